@@ -1,0 +1,28 @@
+#pragma once
+// The program's command line.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/launch_options.h"
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    std::string dataDir;
+    std::optional<std::uint32_t> seed;
+    std::string scene;
+    std::string script;
+    engine::AdFill ads = engine::AdFill::Fill;
+    int fps = 60;
+    std::string screenshotOnExit;
+    bool help = false;
+};
+
+// False with a message for a bad command line.
+bool ParseCommandLine(const std::vector<std::string>& args, Options& options, std::string& error);
+const char* Usage();
+
+}  // namespace app

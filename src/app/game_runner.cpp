@@ -1,0 +1,81 @@
+#include "app/game_runner.h"
+
+#include <cstdio>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "content/build_list.h"
+#include "platform/application.h"
+#include "platform/engine.h"
+#include "platform/headless.h"
+#include "platform/log.h"
+#include "platform/main_thread.h"
+#include "platform/time.h"
+
+namespace app {
+
+bool PrepareRun(const Options& o) {
+    engine::MainThread::BindToCurrentThread();
+    engine::Log::SetEcho(true);
+    if (!o.dataDir.empty()) engine::Application::SetPersistentDataPath(o.dataDir);
+    engine::Random::InitState(o.seed.value_or(static_cast<std::uint32_t>(std::random_device{}())));
+    engine::LaunchOptions::adFill = o.ads;
+    engine::LaunchOptions::headless = o.headless;
+    engine::LaunchOptions::fps = o.fps;
+    auto& eng = engine::Engine::Get();
+    eng.SetBuildList(content::BuildList());
+    if (eng.buildList().empty()) {
+        std::fprintf(stderr, "dressup: the build list has no scenes, so there is nothing to play\n");
+        return false;
+    }
+    content::InstallGameServices();
+    const bool loaded = o.scene.empty() ? eng.LoadSceneNow(0) : eng.LoadSceneNow(o.scene);
+    if (!loaded) {
+        std::fprintf(stderr, "dressup: no scene named '%s'; the build has:", o.scene.c_str());
+        for (const auto& s : eng.buildList()) std::fprintf(stderr, " %s", s.name.c_str());
+        std::fprintf(stderr, "\n");
+        return false;
+    }
+    return true;
+}
+
+namespace {
+int runHeadless(const Options& o) {
+    engine::HeadlessHost host(o.fps);
+    host.screenshotter = OffscreenScreenshot;
+    int code = 0;
+    if (!o.script.empty()) {
+        std::ifstream in(o.script, std::ios::binary);
+        if (!in) {
+            std::fprintf(stderr, "dressup: cannot read the script '%s'\n", o.script.c_str());
+            return 2;
+        }
+        std::stringstream text;
+        text << in.rdbuf();
+        const auto result = engine::RunScript(engine::ParseScript(text.str()), host);
+        if (!result.ok) {
+            std::fprintf(stderr, "%s:%d: %s\n", o.script.c_str(), result.line, result.error.c_str());
+            code = result.exitCode();
+        }
+    } else {
+        // Without a script the game runs until it quits by itself.
+        while (!engine::Application::quitRequested()) host.RunFrames(1);
+    }
+    if (!o.screenshotOnExit.empty()) {
+        std::string error;
+        if (!host.Screenshot(o.screenshotOnExit, error)) {
+            std::fprintf(stderr, "dressup: no screenshot: %s\n", error.c_str());
+            if (code == 0) code = 1;
+        }
+    }
+    return code;
+}
+}  // namespace
+
+int RunGame(const Options& o) {
+    if (!PrepareRun(o)) return 1;
+    return o.headless ? runHeadless(o) : RunWindowed(o);
+}
+
+}  // namespace app

@@ -1,0 +1,19 @@
+// dressup: the fashion dress-up game.
+#include <cstdio>
+
+#include "app/command_line.h"
+#include "app/game_runner.h"
+
+int main(int argc, char** argv) {
+    app::Options options;
+    std::string error;
+    if (!app::ParseCommandLine({argv + 1, argv + argc}, options, error)) {
+        std::fprintf(stderr, "dressup: %s\n%s", error.c_str(), app::Usage());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(app::Usage(), stdout);
+        return 0;
+    }
+    return app::RunGame(options);
+}

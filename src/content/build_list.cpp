@@ -1,0 +1,9 @@
+#include "content/build_list.h"
+
+namespace content {
+
+std::vector<engine::SceneEntry> BuildList() { return {}; }
+
+void InstallGameServices() {}
+
+}  // namespace content

@@ -1,0 +1,18 @@
+#pragma once
+// A pressable control: its click listeners run when a press on it (or on a graphic inside
+// it) is released, while it is interactable and live.
+#include "platform/behaviour.h"
+#include "platform/event.h"
+
+namespace engine {
+
+class Button : public Behaviour {
+public:
+    Event<> onClick;
+    bool interactable = true;
+
+    // Runs the listeners as a press would; false when the button cannot be pressed now.
+    bool Click();
+};
+
+}  // namespace engine

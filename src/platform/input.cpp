@@ -1,0 +1,108 @@
+#include "platform/input.h"
+
+#include <algorithm>
+
+#include "platform/button.h"
+#include "platform/engine.h"
+#include "platform/game_object.h"
+#include "platform/scroll_view.h"
+#include "platform/time.h"
+
+namespace engine {
+namespace {
+std::optional<CanvasRect> intersect(const std::optional<CanvasRect>& a, const CanvasRect& b) {
+    if (!a) return b;
+    const glm::vec2 lo = glm::max(a->centre - a->half, b.centre - b.half);
+    const glm::vec2 hi = glm::max(lo, glm::min(a->centre + a->half, b.centre + b.half));
+    CanvasRect r;
+    r.centre = (lo + hi) * 0.5f;
+    r.half = (hi - lo) * 0.5f;
+    return r;
+}
+
+void visitObject(GameObject& o, std::optional<CanvasRect> clip,
+                 const std::function<void(Widget&, const std::optional<CanvasRect>&)>& visit) {
+    if (!o.activeSelf()) return;
+    for (const auto& c : o.components())
+        if (auto* w = dynamic_cast<Widget*>(c.get()); w && w->isActiveAndEnabled()) visit(*w, clip);
+    if (const auto* view = o.GetComponent<ScrollView>(); view && view->isActiveAndEnabled())
+        clip = intersect(clip, RectOf(*view));
+    for (int i = 0; i < o.childCount(); ++i) visitObject(*o.GetChild(i), clip, visit);
+}
+
+struct Pointer {
+    bool down = false;
+    glm::vec2 start{0.0f};
+    glm::vec2 last{0.0f};
+    bool dragging = false;
+    Ref<Button> pressed;
+    Ref<ScrollView> scroll;
+};
+Pointer pointer;
+int escapeFrame = -1;
+}  // namespace
+
+void VisitDrawOrder(const std::function<void(Widget&, const std::optional<CanvasRect>&)>& visit) {
+    for (Scene* scene : Engine::Get().loadedScenes())
+        for (std::size_t i = 0; i < scene->roots().size(); ++i) visitObject(*scene->roots()[i], std::nullopt, visit);
+}
+
+Graphic* Input::Raycast(glm::vec2 p) {
+    Graphic* top = nullptr;
+    VisitDrawOrder([&](Widget& w, const std::optional<CanvasRect>& clip) {
+        auto* g = dynamic_cast<Graphic*>(&w);
+        if (!g || !g->raycastTarget) return;
+        if (clip && !clip->Contains(p)) return;
+        if (RectOf(*g).Contains(p)) top = g;
+    });
+    return top;
+}
+
+Button* Input::ButtonAt(glm::vec2 p) {
+    Graphic* target = Raycast(p);
+    return target ? target->gameObject().GetComponentInParent<Button>() : nullptr;
+}
+
+void Input::PointerDown(glm::vec2 p) {
+    pointer = Pointer{};
+    pointer.down = true;
+    pointer.start = pointer.last = p;
+    if (Graphic* target = Raycast(p)) {
+        pointer.pressed = target->gameObject().GetComponentInParent<Button>();
+        pointer.scroll = target->gameObject().GetComponentInParent<ScrollView>();
+    }
+}
+
+void Input::PointerMove(glm::vec2 p) {
+    if (!pointer.down) return;
+    if (!pointer.dragging && glm::length(p - pointer.start) > kDragThreshold) pointer.dragging = true;
+    if (pointer.dragging && pointer.scroll) {
+        ScrollView& view = *pointer.scroll;
+        Engine::Guard(&view, "drag", [&] { view.Scroll(p - pointer.last); });
+    }
+    pointer.last = p;
+}
+
+bool Input::PointerUp(glm::vec2 p) {
+    if (!pointer.down) return false;
+    PointerMove(p);
+    const bool drag = pointer.dragging;
+    Ref<Button> pressed = pointer.pressed;
+    pointer = Pointer{};
+    if (drag || !pressed) return false;
+    // The click happens only when the finger is lifted over the button it went down on.
+    if (ButtonAt(p) != pressed.get()) return false;
+    return pressed->Click();
+}
+
+bool Input::Tap(glm::vec2 p) {
+    PointerDown(p);
+    return PointerUp(p);
+}
+
+bool Input::pointerIsDown() { return pointer.down; }
+
+void Input::PressKey(Key) { escapeFrame = Time::frameCount + 1; }
+bool Input::GetKeyDown(Key) { return escapeFrame == Time::frameCount; }
+
+}  // namespace engine

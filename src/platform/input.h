@@ -1,0 +1,44 @@
+#pragma once
+// Input routing, the same for a finger, the mouse and a scripted tap: a press goes to the
+// topmost active raycast target under the point (a full-screen panel therefore blocks what
+// lies under it), then to the nearest Button among that target and its parents. A press
+// that moves further than a small distance becomes a drag: it scrolls the scroll view it
+// started in and clicks nothing.
+#include <functional>
+#include <optional>
+
+#include <glm/glm.hpp>
+
+#include "platform/graphic.h"
+
+namespace engine {
+
+class Button;
+class ScrollView;
+
+// Calls `visit` for every live widget in drawing order (scene order, later siblings on top),
+// with the viewport that clips it, if any.
+void VisitDrawOrder(const std::function<void(Widget&, const std::optional<CanvasRect>& clip)>& visit);
+
+enum class Key { Escape, Back };
+
+class Input {
+public:
+    static Graphic* Raycast(glm::vec2 canvasPoint);
+    static Button* ButtonAt(glm::vec2 canvasPoint);
+
+    static void PointerDown(glm::vec2 canvasPoint);
+    static void PointerMove(glm::vec2 canvasPoint);
+    // True when the release clicked a button.
+    static bool PointerUp(glm::vec2 canvasPoint);
+    static bool Tap(glm::vec2 canvasPoint);
+    static bool pointerIsDown();
+
+    // A key press seen by GetKeyDown during the next frame.
+    static void PressKey(Key key);
+    static bool GetKeyDown(Key key);
+
+    static constexpr float kDragThreshold = 20.0f;
+};
+
+}  // namespace engine

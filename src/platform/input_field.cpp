@@ -1,0 +1,40 @@
+#include "platform/input_field.h"
+
+#include "platform/game_object.h"
+
+namespace engine {
+namespace {
+// Cuts at a whole UTF-8 character so that a limit never splits a letter.
+std::string limitUtf8(const std::string& s, int limit) {
+    if (limit <= 0) return s;
+    std::size_t i = 0;
+    int count = 0;
+    while (i < s.size() && count < limit) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        std::size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
+        i += len;
+        ++count;
+    }
+    return s.substr(0, std::min(i, s.size()));
+}
+}  // namespace
+
+void InputField::SetText(std::string value) {
+    text_ = limitUtf8(value, characterLimit);
+    Show();
+}
+
+void InputField::Type(const std::string& typed) {
+    if (!interactable) return;
+    text_ = limitUtf8(typed, characterLimit);
+    Show();
+    onValueChanged.Invoke(text_);
+    onEndEdit.Invoke(text_);
+}
+
+void InputField::Show() {
+    if (textComponent) textComponent->text = text_;
+    if (placeholder) placeholder->gameObject().SetActive(text_.empty());
+}
+
+}  // namespace engine

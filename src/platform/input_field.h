@@ -1,0 +1,33 @@
+#pragma once
+// A text box the player types into. The typed text shows in `textComponent`, or in the
+// placeholder label while empty.
+#include <string>
+
+#include "platform/event.h"
+#include "platform/graphic.h"
+#include "platform/ref.h"
+#include "platform/text.h"
+
+namespace engine {
+
+class InputField : public Widget {
+public:
+    Ref<Text> textComponent;
+    Ref<Text> placeholder;
+    int characterLimit = 0;  // 0: no limit
+    bool interactable = true;
+    Event<const std::string&> onValueChanged;
+    Event<const std::string&> onEndEdit;
+
+    const std::string& text() const { return text_; }
+    // Sets the text as code does (no end-of-edit report).
+    void SetText(std::string value);
+    // The text typed by a player: limited, shown, reported as changed and then as edited.
+    void Type(const std::string& typed);
+
+private:
+    void Show();
+    std::string text_;
+};
+
+}  // namespace engine

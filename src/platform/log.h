@@ -1,0 +1,35 @@
+#pragma once
+// The engine log: information, warning and error lines. Every line is kept in memory (the
+// dump and the tests read it) and echoed to standard error when echo is on.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+struct LogEntry {
+    LogLevel level;
+    std::string text;
+};
+
+class Log {
+public:
+    static void Info(std::string_view text);
+    static void Warning(std::string_view text);
+    static void Error(std::string_view text);
+
+    static const std::vector<LogEntry>& Entries();
+    static void Clear();
+    // Echo to standard error (on in the program, off in tests).
+    static void SetEcho(bool on);
+    // Kept lines are capped so that a long soak run does not grow without bound; the
+    // oldest half is dropped when the cap is reached.
+    static constexpr std::size_t kMaxEntries = 10000;
+
+    static bool Contains(std::string_view fragment, LogLevel level);
+    static const char* LevelName(LogLevel level);
+};
+
+}  // namespace engine

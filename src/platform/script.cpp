@@ -1,0 +1,280 @@
+#include "platform/script.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+#include "platform/button.h"
+#include "platform/dump.h"
+#include "platform/engine.h"
+#include "platform/game_object.h"
+#include "platform/input.h"
+#include "platform/input_field.h"
+#include "platform/scroll_view.h"
+
+namespace engine {
+namespace {
+constexpr double kMaxWaitSeconds = 24 * 3600.0;
+constexpr long kMaxFrames = 10'000'000;
+
+std::vector<std::string_view> splitWords(std::string_view line, std::size_t maxWords, std::string_view& rest) {
+    std::vector<std::string_view> words;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+        if (i >= line.size()) break;
+        if (words.size() + 1 == maxWords) {
+            rest = line.substr(i);
+            while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t' || rest.back() == '\r')) rest.remove_suffix(1);
+            words.push_back(rest);
+            return words;
+        }
+        std::size_t j = i;
+        while (j < line.size() && line[j] != ' ' && line[j] != '\t') ++j;
+        words.push_back(line.substr(i, j - i));
+        i = j;
+    }
+    return words;
+}
+
+bool toDouble(std::string_view s, double& out) {
+    const char* end = s.data() + s.size();
+    auto [ptr, ec] = std::from_chars(s.data(), end, out);
+    return ec == std::errc() && ptr == end && std::isfinite(out);
+}
+
+bool toLong(std::string_view s, long& out) {
+    const char* end = s.data() + s.size();
+    auto [ptr, ec] = std::from_chars(s.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+std::string parseLine(std::string_view line, ScriptCommand& cmd) {
+    std::string_view rest;
+    auto head = splitWords(line, 0, rest);
+    if (head.empty()) return "empty";
+    const std::string_view verb = head[0];
+    using K = ScriptCommand::Kind;
+    auto want = [&](std::size_t n, std::string_view usage) -> std::string {
+        if (head.size() != n) return "expected: " + std::string(usage);
+        return {};
+    };
+    if (verb == "tap") {
+        cmd.kind = K::Tap;
+        if (auto e = want(2, "tap PATH"); !e.empty()) return e;
+        cmd.path = head[1];
+    } else if (verb == "drag") {
+        cmd.kind = K::Drag;
+        double dx = 0, dy = 0;
+        if (head.size() != 4 || !toDouble(head[2], dx) || !toDouble(head[3], dy)) return "expected: drag PATH DX DY";
+        cmd.path = head[1];
+        cmd.vector = {static_cast<float>(dx), static_cast<float>(dy)};
+    } else if (verb == "click") {
+        cmd.kind = K::Click;
+        double x = 0, y = 0;
+        if (head.size() != 3 || !toDouble(head[1], x) || !toDouble(head[2], y)) return "expected: click X Y";
+        cmd.vector = {static_cast<float>(x), static_cast<float>(y)};
+    } else if (verb == "type") {
+        cmd.kind = K::Type;
+        auto words = splitWords(line, 3, rest);
+        if (words.size() < 2) return "expected: type PATH TEXT";
+        cmd.path = words[1];
+        cmd.text = words.size() == 3 ? std::string(words[2]) : std::string();
+    } else if (verb == "wait") {
+        cmd.kind = K::Wait;
+        if (head.size() != 2 || !toDouble(head[1], cmd.seconds) || cmd.seconds < 0 || cmd.seconds > kMaxWaitSeconds)
+            return "expected: wait SECONDS (0 to 86400)";
+    } else if (verb == "frames") {
+        cmd.kind = K::Frames;
+        if (head.size() != 2 || !toLong(head[1], cmd.frames) || cmd.frames < 0 || cmd.frames > kMaxFrames)
+            return "expected: frames N (0 to 10000000)";
+    } else if (verb == "dump" || verb == "screenshot") {
+        cmd.kind = verb == "dump" ? K::Dump : K::Screenshot;
+        auto words = splitWords(line, 2, rest);
+        if (words.size() != 2) return "expected: " + std::string(verb) + " FILE";
+        cmd.path = words[1];
+    } else {
+        return "unknown command '" + std::string(verb.substr(0, 40)) + "'";
+    }
+    return {};
+}
+
+bool wildcardMatch(std::string_view name, std::string_view pattern) {
+    // Iterative match with backtracking to the last '*': linear in practice, never recursive.
+    std::size_t n = 0, p = 0, star = std::string_view::npos, mark = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && pattern[p] == '*') {
+            star = p++;
+            mark = n;
+        } else if (p < pattern.size() && pattern[p] == name[n]) {
+            ++p;
+            ++n;
+        } else if (star != std::string_view::npos) {
+            p = star + 1;
+            n = ++mark;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*') ++p;
+    return p == pattern.size();
+}
+
+std::vector<std::string_view> segments(std::string_view path) {
+    std::vector<std::string_view> out;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        const std::size_t slash = path.find('/', start);
+        out.push_back(path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start));
+        if (slash == std::string_view::npos) break;
+        start = slash + 1;
+    }
+    return out;
+}
+
+GameObject* findIn(GameObject& o, std::vector<std::string_view>& chain, const std::vector<std::string_view>& pattern) {
+    chain.push_back(o.name);
+    bool match = chain.size() >= pattern.size();
+    for (std::size_t i = 0; match && i < pattern.size(); ++i)
+        match = wildcardMatch(chain[chain.size() - pattern.size() + i], pattern[i]);
+    GameObject* found = match ? &o : nullptr;
+    for (int i = 0; !found && i < o.childCount(); ++i) found = findIn(*o.GetChild(i), chain, pattern);
+    chain.pop_back();
+    return found;
+}
+
+glm::vec2 centreOf(const GameObject& o) {
+    if (const auto* w = o.GetComponent<Widget>()) return RectOf(*w).centre;
+    const glm::vec3 p = o.transform.position();
+    return glm::vec2(p.x, p.y) * DepthFactor(p.z);
+}
+
+bool prepareTarget(GameObject& o, const std::string& path, std::string& error) {
+    if (!o.activeInHierarchy()) {
+        error = "'" + path + "' is hidden";
+        return false;
+    }
+    if (o.parent())
+        if (auto* view = o.parent()->GetComponentInParent<ScrollView>()) view->ScrollIntoView(o);
+    return true;
+}
+
+bool tap(GameObject& o, const std::string& path, std::string& error) {
+    if (!prepareTarget(o, path, error)) return false;
+    const glm::vec2 at = centreOf(o);
+    if (Button* expected = o.GetComponentInParent<Button>()) {
+        if (Input::ButtonAt(at) != expected) {
+            Graphic* top = Input::Raycast(at);
+            error = "'" + path + "' is covered" + (top ? " by " + top->gameObject().path() : std::string(" (nothing catches a press there)"));
+            return false;
+        }
+    }
+    Input::Tap(at);
+    return true;
+}
+}  // namespace
+
+ParsedScript ParseScript(std::string_view text) {
+    ParsedScript result;
+    int lineNo = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        ++lineNo;
+        if (const auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
+        std::size_t first = line.find_first_not_of(" \t");
+        if (first == std::string_view::npos) continue;
+        line = line.substr(first);
+        ScriptCommand cmd;
+        cmd.line = lineNo;
+        if (std::string err = parseLine(line, cmd); !err.empty()) {
+            result.errorLine = lineNo;
+            result.error = err;
+            return result;
+        }
+        result.commands.push_back(std::move(cmd));
+    }
+    return result;
+}
+
+bool PathMatches(std::string_view fullPath, std::string_view pattern) {
+    const auto full = segments(fullPath);
+    const auto pat = segments(pattern);
+    if (pat.size() > full.size()) return false;
+    for (std::size_t i = 0; i < pat.size(); ++i)
+        if (!wildcardMatch(full[full.size() - pat.size() + i], pat[i])) return false;
+    return true;
+}
+
+GameObject* FindByPath(std::string_view pattern) {
+    if (pattern.empty()) return nullptr;
+    const auto pat = segments(pattern);
+    std::vector<std::string_view> chain;
+    for (Scene* scene : Engine::Get().loadedScenes())
+        for (std::size_t i = 0; i < scene->roots().size(); ++i)
+            if (GameObject* found = findIn(*scene->roots()[i], chain, pat)) return found;
+    return nullptr;
+}
+
+bool RunCommand(const ScriptCommand& cmd, ScriptHost& host, std::string& error) {
+    using K = ScriptCommand::Kind;
+    auto object = [&]() -> GameObject* {
+        GameObject* o = FindByPath(cmd.path);
+        if (!o) error = "no object matches '" + cmd.path + "'";
+        return o;
+    };
+    switch (cmd.kind) {
+        case K::Tap: {
+            GameObject* o = object();
+            return o && tap(*o, cmd.path, error);
+        }
+        case K::Drag: {
+            GameObject* o = object();
+            if (!o || !prepareTarget(*o, cmd.path, error)) return false;
+            const glm::vec2 from = centreOf(*o);
+            Input::PointerDown(from);
+            Input::PointerMove(from + cmd.vector * 0.5f);
+            Input::PointerUp(from + cmd.vector);
+            return true;
+        }
+        case K::Click: Input::Tap(cmd.vector); return true;
+        case K::Type: {
+            GameObject* o = object();
+            if (!o || !prepareTarget(*o, cmd.path, error)) return false;
+            InputField* field = o->GetComponent<InputField>();
+            if (!field && o->parent()) field = o->parent()->GetComponentInParent<InputField>();
+            if (!field) {
+                error = "'" + cmd.path + "' is not an input field";
+                return false;
+            }
+            InputField& f = *field;
+            Engine::Guard(&f, "typing", [&] { f.Type(cmd.text); });
+            return true;
+        }
+        case K::Wait: host.RunFrames(std::lround(cmd.seconds * host.fps())); return true;
+        case K::Frames: host.RunFrames(cmd.frames); return true;
+        case K::Dump:
+            if (auto r = Dump::WriteTo(cmd.path); !r) {
+                error = "cannot write the dump to '" + cmd.path + "': " + r.reason;
+                return false;
+            }
+            return true;
+        case K::Screenshot: return host.Screenshot(cmd.path, error);
+    }
+    return false;
+}
+
+ScriptResult RunScript(const ParsedScript& script, ScriptHost& host) {
+    for (const auto& cmd : script.commands) {
+        std::string error;
+        if (!RunCommand(cmd, host, error)) return {false, cmd.line, error};
+    }
+    if (script.errorLine) return {false, script.errorLine, script.error};
+    return {};
+}
+
+}  // namespace engine

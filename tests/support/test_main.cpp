@@ -1,0 +1,9 @@
+#include <gtest/gtest.h>
+
+#include "platform/main_thread.h"
+
+int main(int argc, char** argv) {
+    engine::MainThread::BindToCurrentThread();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
