@@ -178,8 +178,9 @@ void Engine::RunFrame(double realSeconds) {
     MainThread::Drain();
 
     if (m.async && !m.async->isDone) {
-        if (m.async->progress < 0.9f) {
-            m.async->progress = std::min(0.9f, m.async->progress + 0.225f);
+        if (m.async->steps < 4) {
+            // Four frames of loading, a quarter of the way to 0.9 each.
+            m.async->progress = static_cast<float>(++m.async->steps * 0.225);
         } else if (m.async->allowSceneActivation && m.pendingLoad < 0) {
             m.pendingLoad = m.async->sceneIndex;
         }

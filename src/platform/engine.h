@@ -49,6 +49,7 @@ public:
 private:
     friend class Engine;
     int sceneIndex = -1;
+    int steps = 0;
 };
 
 class Engine {
