@@ -1,0 +1,35 @@
+#pragma once
+// Keeps the progress record in "SavedGame.json" in the persistent data folder: the whole
+// record is written after every change that must last, and read once per run. Every file
+// written carries the SHA-256 digest of the record without its profile fields; nothing
+// checks it.
+//
+// A save replaces the file durably (the old one stays whole if anything fails) and a failed
+// save only logs a warning. A file that cannot be read or parsed is never overwritten: it is
+// kept aside as "SavedGame.json.broken-<n>" and play goes on from the record in memory.
+#include <string>
+#include <string_view>
+
+class NVO_SaveLoad {
+public:
+    NVO_SaveLoad() = delete;
+
+    static void SaveProgress();
+    static void LoadProgress();
+    static void DeleteProgress();
+    static std::string HashGenerator(std::string_view saveContent);
+
+    // The part of a save before the write: stamps the digest on the live record and returns
+    // the text to write, in a buffer that every save reuses.
+    static const std::string& PrepareSaveText();
+
+    // Forgets the save file's path (made from the data folder on first use) and any
+    // unreadable file still waiting to be moved aside; for a data folder that changes
+    // between tests.
+    static void ResetFilePath();
+
+private:
+    static const std::string& FilePath();
+
+    static std::string filePath;
+};

@@ -1,0 +1,228 @@
+// What the store does when the file system or the save file lets it down: nothing is lost,
+// a warning says why, and play goes on.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <functional>
+
+#include "save_store_fixture.h"
+
+using engine::FaultyFileOps;
+using engine::Json;
+using engine::LogLevel;
+
+namespace {
+
+// How many file operations one save makes, counted by a fault that never comes.
+int OperationsOfOneSave() {
+    FaultyFileOps counter(0, FaultyFileOps::Mode::Once, EIO);
+    engine::FileOps::Scoped installed(counter);
+    NVO_SaveLoad::SaveProgress();
+    return counter.calls();
+}
+
+bool AnyWarningContains(const std::vector<engine::LogEntry>& warnings, const std::string& fragment) {
+    for (const auto& w : warnings)
+        if (w.text.find(fragment) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace
+
+TEST_F(SaveStoreTest, SaveIntoAFolderThatCannotHoldFilesWarnsAndPlayGoesOn) {
+    const std::filesystem::path notAFolder = folder / "plain-file";
+    WriteBytes(notAFolder, "x");
+    engine::Application::SetPersistentDataPath(notAFolder.string());
+    NVO_SaveLoad::ResetFilePath();
+    SaveData::Instance().Coins = 300;
+
+    NVO_SaveLoad::LoadProgress();
+    NVO_SaveLoad::SaveProgress();
+
+    EXPECT_TRUE(AnyWarningContains(Warnings(), "Progress not saved to " + (notAFolder / "SavedGame.json").string()));
+    EXPECT_EQ(ReadBytes(notAFolder), "x");
+    EXPECT_EQ(SaveData::Instance().Coins, 300);
+}
+
+TEST_F(SaveStoreTest, FaultAtAnyStepOfASaveKeepsAWholeFileAndTheNextSaveSucceeds) {
+    SaveData::Instance().Coins = 100;
+    NVO_SaveLoad::SaveProgress();
+    const std::string oldText = ReadBytes(SavePath());
+    const int steps = OperationsOfOneSave();
+    ASSERT_GE(steps, 6);
+
+    for (int k = 1; k <= steps; ++k) {
+        SCOPED_TRACE("fault at operation " + std::to_string(k));
+        WriteBytes(SavePath(), oldText);
+        engine::Log::Clear();
+        SaveData::Instance().Coins = 200;
+        FaultyFileOps faulty(k, FaultyFileOps::Mode::Once, ENOSPC);
+        engine::FileOps::Scoped installed(faulty);
+
+        NVO_SaveLoad::SaveProgress();
+        const std::string afterFault = ReadBytes(SavePath());
+        // Only a failed flush of the folder comes after the rename, with the new file whole.
+        if (k < steps) {
+            EXPECT_EQ(afterFault, oldText);
+        }
+        EXPECT_EQ(Json::parse(afterFault)["Coins"], k < steps ? 100 : 200);
+        ASSERT_EQ(Warnings().size(), 1u);
+        EXPECT_NE(Warnings()[0].text.find("No space left on device"), std::string::npos) << Warnings()[0].text;
+        EXPECT_EQ(FolderEntries(), std::set<std::string>{"SavedGame.json"});
+
+        NVO_SaveLoad::SaveProgress();
+        EXPECT_EQ(Json::parse(ReadBytes(SavePath()))["Coins"], 200);
+        EXPECT_EQ(Warnings().size(), 1u);
+        SaveData::Instance().Coins = 100;
+    }
+}
+
+TEST_F(SaveStoreTest, LastingFailureKeepsTheOldFileThroughEverySave) {
+    NVO_SaveLoad::SaveProgress();
+    const std::string oldText = ReadBytes(SavePath());
+    FaultyFileOps faulty(1, FaultyFileOps::Mode::FromThenOn, EACCES);
+    {
+        engine::FileOps::Scoped installed(faulty);
+        for (int coins : {1, 2, 3}) {
+            SaveData::Instance().Coins = coins;
+            NVO_SaveLoad::SaveProgress();
+        }
+    }
+    EXPECT_EQ(ReadBytes(SavePath()), oldText);
+    EXPECT_EQ(Warnings().size(), 3u);
+    NVO_SaveLoad::SaveProgress();
+    EXPECT_EQ(Json::parse(ReadBytes(SavePath()))["Coins"], 3);
+}
+
+TEST_F(SaveStoreTest, BrokenFileIsKeptAsideAndPlayGoesOnFromMemory) {
+    const std::string golden = Golden();
+    const std::pair<const char*, std::string> cases[] = {
+        {"empty", ""},
+        {"cut short", golden.substr(0, golden.size() / 2)},
+        {"not JSON", "Coins = 5"},
+        {"a list", "[1, 2]"},
+        {"a string", "\"SavedGame\""},
+        {"bytes that are not UTF-8", "{\"ProfileName\": \"\xff\xfe\"}"},
+        {"binary", std::string("\0\x01\x02", 3)},
+    };
+    for (const auto& [name, content] : cases) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        engine::Log::Clear();
+        SaveData::Instance().ResetToCreationValues();
+        SaveData::Instance().Coins = 777;
+        WriteBytes(SavePath(), content);
+
+        NVO_SaveLoad::LoadProgress();
+
+        EXPECT_EQ(ReadBytes(SavePath() + ".broken-1"), content);
+        ASSERT_EQ(Warnings().size(), 1u);
+        EXPECT_NE(Warnings()[0].text.find("kept it as " + SavePath() + ".broken-1"), std::string::npos);
+        EXPECT_TRUE(Logged(LogLevel::Info, "New Game Creation Successful --> " + SavePath()));
+        EXPECT_EQ(SaveData::Instance().Coins, 777);
+        EXPECT_EQ(Json::parse(ReadBytes(SavePath()))["Coins"], 777);
+    }
+}
+
+TEST_F(SaveStoreTest, FileKeptAsideNeverReplacesAnEarlierOne) {
+    WriteBytes(SavePath() + ".broken-1", "first");
+    WriteBytes(SavePath(), "second");
+    NVO_SaveLoad::LoadProgress();
+    EXPECT_EQ(ReadBytes(SavePath() + ".broken-1"), "first");
+    EXPECT_EQ(ReadBytes(SavePath() + ".broken-2"), "second");
+}
+
+TEST_F(SaveStoreTest, FolderInPlaceOfTheSaveFileIsMovedAsideWhole) {
+    std::filesystem::create_directories(SavePath());
+    WriteBytes(std::filesystem::path(SavePath()) / "inside", "kept");
+    NVO_SaveLoad::LoadProgress();
+    EXPECT_EQ(ReadBytes(std::filesystem::path(SavePath() + ".broken-1") / "inside"), "kept");
+    EXPECT_EQ(Json::parse(ReadBytes(SavePath()))["Coins"], 2000);
+}
+
+TEST_F(SaveStoreTest, FaultWhileReadingKeepsTheFileAside) {
+    const std::string golden = Golden();
+    for (int k : {1, 2}) {
+        SCOPED_TRACE("fault at operation " + std::to_string(k));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        WriteBytes(SavePath(), golden);
+        SaveData::Instance().ResetToCreationValues();
+        FaultyFileOps faulty(k, FaultyFileOps::Mode::Once, EIO);
+        engine::FileOps::Scoped installed(faulty);
+
+        NVO_SaveLoad::LoadProgress();
+
+        EXPECT_EQ(ReadBytes(SavePath() + ".broken-1"), golden);
+        EXPECT_EQ(SaveData::Instance().Coins, 2000);
+    }
+}
+
+TEST_F(SaveStoreTest, UnreadableFileThatCannotBeMovedIsNeverOverwritten) {
+    const std::string golden = Golden();
+    WriteBytes(SavePath(), golden);
+    {
+        FaultyFileOps faulty(2, FaultyFileOps::Mode::FromThenOn, EIO);
+        engine::FileOps::Scoped installed(faulty);
+        NVO_SaveLoad::LoadProgress();
+        SaveData::Instance().Coins = 9;
+        NVO_SaveLoad::SaveProgress();
+    }
+    EXPECT_EQ(ReadBytes(SavePath()), golden);
+    EXPECT_EQ(FolderEntries(), std::set<std::string>{"SavedGame.json"});
+    EXPECT_TRUE(AnyWarningContains(Warnings(), "progress is not saved while it is in the way"));
+
+    NVO_SaveLoad::SaveProgress();
+    EXPECT_TRUE(AnyWarningContains(Warnings(), "kept it as " + SavePath() + ".broken-1"));
+    EXPECT_EQ(ReadBytes(SavePath() + ".broken-1"), golden);
+    EXPECT_EQ(Json::parse(ReadBytes(SavePath()))["Coins"], 9);
+}
+
+TEST_F(SaveStoreTest, ValueThatDoesNotFitItsFieldIsSkippedAndTheRestLoads) {
+    struct Case {
+        const char* pointer;
+        const char* value;
+        const char* warnedPlace;
+        std::function<void(const SaveData&)> check;
+    };
+    const Case cases[] = {
+        {"/Coins", "\"abc\"", "\"Coins\"", [](const SaveData& d) { EXPECT_EQ(d.Coins, 2000); }},
+        {"/Coins", "4294967296", "\"Coins\"", [](const SaveData& d) { EXPECT_EQ(d.Coins, 2000); }},
+        {"/Coins", "1.5", "\"Coins\"", [](const SaveData& d) { EXPECT_EQ(d.Coins, 2000); }},
+        {"/LevelsUnlocked", "-2147483649", "\"LevelsUnlocked\"", [](const SaveData& d) { EXPECT_EQ(d.LevelsUnlocked, 1); }},
+        {"/isMusic", "0", "\"isMusic\"", [](const SaveData& d) { EXPECT_TRUE(d.isMusic); }},
+        {"/ProfileName", "5", "\"ProfileName\"", [](const SaveData& d) { EXPECT_FALSE(d.ProfileName.has_value()); }},
+        {"/ProfileName", "null", "\"ProfileName\"", [](const SaveData& d) { EXPECT_FALSE(d.ProfileName.has_value()); }},
+        {"/lehngaLookeElements/dressLocked", "[true, 1]", "\"lehngaLookeElements.dressLocked\"",
+         [](const SaveData& d) { EXPECT_TRUE(d.lehngaLookeElements->dressLocked.empty()); }},
+        {"/casualElements", "3", "\"casualElements\"",
+         [](const SaveData& d) { EXPECT_TRUE(d.casualElements->hairLocked.empty()); }},
+        {"/Players", "[5]", "\"Players\"", [](const SaveData& d) { EXPECT_TRUE(d.Players->empty()); }},
+        {"/Players/0/playerHealth", "\"x\"", "\"Players[0].playerHealth\"",
+         [](const SaveData& d) {
+             ASSERT_EQ(d.Players->size(), 1u);
+             EXPECT_EQ((*d.Players)[0].playerHealth, 0);
+             EXPECT_EQ((*d.Players)[0].playerName, "Runner");
+         }},
+        {"/ModeProps", "{\"isLocked\": true}", "\"ModeProps\"", [](const SaveData& d) { EXPECT_TRUE(d.ModeProps->empty()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.pointer) + " = " + c.value);
+        SaveData::Instance().ResetToCreationValues();
+        engine::Log::Clear();
+        WriteGoldenWith(c.pointer, c.value);
+
+        NVO_SaveLoad::LoadProgress();
+
+        const SaveData& loaded = SaveData::Instance();
+        c.check(loaded);
+        EXPECT_EQ(loaded.EventsUnlocked, 1);
+        EXPECT_EQ(loaded.ModerndecorativeElements->BGLocked, (LockList{true}));
+        ASSERT_EQ(Warnings().size(), 1u);
+        EXPECT_NE(Warnings()[0].text.find(std::string("Skipped ") + c.warnedPlace + " in " + SavePath()), std::string::npos)
+            << Warnings()[0].text;
+        EXPECT_TRUE(Logged(LogLevel::Info, "Game Load Successful --> " + SavePath()));
+        EXPECT_EQ(FolderEntries(), std::set<std::string>{"SavedGame.json"});
+    }
+}
