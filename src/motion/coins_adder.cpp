@@ -1,0 +1,4 @@
+#include "motion/coins_adder.h"
+
+void CoinsAdder::Start() {}
+void CoinsAdder::Update() {}

@@ -1,0 +1,32 @@
+#pragma once
+// Pays coins into the progress record while counting them up on screen: a requester sets
+// `addCoins` and raises `addNow`; on the next frame the count adds the amount in
+// `doItrations` equal steps 0.1 real seconds apart, with a sound and an animation, and saves
+// progress at the end.
+#include "platform/audio.h"
+#include "platform/behaviour.h"
+#include "platform/game_object.h"
+#include "platform/ref.h"
+#include "platform/routine.h"
+#include "platform/text.h"
+
+class CoinsAdder : public engine::Behaviour {
+public:
+    engine::Ref<engine::Text> coins;
+    int totalCoins = 0;
+    int addCoins = 0;
+    int doItrations = 10;
+    bool addNow = false;
+    bool resetNow = false;
+    engine::Ref<engine::AudioSource> coinSound;
+    engine::Ref<engine::GameObject> coinsAnim;
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    engine::Routine CoinsAddition();
+    void AddToTotals(int amount);
+    void ShowTotal();
+};
