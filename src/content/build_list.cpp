@@ -2,6 +2,10 @@
 
 #include "content/framework_scenes.h"
 #include "content/game_scenes.h"
+#include "core/game_manager.h"
+#include "core/json_record_writer.h"
+#include "core/save_data.h"
+#include "platform/dump.h"
 
 namespace content {
 
@@ -12,6 +16,11 @@ std::vector<engine::SceneEntry> BuildList() {
     return list;
 }
 
-void InstallGameServices() {}
+void InstallGameServices() {
+    // The dump shows the two records with the same keys as the save file.
+    engine::Dump::AddSection("SaveData", [] { return engine::Json::parse(JsonRecordWriter::ToText(SaveData::Instance())); });
+    engine::Dump::AddSection("GameManager",
+                             [] { return engine::Json::parse(JsonRecordWriter::ToText(GameManager::Instance())); });
+}
 
 }  // namespace content
