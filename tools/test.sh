@@ -8,6 +8,13 @@ preset="${1:-release}"
 tools/setup.sh
 jobs=$(nproc)
 cmake --preset "$preset" >/dev/null
-cmake --build --preset "$preset" -j "$jobs"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-ctest --preset "$preset" -j "$jobs"
+if [ "$preset" = tsan ]; then
+  # Only the engine and the ad manager cross threads (the main-thread executor and the ad
+  # network's initialisation).
+  cmake --build --preset tsan -j "$jobs" --target test_platform test_ads
+  ctest --preset tsan -R '^(platform|ads)$'
+else
+  cmake --build --preset "$preset" -j "$jobs"
+  ctest --preset "$preset" -j "$jobs"
+fi

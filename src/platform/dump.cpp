@@ -63,10 +63,10 @@ Json Dump::Build() {
     for (Scene* scene : Engine::Get().loadedScenes())
         for (const auto& root : scene->roots()) addObject(*root, "", objects);
     doc["objects"] = std::move(objects);
-    for (const auto& [name, section] : sections()) {
+    for (const auto& section : sections()) {
         Json value;
-        Engine::Guard("dump section " + name, [&] { value = section(); });
-        doc[name] = std::move(value);
+        Engine::Guard("dump section " + section.first, [&] { value = section.second(); });
+        doc[section.first] = std::move(value);
     }
     doc["sounds"] = AudioSource::Played();
     doc["opened"] = Application::openedURLs();
