@@ -68,11 +68,10 @@ public:
     // Ends the tween where it is; its handle goes away.
     void Stop();
 
-    // Advances by one frame; false once the tween has ended. Called by the library.
-    bool Advance();
-
 private:
     friend class TweenSystem;
+    // Advances by one frame; false once the tween has ended.
+    bool Advance();
     Tween(GameObject& target, Kind kind, const TweenArgs& args);
     void Configure(const TweenArgs& args);
     void ReadArgs(const TweenArgs& args);
