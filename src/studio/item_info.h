@@ -1,0 +1,37 @@
+#pragma once
+// The component on every item button of a look scene (and on every card of the look
+// selection): its button, icon, background, badges, lock state, unlock way and price. The
+// scene sets every field; a look scene changes only isLocked.
+#include <cstdint>
+#include <vector>
+
+#include "platform/behaviour.h"
+#include "platform/button.h"
+#include "platform/game_object.h"
+#include "platform/image.h"
+#include "platform/ref.h"
+#include "platform/text.h"
+
+class ItemInfo : public engine::Behaviour {
+public:
+    engine::Ref<engine::Button> itemBtn;
+    engine::Ref<engine::Image> itemIcon;
+    engine::Ref<engine::Image> btnBG;
+    // Shown and hidden only by the look selection; look scenes leave it alone.
+    engine::Ref<engine::GameObject> LockIcon;
+    engine::Ref<engine::GameObject> videoBtn;
+    engine::Ref<engine::GameObject> coinSlot;
+    engine::Ref<engine::Text> unlockCoins;
+    bool isLocked = false;
+    bool videoUnlock = false;
+    // Consulted only when videoUnlock is false.
+    bool coinsUnlock = false;
+    std::int32_t requiredCoins = 0;
+    // Kept for the scene's own use: ranks come from an item's position, never from here.
+    std::int32_t itemRank = 0;
+
+    void SetRank(std::int32_t myRank);
+};
+
+// One category's item buttons in position order.
+using ItemButtons = std::vector<engine::Ref<ItemInfo>>;

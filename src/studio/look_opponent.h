@@ -1,0 +1,23 @@
+#pragma once
+// The battle screen's references that every look has, in this order: the versus panel, the
+// studio, the judging stage and their labels. Each look's opponent record adds the images of
+// the opponent's outfit.
+#include "platform/game_object.h"
+#include "platform/image.h"
+#include "platform/ref.h"
+#include "platform/text.h"
+
+struct LookOpponent {
+    engine::Ref<engine::GameObject> comparePanel;
+    engine::Ref<engine::GameObject> GamePanel;
+    engine::Ref<engine::GameObject> JudgementPanel;
+    engine::Ref<engine::GameObject> LetsStartBtn;
+    engine::Ref<engine::Image> botImagevspanel;
+    engine::Ref<engine::Image> botImageInAnim;
+    engine::Ref<engine::Image> BotInJudge;
+    engine::Ref<engine::Text> IdTextvspanel;
+    engine::Ref<engine::Text> BotIdTextAnim;
+    engine::Ref<engine::Text> Comparetext;
+    engine::Ref<engine::Text> playerVoteText;
+    engine::Ref<engine::Text> oppoVoteText;
+};
