@@ -139,6 +139,7 @@ void BM_InMemoryPartByItemsPerCategory(benchmark::State& state) {
     FillRecord(static_cast<int>(state.range(0)));
     for (auto _ : state) benchmark::DoNotOptimize(NVO_SaveLoad::PrepareSaveText().data());
     state.SetComplexityN(state.range(0));
+    state.counters["bytes"] = static_cast<double>(NVO_SaveLoad::PrepareSaveText().size());
 }
 BENCHMARK(BM_InMemoryPartByItemsPerCategory)->Arg(10)->Arg(100)->Arg(1000)->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
 
@@ -147,6 +148,7 @@ void BM_SaveByItemsPerCategory(benchmark::State& state) {
     FillRecord(static_cast<int>(state.range(0)));
     for (auto _ : state) NVO_SaveLoad::SaveProgress();
     state.SetComplexityN(state.range(0));
+    state.counters["bytes"] = static_cast<double>(NVO_SaveLoad::PrepareSaveText().size());
 }
 BENCHMARK(BM_SaveByItemsPerCategory)->Arg(10)->Arg(100)->Arg(1000)->Complexity(benchmark::oN)->MinTime(2.0)->Unit(benchmark::kMicrosecond);
 

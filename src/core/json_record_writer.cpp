@@ -1,6 +1,8 @@
 #include "core/json_record_writer.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 
 #include "platform/json.h"
 
@@ -29,22 +31,59 @@ void JsonRecordWriter::Value(const std::vector<bool>& list) {
         out_.append("[]");
         return;
     }
-    std::string separator = ",\n";
-    separator.append(static_cast<std::size_t>((depth_ + 1) * kIndentStep), ' ');
-    const std::string_view between(separator);
-    const std::string_view first = between.substr(1);
-    out_.reserve(out_.size() + list.size() * (between.size() + 5) + between.size());
-    out_.push_back('[');
+    // The lock lists are most of a save: each entry goes in as one whole line, with its
+    // separator and indentation, into room made once for the list.
+    const std::size_t indent = static_cast<std::size_t>(depth_ * kIndentStep);
+    const std::array<std::string, 2>& lines = EntryLines();
+    const std::size_t start = out_.size();
+    out_.resize(start + 1 + list.size() * lines[0].size() + 1 + indent + 1);
+    char* at = out_.data() + start;
+    *at++ = '[';
     for (std::size_t i = 0; i < list.size(); ++i) {
-        out_.append(i == 0 ? first : between);
-        out_.append(list[i] ? "true" : "false");
+        const std::string& line = lines[list[i] ? 1 : 0];
+        const std::size_t skipComma = i == 0 ? 1 : 0;
+        std::memcpy(at, line.data() + skipComma, line.size() - skipComma);
+        at += line.size() - skipComma;
     }
-    out_.push_back('\n');
-    out_.append(static_cast<std::size_t>(depth_ * kIndentStep), ' ');
-    out_.push_back(']');
+    *at++ = '\n';
+    at = std::fill_n(at, indent, ' ');
+    *at++ = ']';
+    out_.resize(static_cast<std::size_t>(at - out_.data()));
+}
+
+const std::array<std::string, 2>& JsonRecordWriter::EntryLines() {
+    if (linesDepth_ != depth_) {
+        for (int value = 0; value < 2; ++value) {
+            entryLines_[value] = ",\n";
+            entryLines_[value].append(static_cast<std::size_t>((depth_ + 1) * kIndentStep), ' ');
+            entryLines_[value].append(value == 1 ? "true" : "false");
+        }
+        linesDepth_ = depth_;
+    }
+    return entryLines_;
+}
+
+bool JsonRecordWriter::CopiedFromShared(const void* object) {
+    if (reusing_ == nullptr) return false;
+    for (const SharedTexts::Piece& piece : reusing_->pieces) {
+        if (piece.object != object || piece.depth != depth_) continue;
+        out_.append(reusing_->text, piece.begin, piece.end - piece.begin);
+        return true;
+    }
+    return false;
 }
 
 void JsonRecordWriter::String(std::string_view text) {
+    const auto special = std::find_if(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte >= 0x80 || c == '"' || c == '\\';
+    });
+    if (special == text.end()) {
+        out_.push_back('"');
+        out_.append(text);
+        out_.push_back('"');
+        return;
+    }
     if (!IsPlainAscii(text)) {
         // Text beyond ASCII goes through the engine's own escaping, which also replaces
         // bytes that are not valid UTF-8 instead of failing the save.

@@ -88,16 +88,19 @@ void NVO_SaveLoad::ResetFilePath() {
 std::string NVO_SaveLoad::HashGenerator(std::string_view saveContent) { return engine::Sha256Hex(saveContent); }
 
 const std::string& NVO_SaveLoad::PrepareSaveText() {
-    static std::string text;
+    static JsonRecordWriter::SharedTexts hashedText;
+    static std::string liveText;
     SaveData& live = SaveData::Instance();
     const SaveData hashed(live.RemoveAds, live.LevelsUnlocked, live.EventsUnlocked, live.Coins, live.isSound,
                           live.isMusic, live.isVibration, live.isRightControls, live.Players,
                           live.lehngaLookeElements, live.ModerndecorativeElements, live.casualElements,
                           live.sarheeDressUpElements, live.Levels, live.UserLostCount, live.ModeProps);
-    JsonRecordWriter::Write(hashed, text);
-    live.hashOfSaveData = HashGenerator(text);
-    JsonRecordWriter::Write(live, text);
-    return text;
+    JsonRecordWriter::WriteNotingShared(hashed, hashedText);
+    live.hashOfSaveData = HashGenerator(hashedText.text);
+    // The copy shares the lists and lock records with the live record: their text is taken
+    // over rather than written a second time.
+    JsonRecordWriter::WriteReusing(live, hashedText, liveText);
+    return liveText;
 }
 
 void NVO_SaveLoad::SaveProgress() {

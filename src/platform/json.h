@@ -58,7 +58,7 @@ inline bool ReadJsonValue(const Json& value, std::int32_t& out, std::string_view
         out = static_cast<std::int32_t>(n);
         return true;
     }
-    WarnJsonSkipped(where, "a 32-bit integer", value.is_number_float() ? "a fraction" : JsonFoundText(value));
+    WarnJsonSkipped(where, "a 32-bit integer", value.is_number_float() ? "a number that is not whole" : JsonFoundText(value));
     return false;
 }
 
