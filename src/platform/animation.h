@@ -11,6 +11,7 @@ namespace engine {
 
 class Animator : public Behaviour {
 public:
+    Animator() { NoUpdateCalls(); }
     float speed = 1.0f;
     void Play(const std::string& state);
     void SetTrigger(const std::string& name);
@@ -31,6 +32,7 @@ private:
 // Plays one or more named clips of a simple animation.
 class AnimationClipPlayer : public Behaviour {
 public:
+    AnimationClipPlayer() { NoUpdateCalls(); }
     std::string clip;
     float length = 1.0f;  // seconds of one play
     bool Play();
@@ -48,6 +50,7 @@ private:
 
 class ParticleSystem : public Behaviour {
 public:
+    ParticleSystem() { NoUpdateCalls(); }
     void Play();
     void Stop();
     bool isPlaying() const { return playing_; }

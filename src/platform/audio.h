@@ -11,6 +11,7 @@ namespace engine {
 
 class AudioSource : public Behaviour {
 public:
+    AudioSource() { NoUpdateCalls(); }
     std::string clip;
     bool loop = false;
     bool playOnAwake = false;

@@ -47,6 +47,10 @@ public:
     virtual std::string TypeName() const;
 
 protected:
+    // Components without per-frame work say so in their constructor, so the frame loop does
+    // not visit them (widgets and most engine components).
+    void NoUpdateCalls() { wantsUpdate_ = false; }
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -65,6 +69,7 @@ private:
     bool startQueued_ = false;
     bool destroyed_ = false;
     bool onDestroyDone_ = false;
+    bool wantsUpdate_ = true;
     int updateSlot_ = -1;
 };
 

@@ -8,6 +8,7 @@ namespace engine {
 
 class Button : public Behaviour {
 public:
+    Button() { NoUpdateCalls(); }
     Event<> onClick;
     bool interactable = true;
 

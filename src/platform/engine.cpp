@@ -266,7 +266,7 @@ void Engine::Guard(std::string_view where, const std::function<void()>& action) 
 // ---------------------------------------------------------------- lifecycle
 
 void Engine::Impl::Register(Behaviour& b) {
-    if (b.updateSlot_ >= 0) return;
+    if (b.updateSlot_ >= 0 || !b.wantsUpdate_) return;
     b.updateSlot_ = static_cast<int>(updates.size());
     updates.push_back(&b);
 }

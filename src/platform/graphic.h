@@ -14,6 +14,7 @@ struct Color {
 
 class Widget : public Behaviour {
 public:
+    Widget() { NoUpdateCalls(); }
     glm::vec2 size{100.0f, 100.0f};
 };
 

@@ -12,6 +12,7 @@ namespace engine {
 
 class Camera : public Behaviour {
 public:
+    Camera() { NoUpdateCalls(); }
     Color backgroundColor{0.1f, 0.1f, 0.12f, 1.0f};
     float orthographicSize = 960.0f;
 };
@@ -25,6 +26,7 @@ struct Material {
 
 class Renderer : public Behaviour {
 public:
+    Renderer() { NoUpdateCalls(); }
     std::string mesh;
     std::vector<Material> materials;
 };
