@@ -1,0 +1,165 @@
+#include "ads/my_ads_manager.h"
+
+#include "ads/ad_services.h"
+#include "ads/ad_settings.h"
+#include "platform/audio.h"
+#include "platform/engine.h"
+#include "platform/game_object.h"
+#include "platform/scene.h"
+
+MyAdsManager::MyAdsManager() : NetBSdkKey(AdSettings::NetBSdkKey()), self_(this) {}
+
+MyAdsManager::~MyAdsManager() { ReleaseNetworks(); }
+
+// ---------------------------------------------------------------- single instance
+
+void MyAdsManager::Awake() {
+    if (instance && instance.get() != this) {
+        duplicate_ = true;
+        engine::Destroy(&gameObject());
+        return;
+    }
+    instance = this;
+    engine::DontDestroyOnLoad(gameObject());
+    netA_ = AdServices::MakeNetworkA();
+    netB_ = AdServices::MakeNetworkB();
+}
+
+MyAdsManager* MyAdsManager::Instance() {
+    if (instance) return instance.get();
+    for (engine::Scene* scene : engine::Engine::Get().loadedScenes()) {
+        for (const auto& root : scene->roots()) {
+            for (MyAdsManager* found : root->GetComponentsInChildren<MyAdsManager>()) {
+                if (found->duplicate_ || found->gameObject().destroyed()) continue;
+                instance = found;
+                engine::DontDestroyOnLoad(found->gameObject());
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void MyAdsManager::OnDestroy() { ReleaseNetworks(); }
+
+// The advert objects go before the clients that made them.
+void MyAdsManager::ReleaseNetworks() {
+    appOpenAd.reset();
+    if (bannerView) bannerView->Destroy();
+    bannerView.reset();
+    if (interstitialAd) interstitialAd->Destroy();
+    interstitialAd.reset();
+    rewardedAd.reset();
+    netA_.reset();
+    netB_.reset();
+}
+
+// ---------------------------------------------------------------- start-up
+
+void MyAdsManager::Start() {
+    if (duplicate_) return;
+    if (adsType == AdsType::TestAds) UseTestUnits();
+    StartNetB();
+    netA_->SetiOSAppPauseOnBackground(true);
+    netA_->Initialize([this](const engine::NetAInitStatus& initstatus) { HandleInitCompleteAction(initstatus); });
+}
+
+// Network B gets placeholders, which never fill: in test mode only network A serves.
+void MyAdsManager::UseTestUnits() {
+    NetABannerId = std::string(engine::NetATestUnits::Banner);
+    NetAInterstitialID = std::string(engine::NetATestUnits::Interstitial);
+    NetARVId = std::string(engine::NetATestUnits::Rewarded);
+    InterstitialAdUnitId = kInterstitialPlaceholder;
+    RewardedAdUnitId = kRewardedPlaceholder;
+    RewardedInterstitialAdUnitId = kRewardedInterstitialPlaceholder;
+    BannerAdUnitId = kBannerPlaceholder;
+    MRecAdUnitId = kMRecPlaceholder;
+}
+
+// ---------------------------------------------------------------- what the game calls
+
+bool MyAdsManager::IsRewardedAvailable() {
+    if (isNetARewardedAvailable) return true;
+    return netB_ && netB_->IsRewardedAdReady(RewardedAdUnitId);
+}
+
+void MyAdsManager::ShowRewardedVideos() {
+    if (rewardedAd && isNetARewardedAvailable) {
+        PauseAudio();
+        rewardedAd->Show();
+        return;
+    }
+    ShowNetBRewarded();
+    RequestRewardedAd();
+}
+
+void MyAdsManager::ShowRewardedVideos(std::function<void()> actionToCall) {
+    if (rewardedAd && isNetARewardedAvailable) {
+        rewardedAction = std::move(actionToCall);
+        PauseAudio();
+        rewardedAd->Show();
+        return;
+    }
+    ShowNetBRewarded();
+    RequestRewardedAd();
+}
+
+bool MyAdsManager::IsInterstitialAvailable() {
+    if (isNetAInterstitialAvailable) return true;
+    return netB_ && netB_->IsInterstitialReady(InterstitialAdUnitId);
+}
+
+void MyAdsManager::ShowInterstitialAds() {
+    if (interstitialAd && isNetAInterstitialAvailable) {
+        PauseAudio();
+        interstitialAd->Show();
+        return;
+    }
+    ShowNetBInterstitial();
+    RequestInterstitialAds();
+}
+
+void MyAdsManager::ShowBanner() {
+    if (bannerView && isNetABannerLoaded) {
+        bannerView->Show();
+        return;
+    }
+    ShowNetBBanner();
+}
+
+void MyAdsManager::HideBanner() {
+    if (bannerView && isNetABannerLoaded) {
+        bannerView->Hide();
+        return;
+    }
+    HideNetBBanner();
+}
+
+void MyAdsManager::OnApplicationPause(bool /*paused*/) {}
+
+// ---------------------------------------------------------------- rewards and audio
+
+void MyAdsManager::GiveReward() {
+    // Taken out before the call, so that an action which asks for the next advert keeps
+    // the action it stores, and a failing one is not called again with the next reward.
+    auto action = std::move(rewardedAction);
+    rewardedAction = nullptr;
+    if (action) {
+        action();
+        return;
+    }
+    if (onRewardedVideoAdCompletedEvent.listenerCount() == 0) return;
+    // One failing subscriber must not cost the others their reward.
+    onRewardedVideoAdCompletedEvent.ForEachListener(
+        [this](const std::function<void()>& handler) { engine::Engine::Guard(this, "reward handler", handler); });
+}
+
+void MyAdsManager::PauseAudio() {
+    engine::AudioListener::pause = true;
+    engine::AudioListener::volume = 0.0f;
+}
+
+void MyAdsManager::RestoreAudio() {
+    engine::AudioListener::pause = false;
+    engine::AudioListener::volume = 1.0f;
+}

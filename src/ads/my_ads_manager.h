@@ -1,0 +1,200 @@
+#pragma once
+// The one place where the game meets its two ad networks: network A first for every format,
+// network B as the fallback. It keeps adverts loaded, answers whether one is ready, shows one
+// on request and turns a watched rewarded advert into one reward call back into the game.
+// One manager lives for the whole run on an object that survives scene loads; a later
+// duplicate removes itself. Network A's flows are in my_ads_manager_network_a.cpp, network
+// B's in my_ads_manager_network_b.cpp.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/ad_network_a.h"
+#include "platform/ad_network_b.h"
+#include "platform/behaviour.h"
+#include "platform/event.h"
+#include "platform/ref.h"
+
+class MyAdsManager : public engine::Behaviour {
+public:
+    using actionRewardedCompleted = std::function<void()>;
+    enum class AdsType { TestAds = 0, LiveAds = 1 };
+
+    static constexpr const char* kBannerPlaceholder = "ENTER_BANNER_AD_UNIT_ID_HERE";
+    static constexpr const char* kInterstitialPlaceholder = "ENTER_INTERSTITIAL_AD_UNIT_ID_HERE";
+    static constexpr const char* kRewardedPlaceholder = "ENTER_REWARD_AD_UNIT_ID_HERE";
+    static constexpr const char* kRewardedInterstitialPlaceholder = "ENTER_REWARD_INTER_AD_UNIT_ID_HERE";
+    static constexpr const char* kMRecPlaceholder = "ENTER_MREC_AD_UNIT_ID_HERE";
+    // Carried by every network A request in test mode.
+    static constexpr const char* kTestRequestKeyword = "dressup-sample";
+    static constexpr const char* kNetBInitializedLine = "Network B SDK initialized";
+
+    MyAdsManager();
+    ~MyAdsManager() override;
+
+    // Subscribers told that a rewarded advert has paid out, in subscription order.
+    engine::Event<> onRewardedVideoAdCompletedEvent;
+    static inline engine::Ref<MyAdsManager> instance;
+    AdsType adsType = AdsType::TestAds;
+    engine::NetAAdPosition NetABannerPosition = engine::NetAAdPosition::Top;
+    std::string NetABannerId;
+    std::string NetAInterstitialID;
+    std::string NetARVId;
+    std::string NetAAppOpenId;
+    engine::NetBBannerPosition netBBannerPosition = engine::NetBBannerPosition::TopCenter;
+    // From the environment or the data folder's settings, never from the code (ad_settings.h).
+    std::string NetBSdkKey;
+    std::string BannerAdUnitId = kBannerPlaceholder;
+    std::string InterstitialAdUnitId = kInterstitialPlaceholder;
+    std::string RewardedAdUnitId = kRewardedPlaceholder;
+    std::string RewardedInterstitialAdUnitId = kRewardedInterstitialPlaceholder;
+    std::string MRecAdUnitId = kMRecPlaceholder;
+    bool isDebugLog = false;
+    bool isNetABannerLoaded = false;
+    bool isBannerShowing = false;
+    bool isMRecShowing = false;
+    bool isNetAInitialized = false;
+    std::unique_ptr<engine::NetAAppOpenAd> appOpenAd;
+    std::unique_ptr<engine::NetABannerView> bannerView;
+    std::unique_ptr<engine::NetAInterstitialAd> interstitialAd;
+    std::unique_ptr<engine::NetARewardedAd> rewardedAd;
+    // Run by network A's reports; the scene configuration attaches the handlers
+    // (ads::AttachNetworkAHandlers gives the usual pairs).
+    engine::Event<> OnBannerAdLoadEvent;
+    engine::Event<> OnBannerAdFailToLoadEvent;
+    engine::Event<> OnNetAInterstitialLoadedEvent;
+    engine::Event<> OnNetAInterstitialClosedEvent;
+    engine::Event<> OnRewardedLoadedEvent;
+    engine::Event<> OnUserEarnedRewardEvent;
+    engine::Event<> OnRewardedClosedEvent;
+    bool isNetARewardedAvailable = false;
+    bool isNetAInterstitialAvailable = false;
+    bool isShowingAppOpenAd = false;
+    bool isAppOpenAdAvailable = false;
+    int interstitialRetryAttempt = 0;
+    int rewardedRetryAttempt = 0;
+    int rewardedInterstitialRetryAttempt = 0;
+    int bannerRetryCount = 0;
+    std::function<void()> rewardedAction;
+
+    // The recorded manager; when none is recorded, the loaded scenes are searched.
+    static MyAdsManager* Instance();
+
+    bool IsRewardedAvailable();
+    void ShowRewardedVideos();
+    void ShowRewardedVideos(std::function<void()> actionToCall);
+    bool IsInterstitialAvailable();
+    void ShowInterstitialAds();
+    void ShowBanner();
+    void HideBanner();
+    void OnApplicationPause(bool paused);
+
+    // Network A (my_ads_manager_network_a.cpp).
+    void RequestBannerView();
+    void OnNetABannerAdLoaded();
+    void OnNetABannerAdFailToLoad();
+    void DestroyBannerAd();
+    void OnInterstitialLoaded();
+    void OnInterstitialClosed();
+    void InitializeRewardedAd();
+    void RequestRewardedAd();
+    void OnRewardedLoaded();
+    void OnRewardEarned();
+    void OnRewardClosed();
+    void LoadAppOpenAd();
+    void ShowAppOpenAdIfAvailable();
+
+    // Network B (my_ads_manager_network_b.cpp).
+    void ShowNetBBanner();
+    void HideNetBBanner();
+    void ShowNetBInterstitial();
+    void LoadNetBRewarded();
+    void ShowNetBRewarded();
+    bool IsNetBRewardedReady();
+
+    // The clients this manager talks to (none on a duplicate or before Awake).
+    engine::NetworkAClient* networkA() const { return netA_.get(); }
+    engine::NetworkBClient* networkB() const { return netB_.get(); }
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    // Tests reach the formats that no flow of the game sets up.
+    friend struct MyAdsManagerProbe;
+
+    void UseTestUnits();
+    void GiveReward();
+    void PauseAudio();
+    void RestoreAudio();
+    void ReleaseNetworks();
+
+    // Network A.
+    void HandleInitCompleteAction(const engine::NetAInitStatus& initstatus);
+    void FinishNetAInitialization();
+    engine::NetAAdRequest CreateAdRequest();
+    void RequestInterstitialAds();
+    void HandleAdDidDismissFullScreenContent();
+    void HandleAdFailedToPresentFullScreenContent(const engine::NetAError& error);
+    void HandleAdDidPresentFullScreenContent();
+    void HandleAdDidRecordImpression();
+    void HandlePaidEvent(const engine::NetAAdValue& adValue);
+
+    // Network B.
+    void StartNetB();
+    void OnNetBInitialized(const engine::NetBSdkConfiguration& configuration);
+    void DebugLog(const std::string& text) const;
+    void ScheduleRetry(int& retryAttempt, void (MyAdsManager::*load)());
+    void InitializeNetBBanner();
+    void InitializeNetBInterstitial();
+    void InitializeNetBRewarded();
+    void LoadNetBInterstitial();
+    void InitializeNetBRewardedInterstitial();
+    void LoadNetBRewardedInterstitial();
+    void ShowRewardedInterstitialAd();
+    void InitializeMRecAds();
+    void ToggleMRecVisibility();
+
+    void OnBannerAdLoadedEvent(const std::string& adUnitId);
+    void OnBannerAdFailedEvent(const std::string& adUnitId, const engine::NetBErrorInfo& errorInfo);
+    void OnBannerAdClickedEvent(const std::string& adUnitId);
+    void OnBannerAdRevenuePaidEvent(const std::string& adUnitId);
+
+    void OnInterstitialLoadedEvent(const std::string& adUnitId);
+    void OnInterstitialFailedEvent(const std::string& adUnitId, const engine::NetBErrorInfo& errorInfo);
+    void InterstitialFailedToDisplayEvent(const std::string& adUnitId, const engine::NetBErrorInfo& errorInfo);
+    void OnInterstitialDismissedEvent(const std::string& adUnitId);
+    void OnInterstitialRevenuePaidEvent(const std::string& adUnitId);
+
+    void OnRewardedAdLoadedEvent(const std::string& adUnitId);
+    void OnRewardedAdFailedEvent(const std::string& adUnitId, const engine::NetBErrorInfo& errorInfo);
+    void OnRewardedAdFailedToDisplayEvent(const std::string& adUnitId, const engine::NetBErrorInfo& errorInfo);
+    void OnRewardedAdDisplayedEvent(const std::string& adUnitId);
+    void OnRewardedAdClickedEvent(const std::string& adUnitId);
+    void OnRewardedAdDismissedEvent(const std::string& adUnitId);
+    void OnRewardedAdReceivedRewardEvent(const std::string& adUnitId, const engine::NetBReward& reward);
+    void OnRewardedAdRevenuePaidEvent(const std::string& adUnitId);
+
+    void OnRewardedInterstitialAdLoadedEvent(const std::string& adUnitId);
+    void OnRewardedInterstitialAdFailedEvent(const std::string& adUnitId, const engine::NetBErrorInfo& errorInfo);
+    void OnRewardedInterstitialAdFailedToDisplayEvent(const std::string& adUnitId, const engine::NetBErrorInfo& errorInfo);
+    void OnRewardedInterstitialAdDisplayedEvent(const std::string& adUnitId);
+    void OnRewardedInterstitialAdClickedEvent(const std::string& adUnitId);
+    void OnRewardedInterstitialAdDismissedEvent(const std::string& adUnitId);
+    void OnRewardedInterstitialAdReceivedRewardEvent(const std::string& adUnitId, const engine::NetBReward& reward);
+    void OnRewardedInterstitialAdRevenuePaidEvent(const std::string& adUnitId);
+
+    void OnMRecAdLoadedEvent(const std::string& adUnitId);
+    void OnMRecAdFailedEvent(const std::string& adUnitId, const engine::NetBErrorInfo& errorInfo);
+    void OnMRecAdClickedEvent(const std::string& adUnitId);
+    void OnMRecAdRevenuePaidEvent(const std::string& adUnitId);
+
+    // A handle on this manager made on the main thread, so that network A's thread can
+    // hand work back without touching the manager.
+    const engine::Ref<MyAdsManager> self_;
+    std::unique_ptr<engine::NetworkAClient> netA_;
+    std::unique_ptr<engine::NetworkBClient> netB_;
+    bool duplicate_ = false;
+};

@@ -1,0 +1,25 @@
+#pragma once
+// Whether a simulated network fills a load, by the `--ads` mode: always, never, or half the
+// time. The half-the-time draws come from a generator of their own, so adverts do not
+// disturb the game's seeded random numbers.
+#include <random>
+#include <string>
+
+#include "platform/launch_options.h"
+
+namespace engine {
+
+class SimulatedFill {
+public:
+    explicit SimulatedFill(AdFill mode) : mode_(mode) {}
+    AdFill mode() const { return mode_; }
+    // Empty units and placeholder texts ("ENTER_..._HERE") never fill.
+    bool Fills(const std::string& adUnitId);
+    static bool IsPlaceholder(const std::string& adUnitId);
+
+private:
+    AdFill mode_;
+    std::mt19937 draws_{20240611u};
+};
+
+}  // namespace engine
