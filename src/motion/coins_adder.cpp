@@ -1,4 +1,82 @@
 #include "motion/coins_adder.h"
 
-void CoinsAdder::Start() {}
-void CoinsAdder::Update() {}
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "core/game_manager.h"
+#include "core/nvo_save_load.h"
+#include "core/save_data.h"
+
+namespace {
+
+// Totals stay within what the record can hold, whatever a save file claimed before.
+int SaturatingAdd(int total, std::int64_t amount) {
+    const std::int64_t sum = static_cast<std::int64_t>(total) + amount;
+    if (sum > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    if (sum < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    return static_cast<int>(sum);
+}
+
+}  // namespace
+
+void CoinsAdder::Start() {
+    GameManager& run = GameManager::Instance();
+    if (!run.Initialized) {
+        run.Initialized = true;
+        NVO_SaveLoad::LoadProgress();
+    }
+    if (coins) coins->text = std::to_string(SaveData::Instance().Coins);
+}
+
+void CoinsAdder::Update() {
+    if (addNow) {
+        addNow = false;
+        totalCoins = SaveData::Instance().Coins;
+        StartRoutine(CoinsAddition());
+        if (coinsAnim) coinsAnim->SetActive(true);
+    }
+    if (resetNow) {
+        resetNow = false;
+        totalCoins = 0;
+        addCoins = 0;
+    }
+}
+
+engine::Routine CoinsAdder::CoinsAddition() {
+    // Wide numbers: the smallest amount divided by -1 steps does not fit an int.
+    std::int64_t loopValue = doItrations;
+    std::int64_t perValue = 0;
+    std::int64_t modValue = 0;
+    if (doItrations != 0) {
+        perValue = static_cast<std::int64_t>(addCoins) / doItrations;
+        modValue = static_cast<std::int64_t>(addCoins) % doItrations;
+    }
+    // An amount smaller than the number of steps goes one coin per step.
+    if (perValue == 0) {
+        modValue = 0;
+        perValue = 1;
+        loopValue = addCoins;
+    }
+    if (coinSound) coinSound->Play();
+    for (std::int64_t i = 0; i < loopValue; ++i) {
+        AddToTotals(perValue);
+        ShowTotal();
+        co_await engine::WaitRealtime(0.1);
+    }
+    AddToTotals(modValue);
+    ShowTotal();
+    if (coinSound) coinSound->Stop();
+    NVO_SaveLoad::SaveProgress();
+    if (coinsAnim) coinsAnim->SetActive(false);
+}
+
+void CoinsAdder::AddToTotals(std::int64_t amount) {
+    totalCoins = SaturatingAdd(totalCoins, amount);
+    SaveData& save = SaveData::Instance();
+    save.Coins = SaturatingAdd(save.Coins, amount);
+}
+
+void CoinsAdder::ShowTotal() {
+    if (coins) coins->text = std::to_string(totalCoins);
+}

@@ -3,6 +3,8 @@
 // `addCoins` and raises `addNow`; on the next frame the count adds the amount in
 // `doItrations` equal steps 0.1 real seconds apart, with a sound and an animation, and saves
 // progress at the end.
+#include <cstdint>
+
 #include "platform/audio.h"
 #include "platform/behaviour.h"
 #include "platform/game_object.h"
@@ -27,6 +29,6 @@ protected:
 
 private:
     engine::Routine CoinsAddition();
-    void AddToTotals(int amount);
+    void AddToTotals(std::int64_t amount);
     void ShowTotal();
 };

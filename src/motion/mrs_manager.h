@@ -59,7 +59,8 @@ private:
     void RotationHandler();
     engine::TweenArgs TargetArgs(const glm::vec3& target) const;
     void AddTiming(engine::TweenArgs& args, float time, bool local, bool realTime, EaseType curve, LoopType loop) const;
-    void StartAutomaticMotions(bool onEnable);
+    void StartAutomaticMotions();
+    void Initialize(const Channel& channel);
     void CollectTweens();
     glm::vec3 CurrentPosition() const;
     void PlaceAt(const glm::vec3& position);

@@ -1,0 +1,17 @@
+#pragma once
+// Keeps the background music across scenes: the first keeper keeps its scene object alive
+// through scene loads, and any later one removes its own object.
+#include "platform/behaviour.h"
+#include "platform/ref.h"
+
+class BgSoundController : public engine::Behaviour {
+public:
+    static inline engine::Ref<BgSoundController> instance;
+
+    // The recorded keeper, or none; it neither searches nor creates.
+    static BgSoundController* Instance();
+
+protected:
+    void Awake() override;
+    void Start() override;
+};

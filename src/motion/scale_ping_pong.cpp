@@ -1,0 +1,38 @@
+#include "motion/scale_ping_pong.h"
+
+#include "motion/vector_steps.h"
+#include "platform/game_object.h"
+#include "platform/time.h"
+
+void ScalePingPong::Start() {
+    canScale = true;
+    InitialScale = transform().localScale;
+    TargetScale = InitialScale * 0.9f;
+}
+
+void ScalePingPong::Update() {
+    if (canScale) Pulse();
+    if (!canScale && canWait) {
+        canWait = false;
+        StartRoutine(Rest());
+    }
+}
+
+void ScalePingPong::Pulse() {
+    glm::vec3& scale = transform().localScale;
+    const glm::vec3& goal = isUp ? InitialScale : TargetScale;
+    scale = MoveTowards(scale, goal, MoveSpeed * engine::Time::deltaTime);
+    if (!SameVector(scale, goal)) return;
+    if (!isUp) {
+        isUp = true;
+        return;
+    }
+    isUp = false;
+    if (canWait) canScale = false;
+}
+
+engine::Routine ScalePingPong::Rest() {
+    co_await engine::WaitRealtime(waitTime);
+    canScale = true;
+    canWait = true;
+}
