@@ -162,17 +162,21 @@ protected:
 
 private:
     Look& self() { return static_cast<Look&>(*this); }
+    const Look& self() const { return static_cast<const Look&>(*this); }
     // The current category's row, or none when selectedItem is not one of the look's.
     const LookCategory<Look>* CurrentCategory() const;
     LockList& LockListOf(const LookCategory<Look>& category) const;
-    void PutOn(const LookCategory<Look>& category, int position, const engine::Ref<engine::Image>& itemImage,
-               const engine::Sprite& sprite);
     void ShowCoins();
     void SetStartRanks();
+    void PutOn(const LookCategory<Look>& category, const ItemButtons& itemInfoList, int position,
+               const engine::Ref<engine::Image>& itemImage, const engine::Sprite& sprite);
+    void UnlockLockedItem(ItemInfo& item);
+    std::int32_t& OpponentScore(JudgingRound round);
+    std::int32_t& RoundTotal(JudgingRound round);
     int PlayerRoundScore(JudgingRound round) const;
     void AnnounceRound(const char* name);
-    int ShowVotes(JudgingRound round, int opponentScore, int roundTotal);
-    engine::Routine SlideWinnerToCentre(bool playerWins);
+    int ShowVotes(JudgingRound round);
+    engine::Routine FinishBattle(bool playerWins);
 
     engine::Ref<MyAdsManager> rewardSource;
     engine::ListenerId rewardListener = 0;
