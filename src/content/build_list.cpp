@@ -2,6 +2,7 @@
 
 #include "content/framework_scenes.h"
 #include "content/game_scenes.h"
+#include "ads/ad_services.h"
 #include "core/game_manager.h"
 #include "core/json_record_writer.h"
 #include "core/save_data.h"
@@ -17,6 +18,7 @@ std::vector<engine::SceneEntry> BuildList() {
 }
 
 void InstallGameServices() {
+    ads::InstallSimulatedServices();
     // The dump shows the two records with the same keys as the save file.
     engine::Dump::AddSection("SaveData", [] { return engine::Json::parse(JsonRecordWriter::ToText(SaveData::Instance())); });
     engine::Dump::AddSection("GameManager",
