@@ -1,0 +1,245 @@
+#pragma once
+// A small look scene for any of the four looks, built from the look's own category table the
+// way the scene editor would: every category gets a shown scroller with item buttons Item0..,
+// pictures "c<category>-<position>", a model layer and a tab; the versus panel, the judging
+// stage, the sounds and the two models are there too. Tests change the scene before it loads
+// through `edit`, and the records before it starts.
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <glm/gtc/epsilon.hpp>
+#include <gtest/gtest.h>
+
+#include "ads/ad_services.h"
+#include "core/game_manager.h"
+#include "core/nvo_save_load.h"
+#include "core/outbound_links.h"
+#include "core/save_data.h"
+#include "motion/coins_adder.h"
+#include "motion/mrs_manager.h"
+#include "platform/animation.h"
+#include "platform/audio.h"
+#include "platform/button.h"
+#include "platform/engine.h"
+#include "platform/json.h"
+#include "platform/text.h"
+#include "studio/casual_look.h"
+#include "studio/indian_lehnga_look.h"
+#include "studio/mordran_look.h"
+#include "studio/sarhee_dress_up.h"
+#include "support/engine_fixture.h"
+
+namespace looktest {
+
+using AllLooks = ::testing::Types<IndianLehngaLook, SarheeDressUp, MordranLook, CasualLook>;
+
+// The scene name each look is loaded under in the build.
+template <class Look>
+const char* SceneNameOf() {
+    if constexpr (std::is_same_v<Look, IndianLehngaLook>) return "IndianLehngaLook";
+    if constexpr (std::is_same_v<Look, SarheeDressUp>) return "IndianSahreeLook";
+    if constexpr (std::is_same_v<Look, MordranLook>) return "MordranLook";
+    return "CasualLook";
+}
+
+inline std::string SpriteName(int category, int position) {
+    return "c" + std::to_string(category) + "-" + std::to_string(position);
+}
+
+inline bool Near(const glm::vec3& a, const glm::vec3& b) { return glm::all(glm::epsilonEqual(a, b, 1e-3f)); }
+
+template <class Look>
+class LookSceneTest : public testsupport::EngineTest {
+protected:
+    using Category = typename Look::SelectedItem;
+
+    void SetUp() override {
+        EngineTest::SetUp();
+        NVO_SaveLoad::ResetFilePath();
+        SaveData::Instance().ResetToCreationValues();
+        GameManager::Instance().ResetToCreationValues();
+        savedLinks = OutboundLinks::Shared();
+        itemCounts.assign(Look::Table().categories.size(), 5);
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        OutboundLinks::Shared() = savedLinks;
+        NVO_SaveLoad::ResetFilePath();
+    }
+
+    static int Value(Category c) { return static_cast<int>(c); }
+    static int CategoryCount() { return static_cast<int>(Look::Table().categories.size()); }
+
+    // Builds the scene, loads it and runs the first frame, in which the look starts.
+    void LoadLook() {
+        engine::Engine::Get().SetBuildList({
+            {"MainMenu", [](engine::Scene&) {}},
+            {SceneNameOf<Look>(), [this](engine::Scene& s) { Build(s); }},
+        });
+        ASSERT_TRUE(engine::Engine::Get().LoadSceneNow(SceneNameOf<Look>()));
+        Frames(1);
+    }
+
+    Look& look() { return *look_; }
+    auto& ui() { return look_->uIElements; }
+    auto& opponent() { return look_->oppElements; }
+    engine::GameObject& Scroller(int c) { return *(ui().*Look::Table().categories[c].scroller); }
+    engine::Image& Layer(int c) { return *(ui().*Look::Table().categories[c].modelImage); }
+    ItemButtons& Items(int c) { return look().*Look::Table().categories[c].items; }
+    ItemInfo& Item(int c, int position) { return *Items(c)[static_cast<std::size_t>(position)]; }
+    LockList& Locks(int c) {
+        return (*(SaveData::Instance().*Look::Table().lockRecord)).*Look::Table().categories[c].lockList;
+    }
+    engine::GameObject& Model() { return look().CharactorMover->gameObject(); }
+    engine::GameObject& OpponentModel() { return look().OpponentMover->gameObject(); }
+
+    // Opens the category as its tab does, then presses the item's button.
+    void PutOn(int c, int position) {
+        look().SelectedCatagory(c);
+        ASSERT_TRUE(Item(c, position).itemBtn->Click()) << "item " << position << " of category " << c;
+    }
+
+    engine::Json SavedFile() const {
+        std::ifstream in(dataDir / "SavedGame.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        return engine::Json::parse(text.str());
+    }
+
+    // What the scene looks like before it loads; tests change these first.
+    std::vector<int> itemCounts;
+    std::function<void(int category, int position, ItemInfo&)> editItem;
+    std::function<void(Look&)> edit;
+    OutboundLinks savedLinks;
+
+private:
+    engine::GameObject& Child(engine::GameObject& parent, const std::string& name, bool shown = true) {
+        engine::GameObject& child = parent.AddChild(name);
+        child.SetActive(shown);
+        return child;
+    }
+    template <class T>
+    T* With(engine::GameObject& parent, const std::string& name, bool shown = true) {
+        return &Child(parent, name, shown).template AddComponent<T>();
+    }
+
+    void Build(engine::Scene& s) {
+        auto& root = s.CreateObject("Look");
+        look_ = &root.AddComponent<Look>();
+        Look& l = *look_;
+        BuildStudio(root, l);
+        BuildCategories(l);
+        BuildBattle(root, l);
+        if (edit) edit(l);
+    }
+
+    void BuildStudio(engine::GameObject& root, Look& l) {
+        auto& u = l.uIElements;
+        auto& studio = Child(root, "GamePanel");
+        l.oppElements.GamePanel = &studio;
+        u.aLLScrollers = &Child(studio, "aLLScrollers");
+        u.DressUpScroller = &Child(*u.aLLScrollers, "DressUpScroller");
+        u.MakeUpScrolleers = &Child(*u.aLLScrollers, "MakeUpScrolleers");
+        u.AdPenl = &Child(root, "AdPenl", false);
+        u.unEquip = &Child(studio, "unEquip", false);
+        u.sheIsReady = &Child(studio, "sheIsReady", false);
+        u.notEnoughPanel = &Child(root, "notEnoughPanel", false);
+        u.videoNotAvalible = &Child(root, "videoNotAvalible", false);
+        u.CoinSlot = &Child(root, "CoinSlot");
+        u.VideoSlot = &Child(root, "VideoSlot");
+        u.LevelComplete = &Child(root, "LevelComplete", false);
+        l.TotalCoins = With<engine::Text>(root, "TotalCoins");
+        for (const char* name : {"itemSelectSFX", "purchaseSFX", "CategorySFX", "CoinsSFX", "winSFX", "LoseSFX",
+                                 "VoteCatSFX", "VoteGivenSFX"}) {
+            auto* source = With<engine::AudioSource>(root, name);
+            SoundField(l, name) = source;
+        }
+        l.ItemPartical = With<engine::ParticleSystem>(root, "ItemPartical");
+        l.Confetti = &Child(root, "Confetti", false);
+        l.selectionSelectedSprite = "selected";
+        l.selectionDefaultSprite = "default";
+        l.CharactorMover = With<MRS_Manager>(root, "CharactorMover");
+        l.OpponentMover = With<MRS_Manager>(root, "OpponentMover", false);
+        l.coinsAdder = With<CoinsAdder>(root, "coinsAdder");
+        l.LoadingPanel = &Child(root, "LoadingPanel", false);
+        l.fillBar = With<engine::Image>(*l.LoadingPanel, "fillBar");
+        l.charfillbar = With<engine::Image>(*l.LoadingPanel, "charfillbar");
+    }
+
+    static engine::Ref<engine::AudioSource>& SoundField(Look& l, const std::string& name) {
+        if (name == "itemSelectSFX") return l.itemSelectSFX;
+        if (name == "purchaseSFX") return l.purchaseSFX;
+        if (name == "CategorySFX") return l.CategorySFX;
+        if (name == "CoinsSFX") return l.CoinsSFX;
+        if (name == "winSFX") return l.winSFX;
+        if (name == "LoseSFX") return l.LoseSFX;
+        if (name == "VoteCatSFX") return l.VoteCatSFX;
+        return l.VoteGivenSFX;
+    }
+
+    void BuildCategories(Look& l) {
+        const auto& table = Look::Table();
+        auto& model = l.CharactorMover->gameObject();
+        for (int c = 0; c < CategoryCount(); ++c) {
+            const auto& row = table.categories[static_cast<std::size_t>(c)];
+            auto& strip = Child(*l.uIElements.aLLScrollers, "scroller" + std::to_string(c));
+            l.uIElements.*row.scroller = &strip;
+            l.uIElements.*row.modelImage = With<engine::Image>(model, "layer" + std::to_string(c));
+            auto& sprites = l.*row.sprites;
+            for (int i = 0; i < itemCounts[static_cast<std::size_t>(c)]; ++i) {
+                sprites.push_back(SpriteName(c, i));
+                BuildItem(strip, c, i);
+            }
+            auto& tab = *With<engine::Image>(*l.uIElements.aLLScrollers, "CatagoryImage" + std::to_string(c));
+            l.CatagoryImage.push_back(&tab);
+            l.CatagoryDefaultSprites.push_back("tab" + std::to_string(c));
+            l.CatagorySelectedSprites.push_back("tab" + std::to_string(c) + "-on");
+        }
+    }
+
+    void BuildItem(engine::GameObject& strip, int c, int i) {
+        engine::GameObject& button = Child(strip, "Item" + std::to_string(i));
+        auto& info = button.template AddComponent<ItemInfo>();
+        info.itemBtn = &button.template AddComponent<engine::Button>();
+        info.btnBG = &button.template AddComponent<engine::Image>();
+        info.itemIcon = With<engine::Image>(button, "itemIcon");
+        info.itemIcon->sprite = "editor-icon";
+        info.videoBtn = &Child(button, "videoBtn", false);
+        info.coinSlot = &Child(button, "coinSlot", false);
+        info.unlockCoins = With<engine::Text>(*info.coinSlot, "unlockCoins");
+        if (editItem) editItem(c, i, info);
+    }
+
+    void BuildBattle(engine::GameObject& root, Look& l) {
+        auto& o = l.oppElements;
+        o.comparePanel = &Child(root, "comparePanel", false);
+        o.LetsStartBtn = &Child(*o.comparePanel, "LetsStartBtn", false);
+        o.botImagevspanel = With<engine::Image>(*o.comparePanel, "botImagevspanel");
+        o.IdTextvspanel = With<engine::Text>(*o.comparePanel, "IdTextvspanel");
+        l.VsAnim = With<engine::Animator>(root, "VsAnim");
+        l.VsAnim->SetEnabled(false);
+        o.botImageInAnim = With<engine::Image>(l.VsAnim->gameObject(), "botImageInAnim");
+        o.BotIdTextAnim = With<engine::Text>(l.VsAnim->gameObject(), "BotIdTextAnim");
+        o.JudgementPanel = &Child(root, "JudgementPanel", false);
+        o.BotInJudge = With<engine::Image>(*o.JudgementPanel, "BotInJudge");
+        o.Comparetext = With<engine::Text>(*o.JudgementPanel, "Comparetext");
+        o.playerVoteText = With<engine::Text>(*o.JudgementPanel, "playerVoteText");
+        o.oppoVoteText = With<engine::Text>(*o.JudgementPanel, "oppoVoteText");
+        l.CompareButton = With<engine::AnimationClipPlayer>(*o.JudgementPanel, "CompareButton");
+        l.VoteScore = With<engine::AnimationClipPlayer>(*o.JudgementPanel, "VoteScore", false);
+        l.botSprites = {"bot0", "bot1", "bot2", "bot3", "bot4"};
+        l.SubmitBGSprites = "judging-backdrop";
+        int k = 0;
+        for (const auto& row : Look::Table().opponent)
+            o.*row.image = With<engine::Image>(l.OpponentMover->gameObject(), "oppo" + std::to_string(k++), false);
+    }
+
+    Look* look_ = nullptr;
+};
+
+}  // namespace looktest
