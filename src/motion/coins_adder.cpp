@@ -7,6 +7,7 @@
 #include "core/game_manager.h"
 #include "core/nvo_save_load.h"
 #include "core/save_data.h"
+#include "motion/lingering_routine.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ void CoinsAdder::Update() {
     if (addNow) {
         addNow = false;
         totalCoins = SaveData::Instance().Coins;
-        StartRoutine(CoinsAddition());
+        StartRoutine(Lingering(CoinsAddition()));
         if (coinsAnim) coinsAnim->SetActive(true);
     }
     if (resetNow) {

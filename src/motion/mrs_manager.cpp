@@ -1,5 +1,6 @@
 #include "motion/mrs_manager.h"
 
+#include "motion/lingering_routine.h"
 #include "platform/game_object.h"
 #include "platform/time.h"
 
@@ -46,13 +47,16 @@ struct MRS_Manager::Channel {
     engine::Ref<engine::Tween> MRS_Manager::*tween;
     void (MRS_Manager::*handler)();
     PauseSettings (*settings)(const MRS_Manager&);
+    engine::Routine (MRS_Manager::*delayManager)();
 };
 
 const MRS_Manager::Channel MRS_Manager::channels[3] = {
-    {&MRS_Manager::canMove, &MRS_Manager::setMoveDelay, &MRS_Manager::moveTween, &MRS_Manager::MovementHandler, MovementPauses},
+    {&MRS_Manager::canMove, &MRS_Manager::setMoveDelay, &MRS_Manager::moveTween, &MRS_Manager::MovementHandler, MovementPauses,
+     &MRS_Manager::MovementDelayManager},
     {&MRS_Manager::canRorate, &MRS_Manager::setRotationDelay, &MRS_Manager::rotateTween, &MRS_Manager::RotationHandler,
-     RotationPauses},
-    {&MRS_Manager::canScale, &MRS_Manager::setScaleDelay, &MRS_Manager::scaleTween, &MRS_Manager::ScaleHandler, ScalePauses},
+     RotationPauses, &MRS_Manager::RotationDelayManager},
+    {&MRS_Manager::canScale, &MRS_Manager::setScaleDelay, &MRS_Manager::scaleTween, &MRS_Manager::ScaleHandler, ScalePauses,
+     &MRS_Manager::ScaleDelayManager},
 };
 
 void MRS_Manager::Move(glm::vec3 targetPos, float moveDelay, bool _isLocal, bool realTime) {
@@ -120,7 +124,7 @@ void MRS_Manager::InitializeScale() { Initialize(channels[2]); }
 void MRS_Manager::Initialize(const Channel& channel) {
     this->*channel.canRun = true;
     this->*channel.setDelay = true;
-    StartRoutine(DelayManager(channel));
+    StartRoutine(Lingering((this->*channel.delayManager)()));
 }
 
 glm::vec3 MRS_Manager::CurrentPosition() const {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "motion/lingering_routine.h"
 #include "platform/image.h"
 #include "platform/time.h"
 #include "platform/tween.h"
@@ -45,7 +46,7 @@ void UIAnimationsManager::Update() {
 void UIAnimationsManager::AnimEffect() {
     for (const auto& item : scaleAbleItems)
         if (item) ResetItem(*item);
-    StartRoutine(AnimEffectAction());
+    StartRoutine(Lingering(AnimEffectAction()));
     for (const auto& item : nonScaleAbleItems)
         if (item) item->SetActive(false);
 }
@@ -71,7 +72,7 @@ engine::Routine UIAnimationsManager::AnimEffectAction() {
         if (!item) continue;
         item->SetActive(true);
         StartTweens(*item);
-        if (alphaChange) StartRoutine(TransparencyManager(item));
+        if (alphaChange) StartRoutine(Lingering(TransparencyManager(item)));
         co_await Pause(nextScaleDelay);
     }
     for (const auto& item : nonScaleAbleItems)
