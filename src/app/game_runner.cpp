@@ -40,42 +40,47 @@ bool PrepareRun(const Options& o) {
     return true;
 }
 
+int RunScriptFile(const std::string& path, engine::ScriptHost& host) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "dressup: cannot read the script '%s'\n", path.c_str());
+        return 2;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    const auto result = engine::RunScript(engine::ParseScript(text.str()), host);
+    if (result.ok) return 0;
+    std::fprintf(stderr, "%s:%d: %s\n", path.c_str(), result.line, result.error.c_str());
+    return result.exitCode();
+}
+
+int FinishRun(const Options& o, engine::ScriptHost& host, int code) {
+    if (o.screenshotOnExit.empty()) return code;
+    std::string error;
+    if (host.Screenshot(o.screenshotOnExit, error)) return code;
+    std::fprintf(stderr, "dressup: no screenshot: %s\n", error.c_str());
+    return code == 0 ? 1 : code;
+}
+
 namespace {
 int runHeadless(const Options& o) {
     engine::HeadlessHost host(o.fps);
     host.screenshotter = OffscreenScreenshot;
     int code = 0;
     if (!o.script.empty()) {
-        std::ifstream in(o.script, std::ios::binary);
-        if (!in) {
-            std::fprintf(stderr, "dressup: cannot read the script '%s'\n", o.script.c_str());
-            return 2;
-        }
-        std::stringstream text;
-        text << in.rdbuf();
-        const auto result = engine::RunScript(engine::ParseScript(text.str()), host);
-        if (!result.ok) {
-            std::fprintf(stderr, "%s:%d: %s\n", o.script.c_str(), result.line, result.error.c_str());
-            code = result.exitCode();
-        }
+        code = RunScriptFile(o.script, host);
     } else {
         // Without a script the game runs until it quits by itself.
         while (!engine::Application::quitRequested()) host.RunFrames(1);
     }
-    if (!o.screenshotOnExit.empty()) {
-        std::string error;
-        if (!host.Screenshot(o.screenshotOnExit, error)) {
-            std::fprintf(stderr, "dressup: no screenshot: %s\n", error.c_str());
-            if (code == 0) code = 1;
-        }
-    }
-    return code;
+    return FinishRun(o, host, code);
 }
 }  // namespace
 
 int RunGame(const Options& o) {
-    if (!PrepareRun(o)) return 1;
-    return o.headless ? runHeadless(o) : RunWindowed(o);
+    // The window opens before the first scene, so that sounds played as it loads are heard.
+    if (!o.headless) return RunWindowed(o);
+    return PrepareRun(o) ? runHeadless(o) : 1;
 }
 
 }  // namespace app

@@ -1,14 +1,22 @@
 #pragma once
 // Starts a run of the game: data folder, seed, build list, first scene, and then either the
 // script, the headless loop or the window.
+#include <string>
+
 #include "app/command_line.h"
+#include "platform/script.h"
 
 namespace app {
 
 // Sets up the engine for a run; false (with the reason printed) when it cannot start.
 bool PrepareRun(const Options& options);
 int RunGame(const Options& options);
-// The window, when the program is built with SDL2 (app/sdl).
+// Plays the script in FILE on `host`: 0 when it ran to its end, 2 for a bad line or file.
+int RunScriptFile(const std::string& path, engine::ScriptHost& host);
+// Takes the screenshot the command line asked for at exit; the run's exit code.
+int FinishRun(const Options& options, engine::ScriptHost& host, int code);
+// The window, when the program is built with SDL2 (app/sdl): opens it, prepares the run
+// and plays until the window closes or the game quits.
 int RunWindowed(const Options& options);
 // Takes a picture of the current frame without a window (SDL's offscreen driver).
 bool OffscreenScreenshot(const std::string& file, std::string& error);

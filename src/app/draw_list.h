@@ -1,0 +1,27 @@
+#pragma once
+// What one frame draws: every shown image and label of the loaded scenes in drawing order
+// (scene order, later siblings on top), with its place on the canvas and the viewport that
+// clips it. Nothing fully transparent or fully clipped away is listed.
+#include <optional>
+#include <vector>
+
+#include "platform/graphic.h"
+#include "platform/image.h"
+#include "platform/text.h"
+
+namespace app {
+
+struct DrawCommand {
+    const engine::Image* image = nullptr;  // one of the two is set
+    const engine::Text* text = nullptr;
+    engine::CanvasRect rect;
+    std::optional<engine::CanvasRect> clip;
+    bool flipX = false;  // a negative scale mirrors the picture
+    bool flipY = false;
+    // Canvas units per unit of the widget's own size (parents' scales and depth).
+    float scale = 1.0f;
+};
+
+std::vector<DrawCommand> CollectDrawCommands();
+
+}  // namespace app

@@ -1,0 +1,13 @@
+#include "app/frame_clock.h"
+
+#include <algorithm>
+
+namespace app {
+
+double FrameClock::Tick(double now) {
+    const double elapsed = last_ < 0.0 ? 0.0 : std::clamp(now - last_, 0.0, kLongestFrame);
+    last_ = now;
+    return elapsed;
+}
+
+}  // namespace app

@@ -1,0 +1,25 @@
+#include "app/pointer_router.h"
+
+#include "platform/input.h"
+
+namespace app {
+
+void PointerRouter::Press(glm::vec2 pixel) {
+    const glm::vec2 p = box_.ToCanvas(pixel);
+    coveredPress_ = cover && cover(p);
+    if (!coveredPress_) engine::Input::PointerDown(p);
+}
+
+void PointerRouter::Move(glm::vec2 pixel) {
+    if (!coveredPress_) engine::Input::PointerMove(box_.ToCanvas(pixel));
+}
+
+bool PointerRouter::Release(glm::vec2 pixel) {
+    if (coveredPress_) {
+        coveredPress_ = false;
+        return false;
+    }
+    return engine::Input::PointerUp(box_.ToCanvas(pixel));
+}
+
+}  // namespace app

@@ -1,0 +1,156 @@
+#include "app/sdl/canvas_painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace app {
+namespace {
+Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+void tint(SDL_Texture* t, engine::Color c) {
+    SDL_SetTextureColorMod(t, channel(c.r), channel(c.g), channel(c.b));
+    SDL_SetTextureAlphaMod(t, channel(c.a));
+}
+
+SDL_Rect whole(const PixelRect& r) {
+    const int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
+    const int x1 = static_cast<int>(std::lround(r.x + r.w)), y1 = static_cast<int>(std::lround(r.y + r.h));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// The part of the box a picture of the given shape fills when it keeps that shape.
+PixelRect fitted(const PixelRect& r, glm::vec2 shape) {
+    if (shape.x <= 0.0f || shape.y <= 0.0f) return r;
+    const float s = std::min(r.w / shape.x, r.h / shape.y);
+    const float w = shape.x * s, h = shape.y * s;
+    return {r.x + (r.w - w) * 0.5f, r.y + (r.h - h) * 0.5f, w, h};
+}
+
+// Copies `src` of `t` to `dst`, turned about the box's centre when needed.
+void copy(SDL_Renderer* renderer, SDL_Texture* t, const SDL_Rect& src, const PixelRect& dst, const PixelRect& box,
+          float rotation, bool flipX, bool flipY) {
+    const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    if (rotation == 0.0f && flip == 0) {
+        // Whole pixels keep a picture drawn at its own size on the renderer's plain copy.
+        const SDL_Rect d = whole(dst);
+        SDL_RenderCopy(renderer, t, &src, &d);
+        return;
+    }
+    const SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
+    const SDL_FPoint centre{box.x + box.w * 0.5f - dst.x, box.y + box.h * 0.5f - dst.y};
+    // The canvas turns counter-clockwise with y up; the renderer turns clockwise with y down.
+    SDL_RenderCopyExF(renderer, t, &src, &d, -rotation, &centre, static_cast<SDL_RendererFlip>(flip));
+}
+}  // namespace
+
+CanvasPainter::CanvasPainter(SDL_Renderer* renderer, SpriteCache& sprites, TextCache& texts)
+    : renderer_(renderer), sprites_(sprites), texts_(texts) {}
+
+CanvasPainter::~CanvasPainter() {
+    if (white_) SDL_DestroyTexture(white_);
+}
+
+SDL_Texture* CanvasPainter::White() {
+    if (white_) return white_;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    *static_cast<Uint32*>(s->pixels) = 0xFFFFFFFFu;
+    white_ = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_FreeSurface(s);
+    return white_;
+}
+
+void CanvasPainter::Clip(const Letterbox& box, const std::optional<engine::CanvasRect>& clip) {
+    SDL_Rect area = whole(box.viewport());
+    if (clip) {
+        const SDL_Rect c = whole(box.ToPixel(*clip));
+        if (!SDL_IntersectRect(&area, &c, &area)) area = {0, 0, 0, 0};
+    }
+    SDL_RenderSetClipRect(renderer_, &area);
+}
+
+void CanvasPainter::Paint(const Letterbox& box, const std::vector<DrawCommand>& commands) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    const SDL_Rect canvas = whole(box.viewport());
+    SDL_SetRenderDrawColor(renderer_, 24, 20, 28, 255);
+    SDL_RenderFillRect(renderer_, &canvas);
+    for (const DrawCommand& c : commands) {
+        Clip(box, c.clip);
+        if (c.image) DrawImage(box, c);
+        else DrawText(box, c);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void CanvasPainter::DrawImage(const Letterbox& box, const DrawCommand& c) {
+    const engine::Image& image = *c.image;
+    PixelRect full = box.ToPixel(c.rect);
+    if (image.preserveAspect && image.sprite) full = fitted(full, sprites_.NaturalSize(image.sprite.name));
+    const float fill = image.fillAmount();
+    // The filled part starts at the picture's own left edge, which a mirror puts on the right.
+    PixelRect part = full;
+    part.w = full.w * fill;
+    if (c.flipX) part.x = full.x + full.w - part.w;
+
+    SDL_Texture* texture = nullptr;
+    SDL_Rect src{0, 0, 1, 1};
+    bool opaque = true;
+    if (image.sprite) {
+        const SDL_Rect size = whole(full);
+        const SpriteCache::Raster& r = sprites_.Get(image.sprite.name, size.w, size.h);
+        texture = r.texture;
+        opaque = r.opaque;
+        src = {0, 0, std::max(1, static_cast<int>(std::lround(r.width * fill))), r.height};
+    } else if (c.rect.rotation == 0.0f) {
+        SDL_SetRenderDrawBlendMode(renderer_, image.color.a < 1.0f ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, channel(image.color.r), channel(image.color.g), channel(image.color.b),
+                               channel(image.color.a));
+        const SDL_Rect d = whole(part);
+        SDL_RenderFillRect(renderer_, &d);
+        return;
+    } else {
+        texture = White();
+    }
+    if (!texture) return;
+    tint(texture, image.color);
+    SDL_SetTextureBlendMode(texture, opaque && image.color.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    copy(renderer_, texture, src, part, full, c.rect.rotation, c.flipX, c.flipY);
+}
+
+void CanvasPainter::DrawText(const Letterbox& box, const DrawCommand& c) {
+    const engine::Text& text = *c.text;
+    DrawLabelIn(box.ToPixel(c.rect), text.text, static_cast<float>(text.fontSize) * c.scale * box.scale(), text.bold,
+                text.color, text.alignment, c.rect.rotation);
+}
+
+void CanvasPainter::DrawLabelIn(const PixelRect& r, const std::string& text, float pixelSize, bool bold,
+                                engine::Color color, engine::TextAnchor align, float rotation) {
+    const TextCache::Label* label = texts_.Get(text, static_cast<int>(std::lround(pixelSize)), bold,
+                                               static_cast<int>(std::lround(r.w)), align);
+    if (!label) return;
+    PixelRect dst{r.x, r.y + (r.h - static_cast<float>(label->height)) * 0.5f, static_cast<float>(label->width),
+                  static_cast<float>(label->height)};
+    if (align == engine::TextAnchor::Center) dst.x = r.x + (r.w - dst.w) * 0.5f;
+    if (align == engine::TextAnchor::Right) dst.x = r.x + r.w - dst.w;
+    tint(label->texture, color);
+    copy(renderer_, label->texture, {0, 0, label->width, label->height}, dst, r, rotation, false, false);
+}
+
+void CanvasPainter::FillRect(const Letterbox& box, const engine::CanvasRect& rect, engine::Color color) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, color.a < 1.0f ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, channel(color.r), channel(color.g), channel(color.b), channel(color.a));
+    const SDL_Rect d = whole(box.ToPixel(rect));
+    SDL_RenderFillRect(renderer_, &d);
+}
+
+void CanvasPainter::DrawLabel(const Letterbox& box, const engine::CanvasRect& rect, const std::string& text,
+                              float fontSize, bool bold, engine::Color color, engine::TextAnchor align) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    DrawLabelIn(box.ToPixel(rect), text, fontSize * box.scale(), bold, color, align, 0.0f);
+}
+
+}  // namespace app

@@ -1,0 +1,44 @@
+#pragma once
+// Draws one frame's list of images and labels onto a renderer, letterboxed: pictures with
+// their colour, fill amount, scale, turn and mirroring, labels in the game's typeface, each
+// clipped by its scroll view and by the canvas's edges.
+#include <SDL.h>
+
+#include <vector>
+
+#include "app/draw_list.h"
+#include "app/letterbox.h"
+#include "app/sdl/sprite_cache.h"
+#include "app/sdl/text_cache.h"
+
+namespace app {
+
+class CanvasPainter {
+public:
+    CanvasPainter(SDL_Renderer* renderer, SpriteCache& sprites, TextCache& texts);
+    ~CanvasPainter();
+    CanvasPainter(const CanvasPainter&) = delete;
+    CanvasPainter& operator=(const CanvasPainter&) = delete;
+
+    // Clears the window (bars black, canvas dark) and draws the list.
+    void Paint(const Letterbox& box, const std::vector<DrawCommand>& commands);
+    // A flat rectangle or a label in canvas units, for overlays drawn over the game.
+    void FillRect(const Letterbox& box, const engine::CanvasRect& rect, engine::Color color);
+    void DrawLabel(const Letterbox& box, const engine::CanvasRect& rect, const std::string& text, float fontSize,
+                   bool bold, engine::Color color, engine::TextAnchor align = engine::TextAnchor::Center);
+
+private:
+    void DrawImage(const Letterbox& box, const DrawCommand& c);
+    void DrawText(const Letterbox& box, const DrawCommand& c);
+    void DrawLabelIn(const PixelRect& r, const std::string& text, float pixelSize, bool bold, engine::Color color,
+                     engine::TextAnchor align, float rotation);
+    void Clip(const Letterbox& box, const std::optional<engine::CanvasRect>& clip);
+    SDL_Texture* White();
+
+    SDL_Renderer* renderer_;
+    SpriteCache& sprites_;
+    TextCache& texts_;
+    SDL_Texture* white_ = nullptr;
+};
+
+}  // namespace app

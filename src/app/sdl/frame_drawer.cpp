@@ -1,0 +1,58 @@
+#include "app/sdl/frame_drawer.h"
+
+#include <SDL_image.h>
+
+namespace app {
+
+std::unique_ptr<FrameDrawer> FrameDrawer::Create(SDL_Renderer* renderer, const std::string& assetFolder,
+                                                 std::string& error) {
+    FontFiles fonts;
+    if (!LocateFonts(fonts, error)) return nullptr;
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+        error = std::string("cannot start the font library: ") + TTF_GetError();
+        return nullptr;
+    }
+    auto drawer = std::make_unique<FrameDrawer>(renderer, assetFolder, fonts);
+    if (!drawer->texts_.ready()) {
+        error = "cannot open the font " + fonts.regular + ": " + TTF_GetError();
+        return nullptr;
+    }
+    return drawer;
+}
+
+FrameDrawer::FrameDrawer(SDL_Renderer* renderer, const std::string& assetFolder, const FontFiles& fonts)
+    : renderer_(renderer), sprites_(renderer, assetFolder), texts_(renderer, fonts), painter_(renderer, sprites_, texts_) {}
+
+Letterbox FrameDrawer::letterbox() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return Letterbox(w, h);
+}
+
+void FrameDrawer::Draw() {
+    const Letterbox box = letterbox();
+    painter_.Paint(box, CollectDrawCommands());
+    if (overlay) overlay(painter_, box);
+    sprites_.EndFrame();
+    texts_.EndFrame();
+}
+
+bool FrameDrawer::SavePng(const std::string& file, std::string& error) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+    // A screenshot shows the screen, which has no see-through parts.
+    if (ok) {
+        for (int y = 0; y < h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(shot->pixels) + y * shot->pitch);
+            for (int x = 0; x < w; ++x) row[x] |= 0xFF000000u;
+        }
+        ok = IMG_SavePNG(shot, file.c_str()) == 0;
+    }
+    if (!ok) error = "cannot write the screenshot " + file + ": " + SDL_GetError();
+    if (shot) SDL_FreeSurface(shot);
+    return ok;
+}
+
+}  // namespace app

@@ -1,0 +1,157 @@
+#include "app/sdl/game_window.h"
+
+#include <cstdlib>
+
+#include "app/asset_folder.h"
+#include "platform/application.h"
+#include "platform/engine.h"
+#include "platform/input.h"
+
+namespace app {
+namespace {
+constexpr const char* kTitle = "Dressup Studio";
+
+bool haveDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    return (x && *x) || (wayland && *wayland) || (driver && *driver);
+}
+}  // namespace
+
+std::unique_ptr<GameWindow> GameWindow::Open(std::string& error) {
+#ifdef __linux__
+    if (!haveDisplay()) {
+        error = "there is no display to open the window on (DISPLAY is not set)";
+        return nullptr;
+    }
+#endif
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return nullptr;
+    }
+    std::unique_ptr<GameWindow> w(new GameWindow());
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // Fingers are handled as fingers; the mouse events SDL makes from them would press twice.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    w->window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kStartWidth, kStartHeight,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!w->window_) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return nullptr;
+    }
+    w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!w->renderer_) {
+        error = std::string("cannot draw in the window: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(w->renderer_, &info);
+    w->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    w->drawer_ = FrameDrawer::Create(w->renderer_, AssetFolder(), error);
+    if (!w->drawer_) return nullptr;
+    w->sound_ = std::make_unique<SoundPlayer>(AssetFolder() + "/sounds");
+    engine::AudioSource::SetSink(w->sound_.get());
+    w->sleepSetting_ = engine::Application::sleepTimeout + 1;
+    w->ApplySleepSetting();
+    return w;
+}
+
+GameWindow::~GameWindow() {
+    engine::AudioSource::SetSink(nullptr);
+    sound_.reset();
+    drawer_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+}
+
+glm::vec2 GameWindow::MousePixel(int x, int y) const {
+    // Mouse positions are in window units, which a high-density screen draws with more pixels.
+    int ww = 1, wh = 1, pw = 1, ph = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    return {static_cast<float>(x) * static_cast<float>(pw) / static_cast<float>(std::max(ww, 1)),
+            static_cast<float>(y) * static_cast<float>(ph) / static_cast<float>(std::max(wh, 1))};
+}
+
+void GameWindow::HandleEvent(const SDL_Event& e) {
+    const auto fingerPixel = [&](const SDL_TouchFingerEvent& f) {
+        int pw = 1, ph = 1;
+        SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+        return glm::vec2(f.x * static_cast<float>(pw), f.y * static_cast<float>(ph));
+    };
+    switch (e.type) {
+        case SDL_QUIT: open_ = false; break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+                router_.Press(MousePixel(e.button.x, e.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            if ((e.motion.state & SDL_BUTTON_LMASK) && e.motion.which != SDL_TOUCH_MOUSEID)
+                router_.Move(MousePixel(e.motion.x, e.motion.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+                router_.Release(MousePixel(e.button.x, e.button.y));
+            break;
+        // One finger plays: the first one down, until it lifts.
+        case SDL_FINGERDOWN:
+            if (!fingerDown_) {
+                fingerDown_ = true;
+                finger_ = e.tfinger.fingerId;
+                router_.Press(fingerPixel(e.tfinger));
+            }
+            break;
+        case SDL_FINGERMOTION:
+            if (fingerDown_ && e.tfinger.fingerId == finger_) router_.Move(fingerPixel(e.tfinger));
+            break;
+        case SDL_FINGERUP:
+            if (fingerDown_ && e.tfinger.fingerId == finger_) {
+                fingerDown_ = false;
+                router_.Release(fingerPixel(e.tfinger));
+            }
+            break;
+        case SDL_KEYDOWN:
+            if (e.key.repeat) break;
+            if (e.key.keysym.sym == SDLK_ESCAPE) engine::Input::PressKey(engine::Key::Escape);
+            if (e.key.keysym.sym == SDLK_AC_BACK) engine::Input::PressKey(engine::Key::Back);
+            if (e.key.keysym.sym == SDLK_F11) {
+                const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+                SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+            }
+            break;
+        default: break;
+    }
+}
+
+bool GameWindow::PumpEvents() {
+    router_.SetLetterbox(drawer_->letterbox());
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) HandleEvent(e);
+    return open_ && !engine::Application::quitRequested();
+}
+
+void GameWindow::ApplySleepSetting() {
+    if (sleepSetting_ == engine::Application::sleepTimeout) return;
+    sleepSetting_ = engine::Application::sleepTimeout;
+    if (sleepSetting_ == engine::Application::NeverSleep) SDL_DisableScreenSaver();
+    else SDL_EnableScreenSaver();
+}
+
+void GameWindow::Frame(double seconds, bool present) {
+    engine::Engine::Get().Step(seconds);
+    ApplySleepSetting();
+    sound_->Update(held && held());
+    drawer_->Draw();
+    if (present) SDL_RenderPresent(renderer_);
+}
+
+bool GameWindow::Screenshot(const std::string& file, std::string& error) {
+    drawer_->Draw();
+    const bool ok = drawer_->SavePng(file, error);
+    SDL_RenderPresent(renderer_);
+    return ok;
+}
+
+}  // namespace app

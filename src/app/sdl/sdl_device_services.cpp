@@ -1,0 +1,24 @@
+#include "app/sdl/sdl_device_services.h"
+
+#include <SDL.h>
+
+#include "app/openable_address.h"
+#include "platform/log.h"
+
+namespace app {
+
+void SdlDeviceServices::OpenURL(const std::string& url) {
+    if (!IsOpenableAddress(url)) {
+        engine::Log::Warning("Not opening '" + url + "': not a web, store or mail address");
+        return;
+    }
+    if (SDL_OpenURL(url.c_str()) != 0) engine::Log::Warning("Cannot open " + url + ": " + SDL_GetError());
+}
+
+void SdlDeviceServices::Quit() {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+}
+
+}  // namespace app

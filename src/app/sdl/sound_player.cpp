@@ -1,0 +1,83 @@
+#include "app/sdl/sound_player.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/log.h"
+
+namespace app {
+namespace {
+constexpr int kChannels = 24;
+
+int mixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+}  // namespace
+
+SoundPlayer::SoundPlayer(std::string soundFolder) : folder_(std::move(soundFolder)) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        engine::Log::Info(std::string("No sound: ") + SDL_GetError());
+        return;
+    }
+    open_ = true;
+    Mix_AllocateChannels(kChannels);
+}
+
+SoundPlayer::~SoundPlayer() {
+    if (!open_) return;
+    Mix_HaltChannel(-1);
+    for (auto& [name, chunk] : clips_)
+        if (chunk) Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+}
+
+Mix_Chunk* SoundPlayer::Clip(const std::string& name) {
+    auto [it, added] = clips_.try_emplace(name, nullptr);
+    if (!added) return it->second;
+    // Clip names are scene content: only plain names inside the sound folder.
+    const bool safe = !name.empty() && name.find("..") == std::string::npos && name.find('/') == std::string::npos &&
+                      name.find('\\') == std::string::npos;
+    if (safe) it->second = Mix_LoadWAV((folder_ + "/" + name + ".wav").c_str());
+    if (!it->second) engine::Log::Warning("No sound '" + name + "' in " + folder_ + ": playing nothing");
+    return it->second;
+}
+
+void SoundPlayer::OnPlay(const engine::AudioSource& source, const std::string& clip) {
+    if (!open_) return;
+    const bool owned = clip == source.clip;
+    if (owned) OnStop(source);
+    Mix_Chunk* chunk = Clip(clip);
+    if (!chunk) return;
+    const int channel = Mix_PlayChannel(-1, chunk, owned && source.loop ? -1 : 0);
+    if (channel < 0) return;
+    // A channel taken over by a new sound no longer belongs to its old voice.
+    std::erase_if(voices_, [&](const Voice& v) { return v.channel == channel; });
+    voices_.push_back({&source, channel, owned});
+    Update(paused_);
+}
+
+void SoundPlayer::OnStop(const engine::AudioSource& source) {
+    if (!open_) return;
+    std::erase_if(voices_, [&](const Voice& v) {
+        if (!v.owned || v.source.get() != &source) return false;
+        Mix_HaltChannel(v.channel);
+        return true;
+    });
+}
+
+void SoundPlayer::Update(bool held) {
+    if (!open_) return;
+    const bool pause = held || engine::AudioListener::pause;
+    if (pause != paused_) {
+        paused_ = pause;
+        if (pause) Mix_Pause(-1);
+        else Mix_Resume(-1);
+    }
+    std::erase_if(voices_, [](const Voice& v) { return !Mix_Playing(v.channel); });
+    for (Voice& v : voices_) {
+        const engine::AudioSource* s = v.source.get();
+        // A one-shot outlives its source at the volume it had.
+        if (!s) continue;
+        Mix_Volume(v.channel, mixVolume(s->mute ? 0.0f : s->volume * engine::AudioListener::volume));
+    }
+}
+
+}  // namespace app

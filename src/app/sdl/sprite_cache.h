@@ -1,0 +1,61 @@
+#pragma once
+// The game's pictures as textures of one renderer. A picture (assets/<name>.svg) is drawn
+// at the pixel size it shows at, once, and kept; while its size keeps changing (a pulsing
+// button) the nearest drawn size is stretched instead, and it is drawn anew once it settles.
+// Pictures not shown for a while are let go. A missing or broken file shows a placeholder.
+#include <SDL.h>
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "app/svg_document.h"
+
+namespace app {
+
+class SpriteCache {
+public:
+    struct Raster {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        bool opaque = false;  // every pixel fully covered: drawn without blending
+        long lastUsed = 0;
+    };
+
+    SpriteCache(SDL_Renderer* renderer, std::string assetFolder);
+    ~SpriteCache();
+    SpriteCache(const SpriteCache&) = delete;
+    SpriteCache& operator=(const SpriteCache&) = delete;
+
+    // The picture drawn at about width x height pixels; the placeholder when it is missing.
+    const Raster& Get(const std::string& name, int width, int height);
+    // Whether the picture exists and can be read (loads it).
+    bool Has(const std::string& name);
+    // The picture's own width and height, for pictures that keep their shape; 0 when missing.
+    glm::vec2 NaturalSize(const std::string& name);
+    // Counts the frame and lets go of pictures not shown for a while.
+    void EndFrame();
+    std::size_t textureBytes() const;
+    // Every picture at its exact size at once (single pictures taken now and then).
+    void SetAlwaysExact(bool exact) { alwaysExact_ = exact; }
+
+private:
+    struct Art {
+        bool ok = false;
+        SvgDocument document;
+        std::vector<Raster> rasters;
+        long lastDrawn = -1000;
+    };
+    Art& Find(const std::string& name);
+    Raster* Draw(Art& art, const std::string& name, int width, int height);
+    const Raster& Placeholder();
+
+    SDL_Renderer* renderer_;
+    std::string folder_;
+    std::unordered_map<std::string, Art> art_;
+    Raster placeholder_;
+    long frame_ = 0;
+    bool alwaysExact_ = false;
+};
+
+}  // namespace app

@@ -1,0 +1,78 @@
+#include "app/svg_document.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <optional>
+#include <sstream>
+
+namespace app {
+namespace {
+struct Attribute {
+    std::size_t begin = 0, end = 0;  // the whole `name="value"`, leading space included
+    std::string value;
+};
+
+// The attribute `name` of an element's attribute text.
+std::optional<Attribute> findAttribute(const std::string& attrs, std::string_view name) {
+    std::size_t at = 0;
+    while ((at = attrs.find(name, at)) != std::string::npos) {
+        const bool startsName = at > 0 && std::isspace(static_cast<unsigned char>(attrs[at - 1]));
+        std::size_t p = at + name.size();
+        while (p < attrs.size() && std::isspace(static_cast<unsigned char>(attrs[p]))) ++p;
+        if (startsName && p < attrs.size() && attrs[p] == '=') {
+            ++p;
+            while (p < attrs.size() && std::isspace(static_cast<unsigned char>(attrs[p]))) ++p;
+            if (p >= attrs.size() || (attrs[p] != '"' && attrs[p] != '\'')) return std::nullopt;
+            const std::size_t close = attrs.find(attrs[p], p + 1);
+            if (close == std::string::npos) return std::nullopt;
+            return Attribute{at - 1, close + 1, attrs.substr(p + 1, close - p - 1)};
+        }
+        at += name.size();
+    }
+    return std::nullopt;
+}
+
+float number(const std::string& text) { return std::strtof(text.c_str(), nullptr); }
+
+void removeAttribute(std::string& attrs, std::string_view name) {
+    if (auto a = findAttribute(attrs, name)) attrs.erase(a->begin, a->end - a->begin);
+}
+}  // namespace
+
+bool SvgDocument::Parse(std::string text) {
+    std::size_t root = text.find("<svg");
+    while (root != std::string::npos && root + 4 < text.size() &&
+           !std::isspace(static_cast<unsigned char>(text[root + 4])))
+        root = text.find("<svg", root + 4);
+    if (root == std::string::npos) return false;
+    const std::size_t attrsBegin = root + 4;
+    std::size_t attrsEnd = text.find('>', attrsBegin);
+    if (attrsEnd == std::string::npos) return false;
+    if (attrsEnd > attrsBegin && text[attrsEnd - 1] == '/') --attrsEnd;
+    head_ = text.substr(0, attrsBegin);
+    attributes_ = text.substr(attrsBegin, attrsEnd - attrsBegin);
+    tail_ = text.substr(attrsEnd);
+
+    const auto width = findAttribute(attributes_, "width");
+    const auto height = findAttribute(attributes_, "height");
+    if (auto box = findAttribute(attributes_, "viewBox")) {
+        std::istringstream in(box->value);
+        std::string x, y, w, h;
+        in >> x >> y >> w >> h;
+        natural_ = {number(w), number(h)};
+    } else if (width && height) {
+        natural_ = {number(width->value), number(height->value)};
+        // The drawing keeps its own coordinates once the size changes.
+        attributes_ += " viewBox=\"0 0 " + width->value + " " + height->value + "\"";
+    }
+    removeAttribute(attributes_, "width");
+    removeAttribute(attributes_, "height");
+    return natural_.x > 0.0f && natural_.y > 0.0f;
+}
+
+std::string SvgDocument::SizedText(int width, int height) const {
+    return head_ + " width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) + "\"" + attributes_ +
+           tail_;
+}
+
+}  // namespace app

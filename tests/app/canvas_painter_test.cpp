@@ -1,0 +1,155 @@
+// Drawing a small fixture scene offscreen and comparing it with the picture it should make.
+#ifdef DRESSUP_HAS_SDL
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "app/letterbox.h"
+#include "app/sdl/offscreen_canvas.h"
+#include "platform/image.h"
+#include "platform/scroll_view.h"
+#include "platform/text.h"
+#include "support/engine_fixture.h"
+
+namespace {
+using engine::Color;
+using engine::Image;
+
+constexpr int kWidth = 270, kHeight = 480;  // a quarter of the canvas in each direction
+
+class CanvasPainterTest : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        assets = testsupport::MakeTempFolder("dressup-art");
+        std::filesystem::create_directories(assets / "fixture");
+        std::ofstream(assets / "fixture/green.svg")
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10" preserveAspectRatio="none">)"
+               R"(<rect x="0" y="0" width="10" height="10" fill="#00ff00"/></svg>)";
+        std::string error;
+        canvas = app::OffscreenCanvas::Create(kWidth, kHeight, assets.string(), error);
+        ASSERT_TRUE(canvas) << error;
+        expected = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    }
+    void TearDown() override {
+        canvas.reset();
+        SDL_FreeSurface(expected);
+        std::filesystem::remove_all(assets);
+        EngineTest::TearDown();
+    }
+
+    Image& Box(engine::GameObject& parent, const std::string& name, glm::vec3 at, glm::vec2 size, Color color,
+               bool child = true) {
+        auto& o = child ? parent.AddChild(name) : parent;
+        o.transform.localPosition = at;
+        auto& image = o.AddComponent<Image>();
+        image.size = size;
+        image.color = color;
+        return image;
+    }
+    // Paints the expected picture: a canvas rectangle in one colour.
+    void Expect(glm::vec2 centre, glm::vec2 size, Uint32 argb) {
+        const app::PixelRect r = app::Letterbox(kWidth, kHeight).ToPixel(engine::CanvasRect{centre, size * 0.5f, 0.0f});
+        SDL_Rect d{static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)),
+                   static_cast<int>(std::lround(r.w)), static_cast<int>(std::lround(r.h))};
+        SDL_FillRect(expected, &d, argb);
+    }
+    // The share of pixels that differ from the expected picture by more than a small amount.
+    double Mismatch() {
+        long wrong = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const Uint32 a = canvas->Pixel(x, y);
+                const Uint32 b = static_cast<const Uint32*>(expected->pixels)[y * expected->pitch / 4 + x];
+                for (int shift : {0, 8, 16})
+                    if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > 24) {
+                        ++wrong;
+                        break;
+                    }
+            }
+        return static_cast<double>(wrong) / (kWidth * kHeight);
+    }
+    int CountPixels(SDL_Rect area, const std::function<bool(Uint32)>& test) {
+        int n = 0;
+        for (int y = area.y; y < area.y + area.h; ++y)
+            for (int x = area.x; x < area.x + area.w; ++x) n += test(canvas->Pixel(x, y));
+        return n;
+    }
+
+    std::filesystem::path assets;
+    std::unique_ptr<app::OffscreenCanvas> canvas;
+    SDL_Surface* expected = nullptr;
+};
+
+TEST_F(CanvasPainterTest, DrawsInSceneOrderWithFillTurnDepthAndClipping) {
+    auto& root = Object("Canvas");
+    Box(root, "Back", {0, 0, 0}, {1080, 1920}, {0.2f, 0.2f, 0.8f, 1});
+    Box(root, "Green", {-200, 400, 0}, {400, 400}, {1, 1, 1, 1}).sprite = "fixture/green";
+    Box(root, "Over", {0, 400, 0}, {400, 200}, {1, 0, 0, 1});  // a later sibling lies on top
+    Box(root, "Bar", {0, -300, 0}, {800, 100}, {1, 1, 1, 1}).SetFillAmount(0.25f);
+    Box(root, "Hidden", {0, 0, 0}, {1080, 1920}, {1, 0, 0, 1}).gameObject().SetActive(false);
+    Box(root, "Turned", {0, -700, 0}, {400, 100}, {1, 1, 0, 1}).gameObject().transform.localEulerAngles = {0, 0, 90};
+    Box(root, "Near", {200, -100, -500}, {100, 100}, {0, 1, 0, 1});  // twice as near, twice as large
+    auto& viewObject = root.AddChild("View");
+    viewObject.transform.localPosition = {300, 700, 0};
+    auto& view = viewObject.AddComponent<engine::ScrollView>();
+    view.size = {200, 200};
+    auto& content = viewObject.AddChild("Content");
+    view.content = &content;
+    Box(content, "Wide", {0, 0, 0}, {600, 100}, {1, 0.5f, 0, 1});
+
+    canvas->Draw();
+
+    Expect({0, 0}, {1080, 1920}, 0xFF3333CC);
+    Expect({-200, 400}, {400, 400}, 0xFF00FF00);
+    Expect({0, 400}, {400, 200}, 0xFFFF0000);
+    Expect({-300, -300}, {200, 100}, 0xFFFFFFFF);
+    Expect({0, -700}, {100, 400}, 0xFFFFFF00);
+    Expect({400, -200}, {200, 200}, 0xFF00FF00);
+    Expect({300, 700}, {200, 100}, 0xFFFF8000);
+    EXPECT_LT(Mismatch(), 0.005);
+}
+
+TEST_F(CanvasPainterTest, LabelsShowInsideTheirBoxInTheirColour) {
+    auto& root = Object("Canvas");
+    Box(root, "Back", {0, 0, 0}, {1080, 1920}, {0, 0, 0, 1});
+    auto& o = root.AddChild("Label");
+    auto& label = o.AddComponent<engine::Text>();
+    label.size = {800, 200};
+    label.text = "Dressup Studio";
+    label.fontSize = 80;
+    label.color = {1, 1, 0, 1};
+    canvas->Draw();
+    const app::PixelRect r = app::Letterbox(kWidth, kHeight).ToPixel(engine::RectOf(label));
+    const SDL_Rect inside{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)};
+    const auto yellow = [](Uint32 p) { return ((p >> 16) & 0xFF) > 200 && ((p >> 8) & 0xFF) > 200 && (p & 0xFF) < 60; };
+    EXPECT_GT(CountPixels(inside, yellow), 150);
+    EXPECT_EQ(CountPixels({0, 0, kWidth, kHeight}, yellow), CountPixels(inside, yellow));
+}
+
+TEST_F(CanvasPainterTest, AMissingPictureShowsThePlaceholderAndIsReported) {
+    auto& root = Object("Canvas");
+    Box(root, "Back", {0, 0, 0}, {1080, 1920}, {0, 0, 0, 1});
+    Box(root, "Missing", {0, 0, 0}, {400, 400}, {1, 1, 1, 1}).sprite = "fixture/absent";
+    canvas->Draw();
+    const auto magenta = [](Uint32 p) { return p == 0xFFFF00FFu; };
+    EXPECT_GT(CountPixels({kWidth / 2 - 50, kHeight / 2 - 50, 100, 100}, magenta), 2000);
+    EXPECT_TRUE(Logged("No picture 'fixture/absent'", engine::LogLevel::Warning));
+}
+
+TEST_F(CanvasPainterTest, AResizingPictureIsStretchedUntilItSettles) {
+    app::SpriteCache& sprites = canvas->drawer().sprites();
+    sprites.SetAlwaysExact(false);
+    SDL_Texture* first = sprites.Get("fixture/green", 100, 100).texture;
+    EXPECT_EQ(sprites.Get("fixture/green", 100, 100).texture, first);
+    // Still moving: the nearest drawn size serves.
+    EXPECT_EQ(sprites.Get("fixture/green", 110, 110).texture, first);
+    for (int i = 0; i < 20; ++i) sprites.EndFrame();
+    const app::SpriteCache::Raster& settled = sprites.Get("fixture/green", 110, 110);
+    EXPECT_NE(settled.texture, first);
+    EXPECT_EQ(settled.width, 110);
+    EXPECT_TRUE(settled.opaque);
+}
+
+}  // namespace
+#endif
