@@ -453,10 +453,12 @@ RoutineId Engine::StartRoutine(Behaviour& owner, Routine routine) {
     entry->root = h;
     entry->leaf = h;
     detail::RoutineEntry& e = *entry;
+    const RoutineId id = e.id;
     impl_->routines.push_back(std::move(entry));
     impl_->Resume(e);
+    // A routine that ended before its first wait is swept here, so `e` may be gone now.
     if (!impl_->inRoutineStage) impl_->SweepRoutines();
-    return e.id;
+    return id;
 }
 
 void Engine::StopRoutine(RoutineId id) {
@@ -526,7 +528,11 @@ bool Engine::LoadSceneNow(int index) {
     Scene& scene = *m.active;
     Guard("building scene " + entry.name, [&] { entry.build(scene); });
     scene.live_ = true;
-    for (std::size_t i = 0; i < scene.roots_.size(); ++i) RefreshActivation(*scene.roots_[i]);
+    // Waking a root may move it to the survivors or add roots; walk the roots as they were.
+    std::vector<Ref<GameObject>> roots;
+    for (auto& root : scene.roots_) roots.emplace_back(root.get());
+    for (auto& root : roots)
+        if (root) RefreshActivation(*root);
     return true;
 }
 

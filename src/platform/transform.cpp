@@ -1,6 +1,10 @@
 #include "platform/transform.h"
 
+#define GLM_ENABLE_EXPERIMENTAL
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/euler_angles.hpp>
+
+#include <cmath>
 
 #include "platform/game_object.h"
 
@@ -13,9 +17,14 @@ glm::quat fromEuler(const glm::vec3& degrees) {
            glm::angleAxis(r.z, glm::vec3(0, 0, 1));
 }
 glm::vec3 toEuler(const glm::quat& q) {
-    glm::vec3 e = glm::degrees(glm::eulerAngles(q));
-    for (int i = 0; i < 3; ++i)
+    // The inverse of fromEuler: the same y, x, z order.
+    float y = 0, x = 0, z = 0;
+    glm::extractEulerAngleYXZ(glm::mat4_cast(q), y, x, z);
+    glm::vec3 e = glm::degrees(glm::vec3(x, y, z));
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(e[i]) < 1e-4f) e[i] = 0.0f;
         if (e[i] < 0.0f) e[i] += 360.0f;
+    }
     return e;
 }
 }  // namespace

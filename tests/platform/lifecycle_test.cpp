@@ -193,4 +193,32 @@ TEST_F(LifecycleTest, WorldPositionFollowsParents) {
     EXPECT_FLOAT_EQ(child.transform.localPosition.y, -25.0f);
 }
 
+TEST_F(LifecycleTest, WorldAnglesReadBackAsTheyWereSet) {
+    auto& parent = Object("P");
+    auto& child = parent.AddChild("C");
+    const glm::vec3 cases[] = {{10, 45, 0}, {30, 0, 60}, {0, 0, 270}, {20, 200, 10}};
+    for (const auto& angles : cases) {
+        parent.transform.localEulerAngles = angles;
+        const glm::vec3 back = parent.transform.eulerAngles();
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(std::fmod(back[i] - angles[i] + 720.0f, 360.0f), 0.0f, 1e-3f) << i;
+    }
+    parent.transform.localEulerAngles = {0, 0, 90};
+    child.transform.SetEulerAngles({0, 0, 135});
+    EXPECT_NEAR(child.transform.localEulerAngles.z, 45.0f, 1e-3f);
+}
+
+TEST_F(LifecycleTest, RootMovedToSurvivorsWhileWakingDoesNotSkipTheNext) {
+    class Keeper : public engine::Behaviour {
+    protected:
+        void Awake() override { engine::DontDestroyOnLoad(gameObject()); }
+    };
+    Engine::Get().SetBuildList({{"Keeping", [](engine::Scene& s) {
+        s.CreateObject("Music").AddComponent<Keeper>();
+        s.CreateObject("After").AddComponent<Recorder>("after");
+    }}});
+    calls.clear();
+    Engine::Get().LoadSceneNow("Keeping");
+    EXPECT_EQ(calls, (std::vector<std::string>{"after.Awake", "after.OnEnable"}));
+}
+
 }  // namespace

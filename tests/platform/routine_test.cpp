@@ -48,6 +48,16 @@ protected:
     Sequencer* owner = nullptr;
 };
 
+TEST_F(RoutineTest, RoutineThatEndsBeforeItsFirstWaitIsGoneAtOnce) {
+    auto instant = [](Sequencer& s) -> Routine {
+        s.steps.push_back("done");
+        co_return;
+    };
+    EXPECT_NE(seq().StartRoutine(instant(seq())), 0u);
+    EXPECT_EQ(seq().steps, std::vector<std::string>{"done"});
+    EXPECT_EQ(engine::Engine::Get().runningRoutineCount(), 0);
+}
+
 TEST_F(RoutineTest, RunsAtOnceUpToFirstWait) {
     seq().StartRoutine(seq().Timed(0.1));
     EXPECT_EQ(seq().steps, std::vector<std::string>{"begin"});
