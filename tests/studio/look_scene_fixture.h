@@ -48,7 +48,11 @@ const char* SceneNameOf() {
 }
 
 inline std::string SpriteName(int category, int position) {
-    return "c" + std::to_string(category) + "-" + std::to_string(position);
+    std::string name = std::to_string(category);
+    name.insert(0, 1, 'c');
+    name += '-';
+    name += std::to_string(position);
+    return name;
 }
 
 inline bool Near(const glm::vec3& a, const glm::vec3& b) { return glm::all(glm::epsilonEqual(a, b, 1e-3f)); }
