@@ -41,7 +41,7 @@ SaveFileRead ReadSaveFile(const std::string& path) {
     SaveFileRead result{SaveFileRead::State::Parsed, {}, {}};
     try {
         result.record = engine::Json::parse(text);
-    } catch (const engine::Json::parse_error& error) {
+    } catch (const engine::Json::exception& error) {  // a syntax error, or a number no double holds
         return Unreadable(error.what());
     }
     if (!result.record.is_object()) return Unreadable(std::string("it holds ") + result.record.type_name() + ", not an object");

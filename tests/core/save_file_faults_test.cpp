@@ -102,6 +102,7 @@ TEST_F(SaveStoreTest, BrokenFileIsKeptAsideAndPlayGoesOnFromMemory) {
         {"not JSON", "Coins = 5"},
         {"a list", "[1, 2]"},
         {"a string", "\"SavedGame\""},
+        {"a number no double holds", "{\"Coins\": 1e999}"},
         {"bytes that are not UTF-8", "{\"ProfileName\": \"\xff\xfe\"}"},
         {"binary", std::string("\0\x01\x02", 3)},
     };
