@@ -1,0 +1,28 @@
+#pragma once
+// The framework's background scene load: the next scene loads in the background while a
+// label shows the progress in whole percent, and "100%" with a full bar once the load
+// has reached 0.9, the point where only the switch to the new scene is left.
+#include <string>
+
+#include "platform/image.h"
+#include "platform/ref.h"
+#include "platform/routine.h"
+#include "platform/text.h"
+
+namespace framework {
+
+struct LoadProgressView {
+    engine::Ref<engine::Text> label;
+    engine::Ref<engine::Image> bar;
+    // The bar follows the progress on every frame, not only at the end.
+    bool barFollowsProgress = true;
+};
+
+// Await it inside the owner's own sequence; it ends when the scene has loaded (the owner
+// usually ends with the old scene first).
+engine::Routine LoadSceneWithProgress(std::string sceneName, LoadProgressView view);
+
+// "45%" for a progress of 0.45; "100%" from 0.9 on.
+std::string ProgressText(float progress);
+
+}  // namespace framework
