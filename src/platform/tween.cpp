@@ -76,7 +76,9 @@ void Tween::ReadArgs(const TweenArgs& args) {
         if (const bool* b = v.AsBool()) out = *b;
         else WarnValue(obj, key, "a bool", v);
     };
-    for (const auto& [key, value] : args.entries()) {
+    for (const auto& entry : args.entries()) {
+        const auto& key = entry.first;
+        const auto& value = entry.second;
         const auto is = [&key](std::string_view name) { return SameTextIgnoringCase(key, name); };
         if (is("x") || is("y") || is("z")) {
             const int axis = is("x") ? 0 : is("y") ? 1 : 2;
