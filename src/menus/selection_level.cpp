@@ -1,0 +1,150 @@
+#include "menus/selection_level.h"
+
+#include <limits>
+
+#include "ads/my_ads_manager.h"
+#include "core/game_manager.h"
+#include "core/loading_bar.h"
+#include "core/nvo_save_load.h"
+#include "core/save_data.h"
+#include "menus/scene_design_event.h"
+
+namespace {
+void showIfPresent(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+// A hand-edited save may hold a total near the top of the range; the reward stops there
+// instead of wrapping round to a negative total.
+std::int32_t addCapped(std::int32_t total, std::int32_t amount) {
+    return total > std::numeric_limits<std::int32_t>::max() - amount ? std::numeric_limits<std::int32_t>::max()
+                                                                      : total + amount;
+}
+}  // namespace
+
+std::string SelectionLevel::SceneNameOf(LoadLevel level) {
+    static const char* const names[] = {"CasualLook", "IndianSahreeLook", "IndianLehngaLook", "MordranLook"};
+    const int index = static_cast<int>(level);
+    if (index >= 0 && index < static_cast<int>(std::size(names))) return names[index];
+    return std::to_string(index);
+}
+
+void SelectionLevel::Awake() {
+    if (!Instance) Instance = this;
+}
+
+void SelectionLevel::OnEnable() {
+    if (MyAdsManager* ads = MyAdsManager::Instance())
+        rewardListener_ = ads->onRewardedVideoAdCompletedEvent.AddListener([this] { OnRewardedVideoComplete(); }, this);
+}
+
+void SelectionLevel::OnDisable() {
+    if (MyAdsManager* ads = MyAdsManager::Instance()) ads->onRewardedVideoAdCompletedEvent.RemoveListener(rewardListener_);
+    rewardListener_ = 0;
+}
+
+void SelectionLevel::Start() {
+    SendSceneDesignEvent();
+    GameManager& run = GameManager::Instance();
+    if (!run.Initialized) {
+        NVO_SaveLoad::LoadProgress();
+        run.Initialized = true;
+    }
+    SetInitialProps();
+    GetItemsInfo();
+    ShowCoins();
+}
+
+void SelectionLevel::SetInitialProps() {
+    ModeList& modes = *SaveData::Instance().ModeProps;
+    // The first run takes the scene's lock states as the defaults; stored entries, and any
+    // beyond the cards, are left as they are.
+    for (std::size_t i = modes.size(); i < itemInfo.size(); ++i) modes.push_back(Modesprops{itemInfo[i]->isLocked});
+    for (std::size_t i = 0; i < itemInfo.size(); ++i) itemInfo[i]->isLocked = modes[i].isLocked;
+    for (std::size_t i = 0; i < itemInfo.size(); ++i) {
+        ItemInfo& card = *itemInfo[i];
+        if (!card.itemBtn) continue;
+        const int index = static_cast<int>(i);
+        card.itemBtn->onClick.AddListener([this, index] { SelectItem(index); }, this);
+    }
+    NVO_SaveLoad::SaveProgress();
+}
+
+void SelectionLevel::GetItemsInfo() {
+    for (const auto& ref : itemInfo) {
+        ItemInfo& card = *ref;
+        if (card.isLocked) {
+            showIfPresent(card.LockIcon, true);
+            if (card.coinsUnlock && card.coinSlot) {
+                card.coinSlot->SetActive(true);
+                if (card.unlockCoins) card.unlockCoins->text = std::to_string(card.requiredCoins);
+            }
+        } else {
+            showIfPresent(card.LockIcon, false);
+            showIfPresent(card.coinSlot, false);
+        }
+    }
+}
+
+void SelectionLevel::SelectItem(int selectedIndex) {
+    rewardType = RewardType::SelectionItem;
+    ItemInfo& card = *itemInfo[static_cast<std::size_t>(selectedIndex)];
+    if (!card.isLocked) {
+        ShowInterStitial();
+        loadingPanel->SetActive(true);
+        // Set before the bar starts: the look scene reads it for its coin factor.
+        GameManager::Instance().selectedLevel = selectedIndex;
+        loadLevel = static_cast<LoadLevel>(selectedIndex);
+        StartRoutine(Loading(SceneNameOf(loadLevel)));
+    } else if (card.coinsUnlock) {
+        BuyCard(card, selectedIndex);
+    }
+    ShowCoins();
+    GetItemsInfo();
+}
+
+void SelectionLevel::BuyCard(ItemInfo& card, int selectedIndex) {
+    SaveData& save = SaveData::Instance();
+    if (save.Coins < card.requiredCoins) {
+        notEnoughPanel->SetActive(true);
+        return;
+    }
+    card.isLocked = false;
+    showIfPresent(card.LockIcon, false);
+    (*save.ModeProps)[static_cast<std::size_t>(selectedIndex)].isLocked = false;
+    save.Coins -= card.requiredCoins;
+    NVO_SaveLoad::SaveProgress();
+    if (purchaseSFX) purchaseSFX->Play();
+}
+
+void SelectionLevel::GetRewardedCoins() {
+    rewardType = RewardType::Coins;
+    CheckVideoStatus();
+}
+
+void SelectionLevel::CheckVideoStatus() {
+    MyAdsManager* ads = MyAdsManager::Instance();
+    if (ads && ads->IsRewardedAvailable()) ads->ShowRewardedVideos();
+    else videoNotAvalible->SetActive(true);
+}
+
+void SelectionLevel::OnRewardedVideoComplete() {
+    if (rewardType == RewardType::Coins) {
+        SaveData::Instance().Coins = addCapped(SaveData::Instance().Coins, kRewardedCoins);
+        ShowCoins();
+        NVO_SaveLoad::SaveProgress();
+    }
+    rewardType = RewardType::none;
+    if (purchaseSFX) purchaseSFX->Play();
+}
+
+void SelectionLevel::ShowInterStitial() {
+    // The recorded manager only, and not through the facade: removed adverts do not stop this one.
+    if (MyAdsManager::instance) MyAdsManager::instance->ShowInterstitialAds();
+}
+
+void SelectionLevel::ShowCoins() { totalCoins->text = std::to_string(SaveData::Instance().Coins); }
+
+engine::Routine SelectionLevel::Loading(std::string sceneName) {
+    co_await LoadingBar::Run(fillBar, charfillbar, std::move(sceneName));
+}
