@@ -110,8 +110,22 @@ void NVO_SaveLoad::SaveProgress() {
     if (!written) engine::Log::Warning("Progress not saved to " + path + ": " + written.reason);
 }
 
+// A save cut short by a crash or a power loss leaves its temporary file behind; the load,
+// once per run, clears them so that they cannot pile up over the years.
+static void RemoveLeftoverTempFiles(const std::string& path) {
+    namespace fs = std::filesystem;
+    const fs::path file(path);
+    const std::string prefix = file.filename().string() + ".tmp-";
+    std::error_code ec;
+    for (fs::directory_iterator it(file.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.rfind(prefix, 0) == 0 && it->is_regular_file(ec)) engine::FileOps::Current().Remove(it->path().string());
+    }
+}
+
 void NVO_SaveLoad::LoadProgress() {
     const std::string& path = FilePath();
+    RemoveLeftoverTempFiles(path);
     const SaveFileRead read = ReadSaveFile(path);
     if (read.state == SaveFileRead::State::Parsed) {
         JsonRecordReader::Overwrite(SaveData::Instance(), read.record, path);

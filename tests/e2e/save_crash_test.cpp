@@ -75,11 +75,11 @@ TEST_F(SaveCrashTest, KilledMidSaveLeavesTheLastOrTheNextRecord) {
             << "round " << round << ": file holds " << coins << " after " << completed << " completed saves";
         EXPECT_EQ(doc["hashOfSaveData"].get<std::string>().size(), 64u);
     }
-    // No temporary files are left to pile up beside the save file... except at most one
-    // from the last kill, which the next save replaces.
-    int temps = 0;
-    for (const auto& e : std::filesystem::directory_iterator(dataDir)) temps += e.path().filename() != "SavedGame.json";
-    EXPECT_LE(temps, rounds());
+    // Kills leave temporary files behind; the next run's load clears them and keeps the save.
+    NVO_SaveLoad::LoadProgress();
+    std::vector<std::string> left;
+    for (const auto& e : std::filesystem::directory_iterator(dataDir)) left.push_back(e.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"SavedGame.json"});
 }
 
 }  // namespace
