@@ -83,19 +83,14 @@ bool MyAdsManager::IsRewardedAvailable() {
     return netB_ && netB_->IsRewardedAdReady(RewardedAdUnitId);
 }
 
-void MyAdsManager::ShowRewardedVideos() {
-    if (rewardedAd && isNetARewardedAvailable) {
-        PauseAudio();
-        rewardedAd->Show();
-        return;
-    }
-    ShowNetBRewarded();
-    RequestRewardedAd();
-}
+void MyAdsManager::ShowRewardedVideos() { ShowRewarded(nullptr); }
 
-void MyAdsManager::ShowRewardedVideos(std::function<void()> actionToCall) {
+void MyAdsManager::ShowRewardedVideos(std::function<void()> actionToCall) { ShowRewarded(&actionToCall); }
+
+// Network B's rewards always go to the event, so only network A takes the action.
+void MyAdsManager::ShowRewarded(std::function<void()>* actionToStore) {
     if (rewardedAd && isNetARewardedAvailable) {
-        rewardedAction = std::move(actionToCall);
+        if (actionToStore) rewardedAction = std::move(*actionToStore);
         PauseAudio();
         rewardedAd->Show();
         return;

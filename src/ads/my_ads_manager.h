@@ -126,6 +126,7 @@ private:
     friend struct MyAdsManagerProbe;
 
     void UseTestUnits();
+    void ShowRewarded(std::function<void()>* actionToStore);
     void GiveReward();
     void PauseAudio();
     void RestoreAudio();

@@ -1,6 +1,7 @@
 #include "platform/simulated_network_b.h"
 
 #include "platform/main_thread.h"
+#include "platform/simulated_advert_overlay.h"
 
 namespace engine {
 SimulatedNetworkB::SimulatedNetworkB(AdFill fill) : fill_(fill) {}

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "platform/ad_network_b.h"
-#include "platform/simulated_advert_overlay.h"
 #include "platform/simulated_fill.h"
 #include "platform/simulated_lifetime.h"
 #include "platform/simulated_scheduler.h"
