@@ -1,0 +1,128 @@
+#include "content/content_builder.h"
+
+#include "ads/ga_manager.h"
+#include "ads/my_ads_manager.h"
+#include "ads/network_a_handlers.h"
+#include "content/game_art.h"
+
+namespace content {
+
+engine::GameObject& Group(engine::GameObject& parent, const std::string& name, glm::vec2 at) {
+    engine::GameObject& object = parent.AddChild(name);
+    object.transform.localPosition = glm::vec3(at, 0.0f);
+    return object;
+}
+
+engine::Image& Picture(engine::GameObject& parent, const std::string& name, glm::vec2 at, glm::vec2 size,
+                       const engine::Sprite& sprite, bool catchesPresses) {
+    auto& image = Group(parent, name, at).AddComponent<engine::Image>();
+    image.size = size;
+    image.sprite = sprite;
+    image.raycastTarget = catchesPresses;
+    return image;
+}
+
+engine::Text& Label(engine::GameObject& parent, const std::string& name, glm::vec2 at, glm::vec2 size,
+                    const std::string& text, int fontSize) {
+    auto& label = Group(parent, name, at).AddComponent<engine::Text>();
+    label.size = size;
+    label.text = text;
+    label.fontSize = fontSize;
+    return label;
+}
+
+engine::Button& PressButton(engine::GameObject& parent, const std::string& name, glm::vec2 at, glm::vec2 size,
+                            const engine::Sprite& sprite, std::function<void()> action, const engine::Object* owner,
+                            const std::string& caption) {
+    engine::Image& face = Picture(parent, name, at, size, sprite, true);
+    auto& button = face.gameObject().AddComponent<engine::Button>();
+    if (action) button.onClick.AddListener(std::move(action), owner);
+    if (!caption.empty()) {
+        // On the button itself, drawn over its face.
+        auto& label = face.gameObject().AddComponent<engine::Text>();
+        label.size = size;
+        label.text = caption;
+        label.fontSize = 40;
+        label.bold = true;
+    }
+    return button;
+}
+
+engine::Image& Screen(engine::GameObject& parent, const std::string& name, const engine::Sprite& sprite) {
+    return Picture(parent, name, {0.0f, 0.0f}, kCanvasSize, sprite, true);
+}
+
+engine::AudioSource& Sound(engine::GameObject& parent, const std::string& name, const std::string& clip) {
+    auto& source = parent.AddChild(name).AddComponent<engine::AudioSource>();
+    source.clip = clip;
+    return source;
+}
+
+engine::AudioSource& Music(engine::Scene& scene, const std::string& clip) {
+    auto& source = scene.CreateObject("Music").AddComponent<engine::AudioSource>();
+    source.clip = clip;
+    source.loop = true;
+    source.playOnAwake = true;
+    source.volume = 0.6f;
+    return source;
+}
+
+engine::GameObject& MessagePanel(engine::GameObject& parent, const std::string& name, const std::string& message,
+                                 const std::string& closeButtonName) {
+    engine::GameObject& panel = Screen(parent, name, Pic(Art::Dim)).gameObject();
+    engine::GameObject& dialog = Picture(panel, name + "Dialog", {0.0f, 0.0f}, {860.0f, 560.0f}, Pic(Art::Dialog)).gameObject();
+    Label(dialog, name + "Message", {0.0f, 80.0f}, {760.0f, 240.0f}, message, 52);
+    engine::Ref<engine::GameObject> self = &panel;
+    PressButton(panel, closeButtonName, {0.0f, -160.0f}, {320.0f, 120.0f}, Pic(Art::CloseButton),
+                [self] {
+                    if (self) self->SetActive(false);
+                },
+                &panel, "OK");
+    panel.SetActive(false);
+    return panel;
+}
+
+Strip ScrollStrip(engine::GameObject& parent, const std::string& viewName, const std::string& contentName, glm::vec2 at,
+                  glm::vec2 size) {
+    engine::GameObject& viewObject = Group(parent, viewName, at);
+    auto& view = viewObject.AddComponent<engine::ScrollView>();
+    view.size = size;
+    view.horizontal = true;
+    engine::GameObject& strip = Group(viewObject, contentName);
+    view.content = &strip;
+    return {&view, &strip};
+}
+
+glm::vec2 StripSlot(const Strip&, int index, float pitch) { return {static_cast<float>(index) * pitch, 0.0f}; }
+
+void RestAtStart(const Strip& strip, float entryWidth) {
+    strip.content->transform.localPosition.x = -strip.view->size.x * 0.5f + entryWidth * 0.5f;
+}
+
+LoadingScreenParts LoadingScreen(engine::GameObject& parent, const std::string& panelName) {
+    engine::GameObject& panel = Screen(parent, panelName, Pic(Art::LoadingBackground)).gameObject();
+    Label(panel, "LoadingText", {0.0f, -420.0f}, {800.0f, 100.0f}, "Loading...", 56);
+    Picture(panel, "BarFrame", {0.0f, -560.0f}, {820.0f, 70.0f}, Pic(Art::LoadingBarFrame));
+    auto& fill = Picture(panel, "fillBar", {0.0f, -560.0f}, {800.0f, 50.0f}, Pic(Art::LoadingBarFill));
+    auto& character = Picture(panel, "charfillbar", {0.0f, 120.0f}, {520.0f, 900.0f}, Pic(Art::LoadingCharacterFill));
+    panel.SetActive(false);
+    return {&panel, &fill, &character};
+}
+
+void PlaceGameServices(engine::Scene& scene) {
+    scene.CreateObject("GAManager").AddComponent<GAManager>();
+    auto& ads = scene.CreateObject("MyAdsManager").AddComponent<MyAdsManager>();
+    ads::AttachNetworkAHandlers(ads);
+}
+
+engine::GameObject& CrossPromotionRow(engine::GameObject& parent, glm::vec2 at, const CrossPromotionActions& actions,
+                                      const engine::Object* owner) {
+    constexpr float kPitch = 146.0f;
+    engine::GameObject& row = Group(parent, "CrossPromotion", at);
+    for (int slot = 1; slot <= 7; ++slot)
+        PressButton(row, "CP" + std::to_string(slot), {(slot - 4) * kPitch, 0.0f}, {130.0f, 130.0f},
+                    CrossPromotionPic(slot), actions[static_cast<std::size_t>(slot - 1)], owner);
+    return row;
+}
+
+}  // namespace content

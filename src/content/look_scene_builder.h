@@ -1,0 +1,415 @@
+#pragma once
+// Puts a look scene together from its content table and the look's binding table: the stage
+// with the backdrop and the two models, the versus banner, the dressing studio (tabs, item
+// strips, coin total, free coins, take-off and ready controls), the judging stage, the versus
+// panel, the level-complete panel, the notices, the loading screen and the sounds.
+//
+// What the player first sees: the versus panel covers everything. Under it every category
+// strip is shown (the catalogue is read from the shown strips), stacked in one place with the
+// dress strip drawn last; every strip is longer than the screen is wide and its buttons touch,
+// so the dress strip alone is seen until the first tab hides the others.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "content/content_builder.h"
+#include "content/game_art.h"
+#include "content/look_art_layout.h"
+#include "content/look_content.h"
+#include "content/menu_scenes.h"
+#include "motion/coins_adder.h"
+#include "motion/mrs_manager.h"
+#include "motion/scale_ping_pong.h"
+#include "motion/ui_animations_manager.h"
+#include "platform/animation.h"
+#include "studio/look_table.h"
+
+namespace content {
+
+template <class Look>
+class LookSceneBuilder {
+public:
+    LookSceneBuilder(engine::Scene& scene, const LookContent<Look>& content)
+        : scene_(scene), content_(content), table_(Look::Table()) {}
+
+    void Build() {
+        PlaceGameServices(scene_);
+        Music(scene_, "music_look");
+        engine::GameObject& root = scene_.CreateObject(content_.controllerName);
+        look_ = &root.template AddComponent<Look>();
+        BuildStage(root);
+        BuildVersusBanner(root);
+        BuildStudio(root);
+        BuildJudging(root);
+        look_->Confetti = &Picture(root, "Confetti", {0.0f, 0.0f}, kCanvasSize, Pic(Art::Confetti)).gameObject();
+        look_->Confetti->SetActive(false);
+        BuildVersusPanel(root);
+        BuildLevelComplete(root);
+        ui().notEnoughPanel = &MessagePanel(root, "notEnoughPanel", "Not enough coins", "CloseNotEnoughPanel");
+        ui().videoNotAvalible =
+            &MessagePanel(root, "videoNotAvalible", "No video available right now", "CloseVideoNotAvalible");
+        engine::GameObject& notice = Screen(root, "AdPenl", Pic(Art::AdvertNotice)).gameObject();
+        Label(notice, "Notice", {0.0f, 0.0f}, {800.0f, 200.0f}, "An advert is coming up", 56);
+        notice.SetActive(false);
+        ui().AdPenl = &notice;
+        const LoadingScreenParts loading = LoadingScreen(root, "LoadingPanel");
+        look_->LoadingPanel = loading.panel;
+        look_->fillBar = loading.fillBar;
+        look_->charfillbar = loading.charfillbar;
+        BuildSounds(root);
+    }
+
+private:
+    using Table = LookTable<Look>;
+    using Ui = typename Look::UiElements;
+    using Opponent = typename Look::Opponent;
+
+    static constexpr float kItemPitch = 200.0f;
+    static constexpr float kTabPitch = 140.0f;
+    static constexpr glm::vec3 kPlayerStand{-230.0f, -150.0f, 200.0f};
+    static constexpr glm::vec3 kOpponentStand{250.0f, -150.0f, 0.0f};
+
+    Ui& ui() { return look_->uIElements; }
+    Opponent& opponent() { return look_->oppElements; }
+    int categoryCount() const { return static_cast<int>(content_.categories.size()); }
+    const CategoryContent& category(int i) const { return content_.categories[static_cast<std::size_t>(i)]; }
+    static bool isBackground(const CategoryContent& c) { return std::string(c.stem) == "background"; }
+
+    void BuildStage(engine::GameObject& root) {
+        engine::GameObject& stage = Group(root, "Stage");
+        for (int c = 0; c < categoryCount(); ++c) {
+            if (!isBackground(category(c))) continue;
+            auto& backdrop = Picture(stage, category(c).modelImage, {0.0f, 0.0f}, kCanvasSize,
+                                     ItemPic(content_.art, category(c).stem, 0));
+            ui().*(table_.categories[static_cast<std::size_t>(c)].modelImage) = &backdrop;
+        }
+        engine::GameObject& models = Group(stage, "Models");
+        engine::GameObject& rival = Model(models, "OpponentMover", kOpponentStand, "opponent_body");
+        look_->OpponentMover = &rival.template AddComponent<MRS_Manager>();
+        DressOpponentModel(rival);
+        rival.SetActive(false);
+        engine::GameObject& player = Model(models, "CharactorMover", kPlayerStand, "model_body");
+        look_->CharactorMover = &player.template AddComponent<MRS_Manager>();
+        DressPlayerModel(player);
+        look_->ItemPartical = &Group(stage, "ItemPartical", {-230.0f, 0.0f}).template AddComponent<engine::ParticleSystem>();
+    }
+
+    engine::GameObject& Model(engine::GameObject& parent, const std::string& name, glm::vec3 stand, const char* body) {
+        engine::GameObject& model = Group(parent, name);
+        model.transform.localPosition = stand;
+        Picture(model, name == "CharactorMover" ? "ModelBody" : "OpponentBody", {0.0f, 0.0f}, kModelSize,
+                LookPic(content_.art, body));
+        return model;
+    }
+
+    // The categories worn on a model, in drawing order (the backdrop is not on the model).
+    std::vector<int> LayerOrder() const {
+        std::vector<int> order;
+        for (int c = 0; c < categoryCount(); ++c)
+            if (!isBackground(category(c))) order.push_back(c);
+        std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
+            return BodyPartOf(category(a).stem).drawOrder < BodyPartOf(category(b).stem).drawOrder;
+        });
+        return order;
+    }
+
+    engine::Image& Layer(engine::GameObject& model, const std::string& name, const std::string& stem) {
+        const BodyPart& part = BodyPartOf(stem);
+        return Picture(model, name, part.at, part.size, engine::Sprite());
+    }
+
+    // The dress, the hair and the lipstick count as worn from the start: their layers show the
+    // first item; the other layers wait for a put-on.
+    void DressPlayerModel(engine::GameObject& model) {
+        for (int c : LayerOrder()) {
+            const CategoryContent& content = category(c);
+            engine::Image& layer = Layer(model, content.modelImage, content.stem);
+            ui().*(table_.categories[static_cast<std::size_t>(c)].modelImage) = &layer;
+            const std::string stem = content.stem;
+            const bool wornAtStart = stem == "dress" || stem == "hair" || stem == "lipstick";
+            if (wornAtStart) layer.sprite = ItemPic(content_.art, content.stem, 0);
+            layer.gameObject().SetActive(wornAtStart);
+        }
+    }
+
+    void DressOpponentModel(engine::GameObject& model) {
+        for (int c : LayerOrder()) {
+            const CategoryContent& content = category(c);
+            if (!content.opponentImage) continue;
+            const auto& sprites = table_.categories[static_cast<std::size_t>(c)].sprites;
+            const auto row = std::find_if(table_.opponent.begin(), table_.opponent.end(),
+                                          [&](const auto& r) { return r.sprites == sprites; });
+            if (row == table_.opponent.end()) continue;
+            engine::Image& layer = Layer(model, content.opponentImage, content.stem);
+            opponent().*(row->image) = &layer;
+            layer.gameObject().SetActive(false);
+        }
+        for (const auto& spare : content_.spareOpponentImages) {
+            engine::Image& layer = Layer(model, spare.name, spare.stem);
+            opponent().*(spare.image) = &layer;
+            layer.gameObject().SetActive(false);
+        }
+    }
+
+    // The opponent's picture and id once the search has found her, as a banner over the studio.
+    void BuildVersusBanner(engine::GameObject& root) {
+        engine::GameObject& banner = Group(root, "VsAnim", {0.0f, 690.0f});
+        auto& animator = banner.template AddComponent<engine::Animator>();
+        animator.SetEnabled(false);
+        look_->VsAnim = &animator;
+        Picture(banner, "VsBanner", {0.0f, 0.0f}, {1000.0f, 220.0f}, Pic(Art::JudgeBanner));
+        Picture(banner, "PlayerAvatar", {-320.0f, 0.0f}, {170.0f, 170.0f}, Pic(Art::PlayerAvatar));
+        Picture(banner, "VsAnimBadge", {0.0f, 0.0f}, {140.0f, 140.0f}, Pic(Art::VersusBadge));
+        opponent().botImageInAnim = &Picture(banner, "botImageInAnim", {320.0f, 10.0f}, {170.0f, 170.0f}, engine::Sprite());
+        opponent().BotIdTextAnim = &Label(banner, "BotIdTextAnim", {320.0f, -95.0f}, {260.0f, 50.0f}, "", 34);
+    }
+
+    void BuildStudio(engine::GameObject& root) {
+        engine::GameObject& studio = Group(root, "GamePanel");
+        opponent().GamePanel = &studio;
+        BuildCoinControls(studio);
+        engine::GameObject& all = Group(studio, "aLLScrollers");
+        ui().aLLScrollers = &all;
+        Picture(all, "StripBackdrop", {0.0f, -745.0f}, {1080.0f, 430.0f}, Pic(Art::StripBackdrop));
+        BuildTabs(all);
+        BuildStrips(all);
+        auto& takeOff = PressButton(studio, "unEquip", {430.0f, -505.0f}, {180.0f, 90.0f}, Pic(Art::TakeOff),
+                                    [look = look_] { look->UneuipItem(); }, look_, "Take off");
+        ui().unEquip = &takeOff.gameObject();
+        takeOff.gameObject().SetActive(false);
+        BuildReadyControl(studio);
+    }
+
+    void BuildCoinControls(engine::GameObject& studio) {
+        engine::GameObject& video = Group(studio, "VideoSlot", {-360.0f, 880.0f});
+        ui().VideoSlot = &video;
+        PressButton(video, "GetRewardedCoins", {0.0f, 0.0f}, {320.0f, 110.0f}, Pic(Art::FreeCoins),
+                    [look = look_] { look->GetRewardedCoins(); }, look_, "+2000")
+            .gameObject()
+            .template AddComponent<ScalePingPong>();
+        engine::GameObject& slot = Picture(studio, "CoinSlot", {340.0f, 880.0f}, {360.0f, 110.0f}, Pic(Art::CoinBar)).gameObject();
+        ui().CoinSlot = &slot;
+        Picture(slot, "CoinIcon", {-130.0f, 0.0f}, {90.0f, 90.0f}, Pic(Art::CoinIcon));
+        look_->TotalCoins = &Label(slot, "TotalCoins", {40.0f, 0.0f}, {240.0f, 90.0f}, "0", 48);
+        auto& counter = Group(slot, "coinsAdder").template AddComponent<CoinsAdder>();
+        counter.coins = look_->TotalCoins;
+        engine::GameObject& sparkle = Picture(slot, "coinsAnim", {-130.0f, 0.0f}, {140.0f, 140.0f}, Pic(Art::Sparkle)).gameObject();
+        sparkle.SetActive(false);
+        counter.coinsAnim = &sparkle;
+        look_->coinsAdder = &counter;
+    }
+
+    // The dress-up and make-up tab buttons and under them the category tabs of each; the
+    // make-up tabs wait hidden until their tab is chosen.
+    void BuildTabs(engine::GameObject& all) {
+        look_->CatagoryImage.resize(content_.categories.size());
+        for (int c = 0; c < categoryCount(); ++c) {
+            look_->CatagoryDefaultSprites.push_back(TabPic(category(c).stem, false));
+            look_->CatagorySelectedSprites.push_back(TabPic(category(c).stem, true));
+        }
+        const bool bangleTakesOff = TakesOff(table_.makeUpCategory);
+        auto& dressUp = PressButton(all, "DressUpBtn", {-380.0f, -505.0f}, {260.0f, 90.0f}, Pic(Art::DressUpTab),
+                                    [look = look_] { OpenTab(*look, 1, false); }, look_, "Dress up");
+        auto& makeUp = PressButton(all, "MakeUpBtn", {-100.0f, -505.0f}, {260.0f, 90.0f}, Pic(Art::MakeUpTab),
+                                   [look = look_, bangleTakesOff] { OpenTab(*look, 0, bangleTakesOff); }, look_, "Make up");
+        ui().DressUpBtn = &dressUp.gameObject();
+        ui().MakeUpBtn = &makeUp.gameObject();
+        ui().DressUpScroller = TabStrip(all, "DressUpScroller", "DressUpTabs", TabGroup::DressUp);
+        ui().MakeUpScrolleers = TabStrip(all, "MakeUpScrolleers", "MakeUpTabs", TabGroup::MakeUp);
+        ui().MakeUpScrolleers->SetActive(false);
+    }
+
+    // The wiring of a tab button or category tab: the take-off control is offered while a
+    // category it works on is open (the make-up tab opens on the bangles, the dress-up tab on
+    // the dress).
+    static void OpenTab(Look& look, int index, bool offersTakeOff) {
+        look.MakeUp(index);
+        ShowTakeOff(look, offersTakeOff);
+    }
+    static void OpenCategory(Look& look, int category, bool offersTakeOff) {
+        look.SelectedCatagory(category);
+        ShowTakeOff(look, offersTakeOff);
+    }
+    static void ShowTakeOff(Look& look, bool shown) {
+        if (look.uIElements.unEquip) look.uIElements.unEquip->SetActive(shown);
+    }
+    bool TakesOff(int c) const { return table_.categories[static_cast<std::size_t>(c)].takeOff; }
+
+    engine::GameObject* TabStrip(engine::GameObject& all, const std::string& viewName, const std::string& contentName,
+                                 TabGroup group) {
+        const Strip strip = ScrollStrip(all, viewName, contentName, {0.0f, -630.0f}, {1080.0f, 150.0f});
+        int slot = 0;
+        for (int c = 0; c < categoryCount(); ++c) {
+            if (category(c).group != group) continue;
+            const bool takeOff = TakesOff(c);
+            auto& tab = PressButton(*strip.content, "CatagoryImage" + std::to_string(c), StripSlot(strip, slot++, kTabPitch),
+                                    {130.0f, 130.0f}, TabPic(category(c).stem, false),
+                                    [look = look_, c, takeOff] { OpenCategory(*look, c, takeOff); }, look_);
+            look_->CatagoryImage[static_cast<std::size_t>(c)] = tab.gameObject().template GetComponent<engine::Image>();
+        }
+        RestAtStart(strip, 130.0f);
+        return &strip.view->gameObject();
+    }
+
+    // One strip per category, all in one place; the dress strip is drawn last, on top.
+    void BuildStrips(engine::GameObject& all) {
+        engine::GameObject& items = Group(all, "ItemsScroller");
+        ui().ItemsScroller = &items;
+        look_->selectionDefaultSprite = Pic(Art::ItemFrame);
+        look_->selectionSelectedSprite = Pic(Art::ItemFrameSelected);
+        for (int c = 1; c < categoryCount(); ++c) BuildStrip(items, c);
+        BuildStrip(items, 0);
+    }
+
+    void BuildStrip(engine::GameObject& items, int c) {
+        const CategoryContent& content = category(c);
+        const auto& binding = table_.categories[static_cast<std::size_t>(c)];
+        const Strip strip = ScrollStrip(items, std::string(content.scroller) + "View", content.scroller,
+                                        {0.0f, -830.0f}, {1080.0f, 210.0f});
+        ui().*(binding.scroller) = strip.content;
+        std::vector<engine::Sprite>& pictures = look_->*(binding.sprites);
+        for (int i = 0; i < content.items; ++i) {
+            pictures.push_back(ItemPic(content_.art, content.stem, i));
+            Item(*strip.content, StripSlot(strip, i, kItemPitch), OfferAt(i, content.items), pictures.back(), i);
+        }
+        RestAtStart(strip, kItemPitch);
+    }
+
+    // An item button as the catalogue reads it: background, icon and the two badges, showing
+    // its offer as the studio will paint it.
+    void Item(engine::GameObject& strip, glm::vec2 at, const ItemOffer& offer, const engine::Sprite& picture, int i) {
+        engine::Button& button = PressButton(strip, "Item" + std::to_string(i), at, {kItemPitch, kItemPitch},
+                                             i == 0 ? look_->selectionSelectedSprite : look_->selectionDefaultSprite,
+                                             nullptr, nullptr);
+        engine::GameObject& item = button.gameObject();
+        auto& info = item.template AddComponent<ItemInfo>();
+        info.itemBtn = &button;
+        info.btnBG = item.template GetComponent<engine::Image>();
+        info.itemIcon = &Picture(item, "itemIcon", {0.0f, 8.0f}, {170.0f, 170.0f}, picture);
+        engine::GameObject& video = Picture(item, "videoBtn", {62.0f, 62.0f}, {70.0f, 70.0f}, Pic(Art::VideoBadge)).gameObject();
+        engine::GameObject& price = Picture(item, "coinSlot", {0.0f, -70.0f}, {170.0f, 52.0f}, Pic(Art::PriceBadge)).gameObject();
+        info.videoBtn = &video;
+        info.coinSlot = &price;
+        info.unlockCoins = &Label(price, "unlockCoins", {18.0f, 0.0f}, {120.0f, 48.0f}, std::to_string(offer.requiredCoins), 32);
+        info.isLocked = offer.isLocked;
+        info.videoUnlock = offer.videoUnlock;
+        info.coinsUnlock = offer.coinsUnlock;
+        info.requiredCoins = offer.requiredCoins;
+        video.SetActive(offer.isLocked && offer.videoUnlock);
+        price.SetActive(offer.isLocked && !offer.videoUnlock && offer.coinsUnlock);
+    }
+
+    // The two ways to finish once the outfit is complete.
+    void BuildReadyControl(engine::GameObject& studio) {
+        engine::GameObject& ready = Picture(studio, "sheIsReady", {360.0f, -300.0f}, {320.0f, 280.0f}, Pic(Art::ReadyPanel)).gameObject();
+        PressButton(ready, "Submit", {0.0f, 62.0f}, {280.0f, 110.0f}, Pic(Art::BattleButton),
+                    [look = look_] { look->Submit(); }, look_, "Battle");
+        PressButton(ready, "SheIsReady", {0.0f, -62.0f}, {280.0f, 110.0f}, Pic(Art::FinishButton),
+                    [look = look_] { look->SheIsReady(); }, look_, "Finish");
+        ui().sheIsReady = &ready;
+        ready.SetActive(false);
+    }
+
+    void BuildJudging(engine::GameObject& root) {
+        engine::GameObject& judging = Group(root, "JudgementPanel");
+        opponent().JudgementPanel = &judging;
+        Picture(judging, "JudgeBanner", {0.0f, 620.0f}, {1080.0f, 400.0f}, Pic(Art::JudgeBanner));
+        Picture(judging, "PlayerInJudge", {-330.0f, 600.0f}, {180.0f, 180.0f}, Pic(Art::PlayerAvatar));
+        opponent().BotInJudge = &Picture(judging, "BotInJudge", {330.0f, 600.0f}, {180.0f, 180.0f}, engine::Sprite());
+        engine::GameObject& round = Picture(judging, "CompareButton", {0.0f, 760.0f}, {600.0f, 110.0f}, Pic(Art::RoundBanner)).gameObject();
+        auto& announce = round.template AddComponent<engine::AnimationClipPlayer>();
+        announce.clip = "round_announce";
+        look_->CompareButton = &announce;
+        opponent().Comparetext = &Label(round, "Comparetext", {0.0f, 0.0f}, {580.0f, 110.0f}, "", 60);
+        engine::GameObject& votes = Group(judging, "VoteScore", {0.0f, 480.0f});
+        auto& scores = votes.template AddComponent<engine::AnimationClipPlayer>();
+        scores.clip = "votes";
+        look_->VoteScore = &scores;
+        for (const float side : {-330.0f, 330.0f}) Picture(votes, side < 0 ? "PlayerVotes" : "OpponentVotes", {side, 0.0f}, {200.0f, 120.0f}, Pic(Art::VoteBubble));
+        opponent().playerVoteText = &Label(votes, "playerVoteText", {-330.0f, 0.0f}, {180.0f, 100.0f}, "", 64);
+        opponent().oppoVoteText = &Label(votes, "oppoVoteText", {330.0f, 0.0f}, {180.0f, 100.0f}, "", 64);
+        votes.SetActive(false);
+        judging.SetActive(false);
+    }
+
+    // Shown while the opponent is searched for; it covers the studio below it.
+    void BuildVersusPanel(engine::GameObject& root) {
+        engine::GameObject& panel = Screen(root, "comparePanel", LookPic(content_.art, "versus_backdrop")).gameObject();
+        opponent().comparePanel = &panel;
+        Picture(panel, "PlayerCard", {-270.0f, 220.0f}, {320.0f, 320.0f}, Pic(Art::PlayerAvatar));
+        Label(panel, "PlayerName", {-270.0f, 10.0f}, {320.0f, 70.0f}, "You", 48);
+        Picture(panel, "VsBadge", {0.0f, 220.0f}, {200.0f, 200.0f}, Pic(Art::VersusBadge));
+        opponent().botImagevspanel = &Picture(panel, "botImagevspanel", {270.0f, 220.0f}, {320.0f, 320.0f}, engine::Sprite());
+        opponent().IdTextvspanel = &Label(panel, "IdTextvspanel", {270.0f, 10.0f}, {320.0f, 70.0f}, "", 48);
+        Label(panel, "SearchText", {0.0f, -250.0f}, {900.0f, 90.0f}, "Finding an opponent...", 52);
+        auto& start = PressButton(panel, "LetsStartBtn", {0.0f, -520.0f}, {480.0f, 170.0f}, Pic(Art::StartButton),
+                                  [look = look_] { look->LetsGo(); }, look_, "START");
+        start.gameObject().template AddComponent<ScalePingPong>();
+        opponent().LetsStartBtn = &start.gameObject();
+        start.gameObject().SetActive(false);
+    }
+
+    void BuildLevelComplete(engine::GameObject& root) {
+        engine::GameObject& panel = Screen(root, "LevelComplete", Pic(Art::Dim)).gameObject();
+        ui().LevelComplete = &panel;
+        Picture(panel, "Panel", {0.0f, 0.0f}, {920.0f, 1200.0f}, Pic(Art::LevelCompletePanel));
+        Label(panel, "Title", {0.0f, 440.0f}, {800.0f, 120.0f}, "Level complete!", 72).bold = true;
+        const std::string home = kMainMenuScene, next = kLookSelectionScene;
+        auto& homeButton = PressButton(panel, "Play(" + home + ")", {-210.0f, -160.0f}, {340.0f, 150.0f}, Pic(Art::HomeButton),
+                                       [look = look_, home] { look->Play(home); }, look_, "Home");
+        auto& nextButton = PressButton(panel, "Play(" + next + ")", {210.0f, -160.0f}, {340.0f, 150.0f}, Pic(Art::NextButton),
+                                       [look = look_, next] { look->Play(next); }, look_, "Next look");
+        PressButton(panel, "RateUs", {-210.0f, -340.0f}, {300.0f, 110.0f}, Pic(Art::RateUsButton),
+                    [look = look_] { look->RateUs(); }, look_, "Rate us");
+        PressButton(panel, "MoreGames", {210.0f, -340.0f}, {300.0f, 110.0f}, Pic(Art::MoreGamesButton),
+                    [look = look_] { look->MoreGames(); }, look_, "More games");
+        CrossPromotionRow(panel, {0.0f, -500.0f}, CrossPromotionOf(*look_), look_);
+        // The two ways on pop in one after the other each time the panel opens.
+        auto& entrance = panel.template AddComponent<UIAnimationsManager>();
+        entrance.scaleAbleItems = {&homeButton.gameObject(), &nextButton.gameObject()};
+        entrance.scaleTime = 0.3f;
+        entrance.nextScaleDelay = 0.15f;
+        entrance.scaleType = UIAnimationsManager::ScaleType::easeOutBack;
+        panel.SetActive(false);
+    }
+
+    void BuildSounds(engine::GameObject& root) {
+        engine::GameObject& sounds = Group(root, "Sounds");
+        look_->itemSelectSFX = &Sound(sounds, "itemSelectSFX", "click");
+        look_->purchaseSFX = &Sound(sounds, "purchaseSFX", "purchase");
+        look_->CategorySFX = &Sound(sounds, "CategorySFX", "category");
+        look_->CoinsSFX = &Sound(sounds, "CoinsSFX", "coin");
+        look_->winSFX = &Sound(sounds, "winSFX", "win");
+        look_->LoseSFX = &Sound(sounds, "LoseSFX", "lose");
+        look_->VoteCatSFX = &Sound(sounds, "VoteCatSFX", "vote_round");
+        look_->VoteGivenSFX = &Sound(sounds, "VoteGivenSFX", "vote");
+        look_->coinsAdder->coinSound = look_->CoinsSFX;
+        look_->botSprites = OpponentPictures();
+        look_->SubmitBGSprites = LookPic(content_.art, "judging_stage");
+    }
+
+    engine::Scene& scene_;
+    const LookContent<Look>& content_;
+    const Table& table_;
+    Look* look_ = nullptr;
+};
+
+template <class Look>
+void BuildLookScene(engine::Scene& scene, const LookContent<Look>& content) {
+    LookSceneBuilder<Look>(scene, content).Build();
+}
+
+template <class Look>
+std::vector<std::string> LookSpriteNames(const LookContent<Look>& look) {
+    std::vector<std::string> names;
+    for (const char* part : {"versus_backdrop", "judging_stage", "model_body", "opponent_body"})
+        names.push_back(LookPic(look.art, part).name);
+    for (const auto& c : look.categories) {
+        for (int i = 0; i < c.items; ++i) names.push_back(ItemPic(look.art, c.stem, i).name);
+        names.push_back(TabPic(c.stem, false).name);
+        names.push_back(TabPic(c.stem, true).name);
+    }
+    return names;
+}
+
+}  // namespace content

@@ -1,0 +1,91 @@
+// The look selection: four look cards (the first open, the others bought with coins), the
+// coin total with the free-coins advert, the cross-promotion row, the two message panels and
+// the loading screen.
+#include <array>
+
+#include "content/content_builder.h"
+#include "content/game_art.h"
+#include "content/menu_scenes.h"
+#include "menus/selection_level.h"
+#include "motion/scale_ping_pong.h"
+#include "motion/ui_animations_manager.h"
+
+namespace content {
+namespace {
+
+struct CardContent {
+    const char* title;
+    Art picture;
+    bool locked;
+    int price;
+};
+
+// In LoadLevel order: the card index is the look's value.
+constexpr std::array<CardContent, 4> kCards = {{
+    {"Casual", Art::CardCasual, false, 0},
+    {"Saree", Art::CardSaree, true, 1500},
+    {"Lehnga", Art::CardLehnga, true, 3000},
+    {"Modern", Art::CardModern, true, 5000},
+}};
+
+ItemInfo& Card(engine::GameObject& parent, int index, const CardContent& content, glm::vec2 at) {
+    constexpr glm::vec2 kCardSize{460.0f, 640.0f};
+    engine::Button& button = PressButton(parent, "itemInfo" + std::to_string(index), at, kCardSize, Pic(Art::CardFrame),
+                                         nullptr, nullptr);
+    engine::GameObject& card = button.gameObject();
+    auto& info = card.AddComponent<ItemInfo>();
+    info.itemBtn = &button;
+    info.btnBG = card.GetComponent<engine::Image>();
+    info.itemIcon = &Picture(card, "itemIcon", {0.0f, 40.0f}, {420.0f, 500.0f}, Pic(content.picture));
+    Label(card, "LookName", {0.0f, -270.0f}, {420.0f, 80.0f}, content.title, 52).bold = true;
+    info.LockIcon = &Picture(card, "LockIcon", {0.0f, 60.0f}, {200.0f, 200.0f}, Pic(Art::LockBadge)).gameObject();
+    engine::GameObject& slot = Picture(card, "coinSlot", {0.0f, -160.0f}, {300.0f, 90.0f}, Pic(Art::PriceBadge)).gameObject();
+    info.coinSlot = &slot;
+    info.unlockCoins = &Label(slot, "unlockCoins", {30.0f, 0.0f}, {220.0f, 80.0f}, std::to_string(content.price), 44);
+    info.isLocked = content.locked;
+    info.coinsUnlock = content.locked;
+    info.requiredCoins = content.price;
+    return info;
+}
+
+}  // namespace
+
+void BuildLookSelection(engine::Scene& scene) {
+    PlaceGameServices(scene);
+    Music(scene, "music_menu");
+    engine::GameObject& root = scene.CreateObject("SelectionLevel");
+    auto& selection = root.AddComponent<SelectionLevel>();
+
+    Picture(root, "Background", {0.0f, 0.0f}, kCanvasSize, Pic(Art::SelectionBackground));
+    Picture(root, "Title", {0.0f, 700.0f}, {860.0f, 220.0f}, Pic(Art::SelectionTitle));
+    engine::GameObject& coinBar = Picture(root, "CoinBar", {300.0f, 880.0f}, {380.0f, 110.0f}, Pic(Art::CoinBar)).gameObject();
+    selection.totalCoins = &Label(coinBar, "totalCoins", {30.0f, 0.0f}, {260.0f, 90.0f}, "0", 48);
+    auto& freeCoins = PressButton(root, "GetRewardedCoins", {-300.0f, 880.0f}, {320.0f, 110.0f}, Pic(Art::FreeCoins),
+                                  [&selection] { selection.GetRewardedCoins(); }, &selection, "+2000");
+    freeCoins.gameObject().AddComponent<ScalePingPong>();
+
+    engine::GameObject& cards = Group(root, "Cards", {0.0f, 40.0f});
+    for (std::size_t i = 0; i < kCards.size(); ++i) {
+        const glm::vec2 at{i % 2 == 0 ? -250.0f : 250.0f, i < 2 ? 340.0f : -340.0f};
+        selection.itemInfo.push_back(&Card(cards, static_cast<int>(i), kCards[i], at));
+    }
+    // The cards come in one after another each time the screen opens.
+    auto& entrance = cards.AddComponent<UIAnimationsManager>();
+    for (const auto& card : selection.itemInfo) entrance.scaleAbleItems.push_back(&card->gameObject());
+    entrance.scaleTime = 0.35f;
+    entrance.nextScaleDelay = 0.1f;
+    entrance.scaleType = UIAnimationsManager::ScaleType::easeOutBack;
+
+    CrossPromotionRow(root, {0.0f, -820.0f}, CrossPromotionOf(selection), &selection);
+    selection.purchaseSFX = &Sound(root, "purchaseSFX", "purchase");
+
+    selection.notEnoughPanel = &MessagePanel(root, "notEnoughPanel", "Not enough coins", "CloseNotEnoughPanel");
+    selection.videoNotAvalible = &MessagePanel(root, "videoNotAvalible", "No video available right now",
+                                               "CloseVideoNotAvalible");
+    const LoadingScreenParts loading = LoadingScreen(root, "loadingPanel");
+    selection.loadingPanel = loading.panel;
+    selection.fillBar = loading.fillBar;
+    selection.charfillbar = loading.charfillbar;
+}
+
+}  // namespace content

@@ -1,0 +1,188 @@
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "content/look_art_layout.h"
+#include "content/look_scenes.h"
+#include "game_content_fixture.h"
+#include "platform/input.h"
+#include "platform/json.h"
+#include "platform/time.h"
+
+namespace {
+
+template <class L, const content::LookContent<L>& (*ContentOf)()>
+struct LookCase {
+    using Look = L;
+    static const content::LookContent<L>& Content() { return ContentOf(); }
+};
+using Looks = ::testing::Types<LookCase<CasualLook, content::CasualLookContent>,
+                               LookCase<SarheeDressUp, content::SareeLookContent>,
+                               LookCase<IndianLehngaLook, content::LehngaLookContent>,
+                               LookCase<MordranLook, content::ModernLookContent>>;
+
+template <class Case>
+class LookScenesTest : public contenttest::GameContentTest {
+protected:
+    using Look = typename Case::Look;
+
+    void StartLook() {
+        Start(Case::Content().sceneName);
+        controller = Find(Case::Content().controllerName)->template GetComponent<Look>();
+        ASSERT_NE(controller, nullptr);
+    }
+    const LookTable<Look>& table() const { return Look::Table(); }
+    int categories() const { return static_cast<int>(table().categories.size()); }
+    ItemButtons& items(int c) { return controller->*(table().categories[static_cast<std::size_t>(c)].items); }
+    LockList& locks(int c) {
+        auto& record = *(SaveData::Instance().*(table().lockRecord));
+        return record.*(table().categories[static_cast<std::size_t>(c)].lockList);
+    }
+    engine::Json savedFile() {
+        std::ifstream in(dataDir / "SavedGame.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        return engine::Json::parse(text.str());
+    }
+    static glm::vec2 centreOf(const engine::GameObject& o) { return engine::RectOf(*o.GetComponent<engine::Widget>()).centre; }
+    // The press that lands at the centre of `o` reaches its own button.
+    static bool pressable(const engine::GameObject& o) {
+        return engine::Input::ButtonAt(centreOf(o)) == o.GetComponent<engine::Button>();
+    }
+
+    Look* controller = nullptr;
+};
+TYPED_TEST_SUITE(LookScenesTest, Looks);
+
+TYPED_TEST(LookScenesTest, EveryCategoryHoldsTenToThirtyItemsAndOneHoldsTwentyOrMore) {
+    this->StartLook();
+    ASSERT_EQ(this->categories(), static_cast<int>(TypeParam::Content().categories.size()));
+    int longest = 0;
+    for (int c = 0; c < this->categories(); ++c) {
+        const int n = static_cast<int>(this->items(c).size());
+        EXPECT_GE(n, 10) << c;
+        EXPECT_LE(n, 30) << c;
+        EXPECT_EQ(n, TypeParam::Content().categories[static_cast<std::size_t>(c)].items);
+        longest = std::max(longest, n);
+    }
+    EXPECT_GE(longest, 20);
+}
+
+TYPED_TEST(LookScenesTest, TheFirstItemIsFreeAndTheOthersMixFreeCoinAndAdvertItems) {
+    this->StartLook();
+    int free = 0, coins = 0, video = 0;
+    for (int c = 0; c < this->categories(); ++c) {
+        const auto& list = this->items(c);
+        ASSERT_FALSE(list.empty());
+        EXPECT_FALSE(list[0]->isLocked) << c;
+        for (const auto& item : list) {
+            if (!item->isLocked) ++free;
+            else if (item->videoUnlock) ++video;
+            else if (item->coinsUnlock) {
+                ++coins;
+                EXPECT_GE(item->requiredCoins, 100);
+                EXPECT_LE(item->requiredCoins, 3000);
+            } else {
+                ADD_FAILURE() << "item locked with no way to unlock it in category " << c;
+            }
+        }
+    }
+    EXPECT_GT(free, 0);
+    EXPECT_GT(coins, 0);
+    EXPECT_GT(video, 0);
+}
+
+TYPED_TEST(LookScenesTest, TheStartFillsAndSavesEveryLockListFromTheItemButtons) {
+    this->StartLook();
+    const engine::Json file = this->savedFile();
+    for (int c = 0; c < this->categories(); ++c) {
+        SCOPED_TRACE(c);
+        const auto& list = this->items(c);
+        const LockList& lockList = this->locks(c);
+        ASSERT_EQ(lockList.size(), list.size());
+        for (std::size_t i = 0; i < list.size(); ++i) EXPECT_EQ(lockList[i], list[i]->isLocked);
+    }
+    // The file holds the same lists: count the entries of the look's record in the save.
+    std::size_t saved = 0, expected = 0;
+    for (const auto& [key, value] : file.items())
+        if (value.is_object())
+            for (const auto& [list, entries] : value.items()) saved += entries.size();
+    for (int c = 0; c < this->categories(); ++c) expected += this->items(c).size();
+    EXPECT_EQ(saved, expected);
+}
+
+TYPED_TEST(LookScenesTest, EveryReferenceTheControllerNeedsIsFilled) {
+    this->StartLook();
+    auto& look = *this->controller;
+    const auto& ui = look.uIElements;
+    const auto& op = look.oppElements;
+    for (bool present : {bool(look.TotalCoins), bool(look.CharactorMover), bool(look.OpponentMover), bool(look.CompareButton),
+                         bool(look.VoteScore), bool(look.Confetti), bool(look.LoadingPanel), bool(look.fillBar),
+                         bool(look.charfillbar), bool(look.VsAnim), bool(look.coinsAdder), bool(look.ItemPartical),
+                         bool(ui.aLLScrollers), bool(ui.MakeUpScrolleers), bool(ui.DressUpScroller), bool(ui.videoNotAvalible),
+                         bool(ui.notEnoughPanel), bool(ui.CoinSlot), bool(ui.VideoSlot), bool(ui.LevelComplete), bool(ui.AdPenl),
+                         bool(ui.unEquip), bool(ui.sheIsReady), bool(op.comparePanel), bool(op.GamePanel),
+                         bool(op.JudgementPanel), bool(op.LetsStartBtn), bool(op.botImagevspanel), bool(op.botImageInAnim),
+                         bool(op.BotInJudge), bool(op.IdTextvspanel), bool(op.BotIdTextAnim), bool(op.Comparetext),
+                         bool(op.playerVoteText), bool(op.oppoVoteText)})
+        EXPECT_TRUE(present);
+    EXPECT_FALSE(look.botSprites.empty());
+    ASSERT_EQ(static_cast<int>(look.CatagoryImage.size()), this->categories());
+    EXPECT_EQ(look.CatagoryDefaultSprites.size(), look.CatagoryImage.size());
+    EXPECT_EQ(look.CatagorySelectedSprites.size(), look.CatagoryImage.size());
+    for (int c = 0; c < this->categories(); ++c) {
+        const auto& binding = this->table().categories[static_cast<std::size_t>(c)];
+        EXPECT_TRUE(look.CatagoryImage[static_cast<std::size_t>(c)]) << c;
+        EXPECT_TRUE(ui.*(binding.scroller)) << c;
+        EXPECT_TRUE(ui.*(binding.modelImage)) << c;
+        EXPECT_EQ((look.*(binding.sprites)).size(), this->items(c).size()) << c;
+        for (auto layer : binding.hidesOnPutOn) EXPECT_TRUE(ui.*layer);
+        for (auto layer : binding.showsOnPutOn) EXPECT_TRUE(ui.*layer);
+    }
+    for (const auto& row : this->table().opponent) EXPECT_TRUE(op.*(row.image));
+    // Named by the fields that refer to them.
+    EXPECT_EQ(ui.dressScroller->name, "dressScroller");
+    EXPECT_EQ(op.comparePanel->name, "comparePanel");
+    EXPECT_EQ(look.CharactorMover->gameObject().name, "CharactorMover");
+}
+
+TYPED_TEST(LookScenesTest, TheVersusPanelCoversTheStudioAndThenOnlyTheDressStripCanBePressed) {
+    this->StartLook();
+    auto& look = *this->controller;
+    engine::GameObject& firstDress = look.dressList[1]->gameObject();
+    EXPECT_EQ(engine::Input::Raycast(this->centreOf(firstDress))->gameObject().name, "comparePanel");
+    this->Run(4.5);  // the search ends within 4.2 seconds
+    ASSERT_TRUE(look.oppElements.LetsStartBtn->activeInHierarchy());
+    ASSERT_TRUE(this->pressable(*look.oppElements.LetsStartBtn));
+    look.oppElements.LetsStartBtn->template GetComponent<engine::Button>()->Click();
+    this->Run(2.2);
+    EXPECT_FALSE(look.oppElements.comparePanel->activeSelf());
+    EXPECT_TRUE(this->pressable(firstDress));
+    for (int c = 1; c < this->categories(); ++c)
+        EXPECT_FALSE(this->pressable(this->items(c)[1]->gameObject())) << c;
+    // The hair tab brings its own strip forward and hides the dress strip.
+    const auto& rows = TypeParam::Content().categories;
+    const auto hair = std::find_if(rows.begin(), rows.end(), [](const auto& row) { return std::string(row.stem) == "hair"; });
+    engine::GameObject& hairTab = look.CatagoryImage[static_cast<std::size_t>(hair - rows.begin())]->gameObject();
+    ASSERT_TRUE(this->pressable(hairTab));
+    hairTab.template GetComponent<engine::Button>()->Click();
+    EXPECT_TRUE(this->pressable(look.hairList[1]->gameObject()));
+    EXPECT_FALSE(look.dressList[1]->gameObject().activeInHierarchy());
+}
+
+TYPED_TEST(LookScenesTest, AMissingRequiredReferenceIsLoggedAndTheFrameLoopGoesOn) {
+    ASSERT_TRUE(engine::Engine::Get().LoadSceneNow(TypeParam::Content().sceneName));
+    auto* broken = this->Find(TypeParam::Content().controllerName)->template GetComponent<typename TypeParam::Look>();
+    // Gone before the first frame, in which the start sequence writes the coin total.
+    broken->TotalCoins = nullptr;
+    this->Frames(2);
+    EXPECT_TRUE(this->Logged("missing reference"));
+    EXPECT_TRUE(this->Logged(TypeParam::Content().controllerName));
+    const double before = engine::Time::time;
+    this->Run(1.0);
+    EXPECT_GT(engine::Time::time, before);
+}
+
+}  // namespace
