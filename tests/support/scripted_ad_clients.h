@@ -3,7 +3,8 @@
 // display, fail to display, earn a reward, close. Every call the game makes is recorded.
 // ScriptedAdServices installs them for its lifetime; AddScriptedAdManager puts a manager
 // whose networks fill at once into the test scene, and PayOutRewardedAdvert lets the
-// rewarded advert on screen pay out, as tests of the screens that offer one need.
+// rewarded advert on screen pay out, as tests of the screens that offer one need;
+// CloseInterstitialAdvert ends the interstitial on screen.
 #include <memory>
 #include <string>
 #include <vector>
@@ -286,6 +287,19 @@ inline bool PayOutRewardedAdvert(const ScriptedAdServices& services) {
     engine::RunFor(0.5);
     engine::RunFrames(1);
     return true;
+}
+
+// The interstitial on screen (network A's first) closes. False when none was on screen.
+inline bool CloseInterstitialAdvert(const ScriptedAdServices& services) {
+    if (auto* a = services.networkA(); a && a->interstitial && a->interstitial->showing) {
+        a->interstitial->Close();
+        return true;
+    }
+    if (auto* b = services.networkB(); b && b->IsShowing(ScriptedNetworkB::Format::Interstitial)) {
+        b->Dismiss(ScriptedNetworkB::Format::Interstitial);
+        return true;
+    }
+    return false;
 }
 
 }  // namespace testsupport
