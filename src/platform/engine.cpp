@@ -527,6 +527,7 @@ bool Engine::LoadSceneNow(int index) {
     m.active = std::make_unique<Scene>(entry.name, index);
     Scene& scene = *m.active;
     Guard("building scene " + entry.name, [&] { entry.build(scene); });
+    if (editHook_) Guard("editing scene " + entry.name, [&] { editHook_(scene); });
     scene.live_ = true;
     // Waking a root may move it to the survivors or add roots; walk the roots as they were.
     std::vector<Ref<GameObject>> roots;

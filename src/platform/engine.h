@@ -81,6 +81,9 @@ public:
     Scene& survivorScene();
     // The active scene, then the scene of the survivors.
     std::vector<Scene*> loadedScenes();
+    // Called with each scene after its builder ran and before it wakes: a test changes the
+    // content here (removes an object, say) as if the scene had been made that way.
+    void SetSceneEditHook(std::function<void(Scene&)> hook) { editHook_ = std::move(hook); }
     // A scratch scene that is live at once: tests build fixtures in it.
     Scene& NewScene(std::string name = "Test");
 
@@ -115,6 +118,7 @@ private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
     std::vector<SceneEntry> buildList_;
+    std::function<void(Scene&)> editHook_;
 };
 
 // The scene functions game code calls.

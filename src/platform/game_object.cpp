@@ -131,6 +131,13 @@ void Destroy(Behaviour* component) {
     if (component) Engine::Get().MarkDestroyed(*component);
 }
 
+bool RemoveFromUnloadedScene(GameObject* object) {
+    if (!object || object->scene().isLoaded()) return false;
+    auto& list = object->siblings();
+    std::erase_if(list, [object](const std::unique_ptr<GameObject>& p) { return p.get() == object; });
+    return true;
+}
+
 void DontDestroyOnLoad(GameObject& object) { Engine::Get().MoveToSurvivors(object); }
 
 }  // namespace engine

@@ -15,6 +15,8 @@
 namespace engine {
 
 class Scene;
+class GameObject;
+bool RemoveFromUnloadedScene(GameObject* object);
 
 class GameObject : public Object {
 public:
@@ -101,6 +103,7 @@ public:
 private:
     friend class Engine;
     friend class Scene;
+    friend bool RemoveFromUnloadedScene(GameObject* object);
     void Attach(std::unique_ptr<Behaviour> component);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
@@ -122,6 +125,9 @@ private:
 // Marks an object (with its children) or a component for removal at the end of the frame.
 void Destroy(GameObject* object);
 void Destroy(Behaviour* component);
+// Removes an object of a scene that has not woken yet (test seams that edit content);
+// false for an object of a live scene, which must go through Destroy.
+bool RemoveFromUnloadedScene(GameObject* object);
 // Moves a root object into the scene that survives scene loads.
 void DontDestroyOnLoad(GameObject& object);
 
