@@ -13,7 +13,8 @@ bool number(const std::string& s, T& out) {
 
 const char* Usage() {
     return "usage: dressup [--headless] [--data-dir DIR] [--seed N] [--scene NAME] [--script FILE]\n"
-           "               [--ads fill|nofill|flaky] [--fps N] [--screenshot-on-exit FILE]\n";
+           "               [--ads fill|nofill|flaky] [--fps N] [--screenshot-on-exit FILE]\n"
+           "       dressup --list-sprites   (every picture name the build uses, one a line)\n";
 }
 
 bool ParseCommandLine(const std::vector<std::string>& args, Options& o, std::string& error) {
@@ -30,6 +31,8 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& o, std::str
         std::string v;
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--list-sprites") {
+            o.listSprites = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--data-dir") {

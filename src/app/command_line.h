@@ -19,6 +19,7 @@ struct Options {
     int fps = 60;
     std::string screenshotOnExit;
     bool help = false;
+    bool listSprites = false;
 };
 
 // False with a message for a bad command line.

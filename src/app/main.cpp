@@ -3,6 +3,7 @@
 
 #include "app/command_line.h"
 #include "app/game_runner.h"
+#include "app/sprite_names.h"
 
 int main(int argc, char** argv) {
     app::Options options;
@@ -13,6 +14,10 @@ int main(int argc, char** argv) {
     }
     if (options.help) {
         std::fputs(app::Usage(), stdout);
+        return 0;
+    }
+    if (options.listSprites) {
+        for (const auto& name : app::BuildSpriteNames()) std::printf("%s\n", name.c_str());
         return 0;
     }
     return app::RunGame(options);

@@ -128,8 +128,18 @@ void CanvasPainter::DrawText(const Letterbox& box, const DrawCommand& c) {
 
 void CanvasPainter::DrawLabelIn(const PixelRect& r, const std::string& text, float pixelSize, bool bold,
                                 engine::Color color, engine::TextAnchor align, float rotation) {
-    const TextCache::Label* label = texts_.Get(text, static_cast<int>(std::lround(pixelSize)), bold,
-                                               static_cast<int>(std::lround(r.w)), align);
+    const int wrap = static_cast<int>(std::lround(r.w));
+    const TextCache::Label* label = texts_.Get(text, static_cast<int>(std::lround(pixelSize)), bold, wrap, align);
+    // A label too big for its box is drawn smaller, down to half its size, rather than spill;
+    // in a box one line high it is kept to one line.
+    const bool oneLine = text.find('\n') == std::string::npos && r.h < pixelSize * 2.3f;
+    const auto tooBig = [&](float size) {
+        return static_cast<float>(label->height) > (oneLine ? size * 1.6f : r.h * 1.1f);
+    };
+    for (float size = pixelSize; label && tooBig(size) && size * 0.88f >= pixelSize * 0.5f && size >= 6.0f;) {
+        size *= 0.88f;
+        label = texts_.Get(text, static_cast<int>(std::lround(size)), bold, wrap, align);
+    }
     if (!label) return;
     PixelRect dst{r.x, r.y + (r.h - static_cast<float>(label->height)) * 0.5f, static_cast<float>(label->width),
                   static_cast<float>(label->height)};

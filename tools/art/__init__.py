@@ -1,0 +1,1 @@
+"""Shapes and palettes from which the game's pictures are drawn."""
