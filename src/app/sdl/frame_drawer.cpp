@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include "app/sdl/advert_cover_painter.h"
+
 namespace app {
 
 std::unique_ptr<FrameDrawer> FrameDrawer::Create(SDL_Renderer* renderer, const std::string& assetFolder,
@@ -13,6 +15,7 @@ std::unique_ptr<FrameDrawer> FrameDrawer::Create(SDL_Renderer* renderer, const s
         return nullptr;
     }
     auto drawer = std::make_unique<FrameDrawer>(renderer, assetFolder, fonts);
+    drawer->overlay = PaintAdvertCover;
     if (!drawer->texts_.ready()) {
         error = "cannot open the font " + fonts.regular + ": " + TTF_GetError();
         return nullptr;

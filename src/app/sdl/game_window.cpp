@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/advert_cover.h"
 #include "app/asset_folder.h"
 #include "platform/application.h"
 #include "platform/engine.h"
@@ -53,6 +54,8 @@ std::unique_ptr<GameWindow> GameWindow::Open(std::string& error) {
     if (!w->drawer_) return nullptr;
     w->sound_ = std::make_unique<SoundPlayer>(AssetFolder() + "/sounds");
     engine::AudioSource::SetSink(w->sound_.get());
+    w->router_.cover = PressAdvertCover;
+    w->held = AdvertShowing;
     w->sleepSetting_ = engine::Application::sleepTimeout + 1;
     w->ApplySleepSetting();
     return w;
@@ -114,6 +117,8 @@ void GameWindow::HandleEvent(const SDL_Event& e) {
             break;
         case SDL_KEYDOWN:
             if (e.key.repeat) break;
+            // The back key closes a full-screen advert first, as on a phone.
+            if ((e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) && BackOnAdvertCover()) break;
             if (e.key.keysym.sym == SDLK_ESCAPE) engine::Input::PressKey(engine::Key::Escape);
             if (e.key.keysym.sym == SDLK_AC_BACK) engine::Input::PressKey(engine::Key::Back);
             if (e.key.keysym.sym == SDLK_F11) {

@@ -1,0 +1,10 @@
+#pragma once
+// Draws the full-screen test advert over the game while one shows.
+#include "app/letterbox.h"
+#include "app/sdl/canvas_painter.h"
+
+namespace app {
+
+void PaintAdvertCover(CanvasPainter& painter, const Letterbox& box);
+
+}  // namespace app

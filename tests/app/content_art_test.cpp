@@ -1,0 +1,70 @@
+// Every picture and sound the build's scenes name ships with the game and loads.
+#ifdef DRESSUP_HAS_SDL
+#include <gtest/gtest.h>
+
+#include <SDL_mixer.h>
+
+#include <filesystem>
+#include <set>
+
+#include "app/asset_folder.h"
+#include "app/sdl/offscreen_canvas.h"
+#include "app/sprite_names.h"
+#include "content/build_list.h"
+#include "platform/audio.h"
+#include "platform/image.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+class ContentArtTest : public testsupport::EngineTest {
+protected:
+    // The pictures and clips on the objects of every scene of the build, as built.
+    void CollectFromScenes(std::set<std::string>& sprites, std::set<std::string>& clips) {
+        auto& eng = engine::Engine::Get();
+        eng.SetBuildList(content::BuildList());
+        for (int i = 0; i < static_cast<int>(eng.buildList().size()); ++i) {
+            ASSERT_TRUE(eng.LoadSceneNow(i)) << eng.buildList()[static_cast<std::size_t>(i)].name;
+            for (engine::Scene* scene : eng.loadedScenes())
+                for (const auto& root : scene->roots()) {
+                    for (auto* image : root->GetComponentsInChildren<engine::Image>(true))
+                        if (image->sprite) sprites.insert(image->sprite.name);
+                    for (auto* source : root->GetComponentsInChildren<engine::AudioSource>(true))
+                        if (!source->clip.empty()) clips.insert(source->clip);
+                }
+        }
+    }
+};
+
+TEST_F(ContentArtTest, EveryPictureTheBuildNamesExistsAndLoads) {
+    std::set<std::string> sprites(app::BuildSpriteNames().begin(), app::BuildSpriteNames().end());
+    std::set<std::string> clips;
+    CollectFromScenes(sprites, clips);
+    ASSERT_GT(sprites.size(), 100u);
+    std::string error;
+    auto canvas = app::OffscreenCanvas::Create(64, 64, app::AssetFolder(), error);
+    ASSERT_TRUE(canvas) << error;
+    std::vector<std::string> missing;
+    for (const auto& name : sprites)
+        if (!canvas->drawer().sprites().Has(name)) missing.push_back(name);
+    EXPECT_TRUE(missing.empty()) << missing.size() << " pictures missing or unreadable, the first: " << missing.front()
+                                 << " (tools/gen_art.py draws them)";
+}
+
+TEST_F(ContentArtTest, EverySoundTheScenesPlayExistsAndLoads) {
+    std::set<std::string> sprites, clips;
+    CollectFromScenes(sprites, clips);
+    ASSERT_FALSE(clips.empty());
+    for (const auto& clip : clips) {
+        const std::string file = app::AssetFolder() + "/sounds/" + clip + ".wav";
+        SDL_AudioSpec spec{};
+        Uint8* data = nullptr;
+        Uint32 length = 0;
+        EXPECT_NE(SDL_LoadWAV(file.c_str(), &spec, &data, &length), nullptr) << file << " (tools/gen_sounds.py makes it)";
+        EXPECT_GT(length, 0u) << file;
+        SDL_FreeWAV(data);
+    }
+}
+
+}  // namespace
+#endif

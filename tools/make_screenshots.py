@@ -1,0 +1,98 @@
+#!/usr/bin/env python3
+"""Takes the README's screenshots with the game's own screenshot command: the main menu, a
+look scene mid-dressing, the judging stage and the level-complete panel, played headless
+(no display needed) into docs/.
+
+    tools/make_screenshots.py [--game build/release/dressup] [--out docs]
+"""
+import argparse
+import os
+import subprocess
+import sys
+import tempfile
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+MENU = """
+frames 30
+screenshot {out}/screenshot_main_menu.png
+"""
+
+# The lehnga look: the search, the studio, a few items on, the battle and its end.
+LOOK = """
+wait 8
+tap LetsStartBtn
+wait 3
+tap CatagoryImage0
+wait 0.6
+tap dressScroller/Item5
+wait 0.3
+tap MakeUpBtn
+wait 0.6
+tap BangelsScroller/Item1
+wait 1
+screenshot {out}/screenshot_dressing.png
+tap DressUpBtn
+wait 0.6
+tap CatagoryImage1
+wait 0.6
+tap hairScrolleer/Item1
+tap MakeUpBtn
+wait 0.6
+tap CatagoryImage9
+wait 0.6
+tap necklaceScroller/Item5
+wait 0.6
+tap CatagoryImage4
+wait 0.6
+tap earRingScroller/Item1
+wait 0.6
+tap CatagoryImage7
+wait 0.6
+tap lipstickScroller/Item5
+wait 1
+tap Submit
+wait 6
+screenshot {out}/screenshot_judging.png
+wait 26
+screenshot {out}/screenshot_level_complete.png
+"""
+
+
+def find_game():
+    build = os.path.join(ROOT, "build")
+    games = [os.path.join(build, d, "dressup") for d in os.listdir(build)] if os.path.isdir(build) else []
+    games = [g for g in games if os.access(g, os.X_OK)]
+    if not games:
+        sys.exit("make_screenshots: build the game first (cmake --build --preset release) or pass --game PATH")
+    return max(games, key=os.path.getmtime)
+
+
+def play(game, scene, script, out):
+    with tempfile.TemporaryDirectory() as data:
+        path = os.path.join(data, "play.txt")
+        with open(path, "w") as f:
+            f.write(script.format(out=out))
+        args = [game, "--headless", "--data-dir", os.path.join(data, "save"), "--seed", "7", "--script", path]
+        if scene:
+            args += ["--scene", scene]
+        result = subprocess.run(args, capture_output=True, text=True)
+        if result.returncode != 0:
+            sys.exit(f"make_screenshots: the game stopped: {result.stderr.strip()}")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--game")
+    parser.add_argument("--out", default=os.path.join(ROOT, "docs"))
+    args = parser.parse_args()
+    out = os.path.abspath(args.out)
+    os.makedirs(out, exist_ok=True)
+    game = args.game or find_game()
+    play(game, None, MENU, out)
+    play(game, "IndianLehngaLook", LOOK, out)
+    print(f"make_screenshots: four screenshots in {out}")
+
+
+if __name__ == "__main__":
+    main()
