@@ -5,11 +5,7 @@ const LookTable<CasualLook>& CasualLook::Table() {
     using Ui = CasualLookUiElements;
     using Locks = CasualElements;
     using Op = CasualLookOpponent;
-    constexpr auto Full = ViewPosition::FullFigure;
-    constexpr auto Close = ViewPosition::CloseUp;
-    constexpr auto DressUp = JudgingRound::DressUp;
-    constexpr auto MakeUp = JudgingRound::MakeUp;
-    constexpr auto Jewellery = JudgingRound::Jewellery;
+    using namespace look_table_terms;
     static const LookTable<L> table{
         .lockRecord = &SaveData::casualElements,
         .categories =
@@ -42,16 +38,16 @@ const LookTable<CasualLook>& CasualLook::Table() {
                        &L::EarRingsRank, &L::EyeShadesRank, &L::NeckLaceRank, &L::BouquetRank, &L::ShoesRank},
         .opponent =
             {
-                {&L::DressRank, &L::dressList, &Op::oppodressImage, &L::dressSprites, DressUp},
-                {&L::HairRank, &L::hairList, &Op::oppohairImage, &L::hairSprites, DressUp},
-                {&L::BangelsRank, &L::BangelsList, &Op::oppobangelImage, &L::BangelsSprites, Jewellery},
-                {&L::glassesRank, &L::glassesList, &Op::OppoglassesImage, &L::glassesSprites, Jewellery},
-                {&L::EarRingsRank, &L::earRingsList, &Op::oppoearRingImage, &L::earRingsSprites, Jewellery},
-                {&L::BouquetRank, &L::BouquetList, &Op::OppoBouquetImage, &L::BouquetSprites, MakeUp},
-                {&L::EyeShadesRank, &L::EyeShadesList, &Op::oppoeyeShadesImage, &L::EyeShadesSprites, MakeUp},
-                {&L::LipstickRank, &L::lipstickList, &Op::oppolipstickImage, &L::lipsTickSprites, MakeUp},
-                {&L::NeckLaceRank, &L::neckLaceList, &Op::opponeckLaceImage, &L::necklaceSprites, Jewellery},
-                {&L::ShoesRank, &L::ShoesList, &Op::opposhoesImage, &L::ShoesSprites, DressUp},
+                {&L::DressRank, &L::dressList, &Op::oppodressImage, &L::dressSprites, DressUpRound},
+                {&L::HairRank, &L::hairList, &Op::oppohairImage, &L::hairSprites, DressUpRound},
+                {&L::BangelsRank, &L::BangelsList, &Op::oppobangelImage, &L::BangelsSprites, JewelleryRound},
+                {&L::glassesRank, &L::glassesList, &Op::OppoglassesImage, &L::glassesSprites, JewelleryRound},
+                {&L::EarRingsRank, &L::earRingsList, &Op::oppoearRingImage, &L::earRingsSprites, JewelleryRound},
+                {&L::BouquetRank, &L::BouquetList, &Op::OppoBouquetImage, &L::BouquetSprites, MakeUpRound},
+                {&L::EyeShadesRank, &L::EyeShadesList, &Op::oppoeyeShadesImage, &L::EyeShadesSprites, MakeUpRound},
+                {&L::LipstickRank, &L::lipstickList, &Op::oppolipstickImage, &L::lipsTickSprites, MakeUpRound},
+                {&L::NeckLaceRank, &L::neckLaceList, &Op::opponeckLaceImage, &L::necklaceSprites, JewelleryRound},
+                {&L::ShoesRank, &L::ShoesList, &Op::opposhoesImage, &L::ShoesSprites, DressUpRound},
             },
         .playerRounds =
             {{

@@ -5,11 +5,7 @@ const LookTable<IndianLehngaLook>& IndianLehngaLook::Table() {
     using Ui = IndianLehngaUiElements;
     using Locks = LehngaLook;
     using Op = IndianLehngaOpponent;
-    constexpr auto Full = ViewPosition::FullFigure;
-    constexpr auto Close = ViewPosition::CloseUp;
-    constexpr auto DressUp = JudgingRound::DressUp;
-    constexpr auto MakeUp = JudgingRound::MakeUp;
-    constexpr auto Jewellery = JudgingRound::Jewellery;
+    using namespace look_table_terms;
     static const LookTable<L> table{
         .lockRecord = &SaveData::lehngaLookeElements,
         .categories =
@@ -56,23 +52,23 @@ const LookTable<IndianLehngaLook>& IndianLehngaLook::Table() {
                        &L::BindiRank},
         .opponent =
             {
-                {&L::DressRank, &L::dressList, &Op::oppodressImage, &L::dressSprites, DressUp},
-                {&L::HairRank, &L::hairList, &Op::oppohairImage, &L::hairSprites, DressUp},
-                {&L::BangelsRank, &L::BangelsList, &Op::oppobangelImage, &L::BangelsSprites, Jewellery},
-                {&L::MathaPattiRank, &L::MathaPattiList, &Op::oppomathaPatiImage, &L::MathaPattiSprites, Jewellery},
-                {&L::EarRingsRank, &L::earRingsList, &Op::oppoearRingImage, &L::earRingsSprites, Jewellery},
-                {&L::EyeBrowRank, &L::DupattaList, &Op::OppoDupattaImage, &L::DupattaSprites, MakeUp},
-                {&L::EyeShadesRank, &L::EyeShadesList, &Op::oppoeyeShadesImage, &L::EyeShadesSprites, MakeUp},
-                {&L::LipstickRank, &L::lipstickList, &Op::oppolipstickImage, &L::lipsTickSprites, MakeUp},
-                {&L::MehndiRank, &L::mehndiList, &Op::oppomehndiImage, &L::mehndiSprites, MakeUp},
-                {&L::NeckLaceRank, &L::neckLaceList, &Op::opponeckLaceImage, &L::necklaceSprites, Jewellery},
-                {&L::NoseRingRank, &L::noseRingList, &Op::oppNosering, &L::noseRingSprites, Jewellery},
-                {&L::ShoesRank, &L::ShoesList, &Op::opposhoesImage, &L::ShoesSprites, DressUp},
-                {&L::JhumkaRank, &L::jhumkaList, &Op::OppoJhumka, &L::jhumkaSprites, Jewellery},
-                {&L::MalaRank, &L::malaList, &Op::oppoMalaImage, &L::malaSprites, DressUp},
+                {&L::DressRank, &L::dressList, &Op::oppodressImage, &L::dressSprites, DressUpRound},
+                {&L::HairRank, &L::hairList, &Op::oppohairImage, &L::hairSprites, DressUpRound},
+                {&L::BangelsRank, &L::BangelsList, &Op::oppobangelImage, &L::BangelsSprites, JewelleryRound},
+                {&L::MathaPattiRank, &L::MathaPattiList, &Op::oppomathaPatiImage, &L::MathaPattiSprites, JewelleryRound},
+                {&L::EarRingsRank, &L::earRingsList, &Op::oppoearRingImage, &L::earRingsSprites, JewelleryRound},
+                {&L::EyeBrowRank, &L::DupattaList, &Op::OppoDupattaImage, &L::DupattaSprites, MakeUpRound},
+                {&L::EyeShadesRank, &L::EyeShadesList, &Op::oppoeyeShadesImage, &L::EyeShadesSprites, MakeUpRound},
+                {&L::LipstickRank, &L::lipstickList, &Op::oppolipstickImage, &L::lipsTickSprites, MakeUpRound},
+                {&L::MehndiRank, &L::mehndiList, &Op::oppomehndiImage, &L::mehndiSprites, MakeUpRound},
+                {&L::NeckLaceRank, &L::neckLaceList, &Op::opponeckLaceImage, &L::necklaceSprites, JewelleryRound},
+                {&L::NoseRingRank, &L::noseRingList, &Op::oppNosering, &L::noseRingSprites, JewelleryRound},
+                {&L::ShoesRank, &L::ShoesList, &Op::opposhoesImage, &L::ShoesSprites, DressUpRound},
+                {&L::JhumkaRank, &L::jhumkaList, &Op::OppoJhumka, &L::jhumkaSprites, JewelleryRound},
+                {&L::MalaRank, &L::malaList, &Op::oppoMalaImage, &L::malaSprites, DressUpRound},
                 {&L::MangalsutterRank, &L::mangalsutterList, &Op::OppoMangalsuttarImage, &L::MangalsuttarSprites,
-                 Jewellery},
-                {&L::BindiRank, &L::bindiList, &Op::oppobindiImage, &L::bindiSprites, Jewellery},
+                 JewelleryRound},
+                {&L::BindiRank, &L::bindiList, &Op::oppobindiImage, &L::bindiSprites, JewelleryRound},
             },
         .playerRounds =
             {{

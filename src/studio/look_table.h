@@ -23,6 +23,15 @@ enum class ViewPosition { FullFigure, CloseUp };
 enum class JudgingRound : int { DressUp = 0, MakeUp = 1, Jewellery = 2 };
 inline constexpr int kJudgingRounds = 3;
 
+// Short names for the looks' tables.
+namespace look_table_terms {
+inline constexpr auto Full = ViewPosition::FullFigure;
+inline constexpr auto Close = ViewPosition::CloseUp;
+inline constexpr auto DressUpRound = JudgingRound::DressUp;
+inline constexpr auto MakeUpRound = JudgingRound::MakeUp;
+inline constexpr auto JewelleryRound = JudgingRound::Jewellery;
+}  // namespace look_table_terms
+
 // A category of a look, in the order of its value. Instantiated only where the look is
 // complete (its table and the controller's bodies).
 template <class Look>

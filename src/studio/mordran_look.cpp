@@ -5,11 +5,7 @@ const LookTable<MordranLook>& MordranLook::Table() {
     using Ui = MordranLookUiElements;
     using Locks = ModernDecorativeElements;
     using Op = MordranLookLookOpponent;
-    constexpr auto Full = ViewPosition::FullFigure;
-    constexpr auto Close = ViewPosition::CloseUp;
-    constexpr auto DressUp = JudgingRound::DressUp;
-    constexpr auto MakeUp = JudgingRound::MakeUp;
-    constexpr auto Jewellery = JudgingRound::Jewellery;
+    using namespace look_table_terms;
     static const LookTable<L> table{
         .lockRecord = &SaveData::ModerndecorativeElements,
         .categories =
@@ -48,16 +44,16 @@ const LookTable<MordranLook>& MordranLook::Table() {
                        &L::BlushOnRank},
         .opponent =
             {
-                {&L::DressRank, &L::dressList, &Op::oppodressImage, &L::dressSprites, DressUp},
-                {&L::HairRank, &L::hairList, &Op::oppohairImage, &L::hairSprites, DressUp},
-                {&L::BangelsRank, &L::BangelsList, &Op::oppobangelImage, &L::BangelsSprites, Jewellery},
-                {&L::EarRingsRank, &L::earRingsList, &Op::oppoearRingImage, &L::earRingsSprites, Jewellery},
-                {&L::EyeShadesRank, &L::EyeShadesList, &Op::oppoeyeShadesImage, &L::EyeShadesSprites, MakeUp},
-                {&L::LipstickRank, &L::lipstickList, &Op::oppolipstickImage, &L::lipsTickSprites, MakeUp},
-                {&L::NeckLaceRank, &L::neckLaceList, &Op::opponeckLaceImage, &L::necklaceSprites, Jewellery},
-                {&L::ShoesRank, &L::ShoesList, &Op::opposhoesImage, &L::ShoesSprites, DressUp},
-                {&L::TopRank, &L::TopsList, &Op::OppoTopImage, &L::TopsSprites, Jewellery},
-                {&L::BlushOnRank, &L::blushOnList, &Op::OppoBlushOnImage, &L::blushOnSprites, Jewellery},
+                {&L::DressRank, &L::dressList, &Op::oppodressImage, &L::dressSprites, DressUpRound},
+                {&L::HairRank, &L::hairList, &Op::oppohairImage, &L::hairSprites, DressUpRound},
+                {&L::BangelsRank, &L::BangelsList, &Op::oppobangelImage, &L::BangelsSprites, JewelleryRound},
+                {&L::EarRingsRank, &L::earRingsList, &Op::oppoearRingImage, &L::earRingsSprites, JewelleryRound},
+                {&L::EyeShadesRank, &L::EyeShadesList, &Op::oppoeyeShadesImage, &L::EyeShadesSprites, MakeUpRound},
+                {&L::LipstickRank, &L::lipstickList, &Op::oppolipstickImage, &L::lipsTickSprites, MakeUpRound},
+                {&L::NeckLaceRank, &L::neckLaceList, &Op::opponeckLaceImage, &L::necklaceSprites, JewelleryRound},
+                {&L::ShoesRank, &L::ShoesList, &Op::opposhoesImage, &L::ShoesSprites, DressUpRound},
+                {&L::TopRank, &L::TopsList, &Op::OppoTopImage, &L::TopsSprites, JewelleryRound},
+                {&L::BlushOnRank, &L::blushOnList, &Op::OppoBlushOnImage, &L::blushOnSprites, JewelleryRound},
             },
         .playerRounds =
             {{

@@ -5,11 +5,7 @@ const LookTable<SarheeDressUp>& SarheeDressUp::Table() {
     using Ui = SarheeDressUpUIElements;
     using Locks = SarheeDressUpElements;
     using Op = SarheeDressUpOpponent;
-    constexpr auto Full = ViewPosition::FullFigure;
-    constexpr auto Close = ViewPosition::CloseUp;
-    constexpr auto DressUp = JudgingRound::DressUp;
-    constexpr auto MakeUp = JudgingRound::MakeUp;
-    constexpr auto Jewellery = JudgingRound::Jewellery;
+    using namespace look_table_terms;
     static const LookTable<L> table{
         .lockRecord = &SaveData::sarheeDressUpElements,
         .categories =
@@ -49,19 +45,19 @@ const LookTable<SarheeDressUp>& SarheeDressUp::Table() {
                        &L::NoseRingRank, &L::ShoesRank, &L::JhumkaRank},
         .opponent =
             {
-                {&L::DressRank, &L::dressList, &Op::oppodressImage, &L::dressSprites, DressUp},
-                {&L::HairRank, &L::hairList, &Op::oppohairImage, &L::hairSprites, DressUp},
-                {&L::BangelsRank, &L::BangelsList, &Op::oppobangelImage, &L::BangelsSprites, Jewellery},
-                {&L::MathaPattiRank, &L::MathaPattiList, &Op::oppomathaPatiImage, &L::MathaPattiSprites, Jewellery},
-                {&L::EarRingsRank, &L::earRingsList, &Op::oppoearRingImage, &L::earRingsSprites, Jewellery},
-                {&L::EyeBrowRank, &L::EyeBrowList, &Op::oppoeyeBrowImage, &L::EyeBrowSprites, MakeUp},
-                {&L::EyeShadesRank, &L::EyeShadesList, &Op::oppoeyeShadesImage, &L::EyeShadesSprites, MakeUp},
-                {&L::LipstickRank, &L::lipstickList, &Op::oppolipstickImage, &L::lipsTickSprites, MakeUp},
-                {&L::MehndiRank, &L::mehndiList, &Op::oppomehndiImage, &L::mehndiSprites, MakeUp},
-                {&L::NeckLaceRank, &L::neckLaceList, &Op::opponeckLaceImage, &L::necklaceSprites, Jewellery},
-                {&L::NoseRingRank, &L::noseRingList, &Op::oppNosering, &L::noseRingSprites, Jewellery},
-                {&L::ShoesRank, &L::ShoesList, &Op::opposhoesImage, &L::ShoesSprites, DressUp},
-                {&L::JhumkaRank, &L::jhumkaList, &Op::OppoJhumka, &L::jhumkaSprites, Jewellery},
+                {&L::DressRank, &L::dressList, &Op::oppodressImage, &L::dressSprites, DressUpRound},
+                {&L::HairRank, &L::hairList, &Op::oppohairImage, &L::hairSprites, DressUpRound},
+                {&L::BangelsRank, &L::BangelsList, &Op::oppobangelImage, &L::BangelsSprites, JewelleryRound},
+                {&L::MathaPattiRank, &L::MathaPattiList, &Op::oppomathaPatiImage, &L::MathaPattiSprites, JewelleryRound},
+                {&L::EarRingsRank, &L::earRingsList, &Op::oppoearRingImage, &L::earRingsSprites, JewelleryRound},
+                {&L::EyeBrowRank, &L::EyeBrowList, &Op::oppoeyeBrowImage, &L::EyeBrowSprites, MakeUpRound},
+                {&L::EyeShadesRank, &L::EyeShadesList, &Op::oppoeyeShadesImage, &L::EyeShadesSprites, MakeUpRound},
+                {&L::LipstickRank, &L::lipstickList, &Op::oppolipstickImage, &L::lipsTickSprites, MakeUpRound},
+                {&L::MehndiRank, &L::mehndiList, &Op::oppomehndiImage, &L::mehndiSprites, MakeUpRound},
+                {&L::NeckLaceRank, &L::neckLaceList, &Op::opponeckLaceImage, &L::necklaceSprites, JewelleryRound},
+                {&L::NoseRingRank, &L::noseRingList, &Op::oppNosering, &L::noseRingSprites, JewelleryRound},
+                {&L::ShoesRank, &L::ShoesList, &Op::opposhoesImage, &L::ShoesSprites, DressUpRound},
+                {&L::JhumkaRank, &L::jhumkaList, &Op::OppoJhumka, &L::jhumkaSprites, JewelleryRound},
             },
         .playerRounds =
             {{
