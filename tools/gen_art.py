@@ -15,7 +15,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from art import model, scenes, ui  # noqa: E402
+from art import framework, model, scenes, ui  # noqa: E402
 from art.palette import GEMS, HAIR, LOOKS, MAKEUP, METAL, SKIN, accent, garment  # noqa: E402
 from art.patterns import PATTERNS  # noqa: E402
 from art.svg import doc, group, hsl, rect  # noqa: E402
@@ -186,6 +186,10 @@ def picture(name):
     if look == "tabs":
         stem = part[:-len("_selected")] if part.endswith("_selected") else part
         return tab(stem, part.endswith("_selected"))
+    if look == "framework":
+        text = framework.picture(part)
+        if text:
+            return text
     if look == "opponents":
         return scenes.portrait(name)
     if look == "promo":

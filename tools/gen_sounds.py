@@ -22,7 +22,7 @@ def clip_names():
     """Every clip a scene of the content names: Sound(..., "clip"), Music(..., "clip") and
     `.clip = "clip"`."""
     found = set()
-    pattern = re.compile(r'(?:\bSound\([^;"]*"[^"]*"\s*,\s*|\bMusic\([^,;]*,\s*|\.clip\s*=\s*)"([A-Za-z0-9_]+)"')
+    pattern = re.compile(r'(?:\bSound\([^;"]*"[^"]*"\s*,\s*|Music\([^,;]*,\s*|\.clip\s*=\s*)"([A-Za-z0-9_]+)"')
     for folder in SOURCES:
         for base, _, files in os.walk(folder):
             for f in files:
@@ -105,6 +105,10 @@ RECIPES = {
     "vote_round": lambda: mix(*[noise(0.05, 0.25, 40, seed=k) for k in range(10)], tone(note(15), 0.5, 0.35, 5, "bell"),
                               at=[k * 0.04 for k in range(10)] + [0.42]),
     "round_announce": lambda: sequence([3, 10, 15], 0.1, volume=0.35, decay=6, shape="bell"),
+    "click_play": lambda: sequence([12, 19], 0.05, volume=0.4, decay=30),
+    "click_back": lambda: sequence([12, 5], 0.05, volume=0.4, decay=30),
+    "tick": lambda: tone(2000, 0.03, 0.4, 120, "square"),
+    "swipe": lambda: [v * (1 - i / 4000) for i, v in enumerate(noise(0.18, 0.3, 12, seed=5))],
     "vote": lambda: tone(880, 0.1, 0.4, 28, "triangle"),
     "votes": lambda: sequence([12, 16, 19], 0.05, volume=0.3, decay=25),
     "music_menu": lambda: music([[0, 4, 7], [-3, 0, 4], [5, 9, 12], [7, 11, 14]] * 2,

@@ -15,12 +15,14 @@ AdvertCoverText DescribeAdvert() {
     const auto& o = overlay();
     const bool rewarded = o.format() == engine::SimulatedAdvertFormat::Rewarded;
     const double left = o.secondsLeft();
+    // The countdown stops within a microsecond of zero.
+    const bool running = left > 1e-6;
     AdvertCoverText t;
     t.title = "Test advert";
     t.source = o.network() + " \xC2\xB7 " + engine::SimulatedAdvertOverlay::FormatName(o.format());
-    if (left > 0.0) t.countdown = std::to_string(static_cast<int>(std::ceil(left - 1e-6)));
+    if (running) t.countdown = std::to_string(static_cast<int>(std::ceil(left - 1e-6)));
     if (rewarded) t.note = o.rewardEarned() ? "Reward earned: close the advert" : "Closing now gives no reward";
-    else t.note = left > 0.0 ? "The game goes on when the advert closes" : "Close the advert to go on";
+    else t.note = running ? "The game goes on when the advert closes" : "Close the advert to go on";
     return t;
 }
 

@@ -37,7 +37,8 @@ protected:
 };
 
 TEST_F(ContentArtTest, EveryPictureTheBuildNamesExistsAndLoads) {
-    std::set<std::string> sprites(app::BuildSpriteNames().begin(), app::BuildSpriteNames().end());
+    const std::vector<std::string> listed = app::BuildSpriteNames();
+    std::set<std::string> sprites(listed.begin(), listed.end());
     std::set<std::string> clips;
     CollectFromScenes(sprites, clips);
     ASSERT_GT(sprites.size(), 100u);
