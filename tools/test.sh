@@ -15,6 +15,6 @@ if [ "$preset" = tsan ]; then
   cmake --build --preset tsan -j "$jobs" --target test_platform test_ads
   ctest --preset tsan -R '^(platform|ads)$'
 else
-  cmake --build --preset "$preset" -j "$jobs"
+  cmake --build --preset "$preset" -j "$jobs" --target all_tests
   ctest --preset "$preset" -j "$jobs"
 fi
