@@ -115,7 +115,7 @@ void BuildHud(engine::GameObject& root, NVO_GameController& game, TapTargetsLeve
 // The buttons that lead on from a panel, named after what they call.
 enum Leads { kResume = 1, kNext = 2, kRetry = 4, kMenu = 8 };
 
-void LeadOn(engine::GameObject& window, NVO_GameController& game, int leads, float y) {
+void LeadOn(engine::GameObject& panel, NVO_GameController& game, int leads, float y) {
     struct Lead {
         Leads which;
         const char* name;
@@ -130,7 +130,7 @@ void LeadOn(engine::GameObject& window, NVO_GameController& game, int leads, flo
     for (const Lead& lead : kLeads) {
         if (!(leads & lead.which)) continue;
         auto action = lead.action;
-        PressButton(window, lead.name, {0.0f, y - 150.0f * static_cast<float>(placed++)}, {420.0f, 120.0f}, FwPic(FwArt::Button),
+        PressButton(panel, lead.name, {0.0f, y - 150.0f * static_cast<float>(placed++)}, {420.0f, 120.0f}, FwPic(FwArt::Button),
                     WithSound(game.soundProps.defaultBtnSFX, [&game, action] { (game.*action)(); }), &game, lead.caption);
     }
 }
@@ -146,7 +146,8 @@ engine::GameObject& ResultPanel(engine::GameObject& root, NVO_GameController& ga
         Picture(window, name + "CoinIcon", {-120.0f, 230.0f}, {100.0f, 100.0f}, FwPic(FwArt::CoinIcon));
         *coins = &Label(window, coinsName, {60.0f, 230.0f}, {260.0f, 100.0f}, "0", 60);
     }
-    LeadOn(window, game, leads, 40.0f);
+    // On the panel itself, so that a panel's buttons read as "levelFailPanel/RetryLevel".
+    LeadOn(panel, game, leads, 40.0f);
     return panel;
 }
 

@@ -201,6 +201,7 @@ engine::Routine NVO_GameController::LoadScene(std::string levelName) {
     SetShown(gameplay_UI.gameCompletePanel, false);
     // Real time, since the level's end has stopped the game's clock.
     co_await engine::WaitRealtime(kLoadDelaySeconds);
-    co_await framework::LoadSceneWithProgress(std::move(levelName),
-                                              {gameplay_UI.loadProgressText, gameplay_UI.loadingBarFill, true});
+    // Named, not a temporary: see NVO_PlayerSelection::LoadNextScene.
+    const framework::LoadProgressView view{gameplay_UI.loadProgressText, gameplay_UI.loadingBarFill, true};
+    co_await framework::LoadSceneWithProgress(std::move(levelName), view);
 }

@@ -132,8 +132,10 @@ engine::Routine NVO_LevelSelection::LoadScene() {
         NVO_AdsManager::ShowInterstitial(LoadingSequenceID, engine::SceneManager::GetActiveScene().name());
         co_await engine::Wait(kInterstitialWait);
     }
-    co_await framework::LoadSceneWithProgress(
-        SceneName(NextScene), {levelSelectionUI.loadProgressText, levelSelectionUI.barFill, false});
+    // Named, not a temporary: see NVO_PlayerSelection::LoadNextScene.
+    const framework::LoadProgressView view{levelSelectionUI.loadProgressText, levelSelectionUI.barFill, false};
+    const std::string scene = SceneName(NextScene);
+    co_await framework::LoadSceneWithProgress(scene, view);
 }
 
 void NVO_LevelSelection::BackBtn() {

@@ -183,8 +183,11 @@ void NVO_PlayerSelection::PlayLevel() {
 
 engine::Routine NVO_PlayerSelection::LoadNextScene() {
     PlaySound(soundProps.nextBtnSFX);
-    co_await framework::LoadSceneWithProgress(SceneName(NextScene),
-                                              {uIElements.loadProgressText, uIElements.loadingFillBar, true});
+    // Named, not temporaries: GCC 12 destroys a temporary of a co_await twice when the
+    // scene load ends the sequence while it waits there.
+    const framework::LoadProgressView view{uIElements.loadProgressText, uIElements.loadingFillBar, true};
+    const std::string scene = SceneName(NextScene);
+    co_await framework::LoadSceneWithProgress(scene, view);
 }
 
 void NVO_PlayerSelection::BackBtn() {

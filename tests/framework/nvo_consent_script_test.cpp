@@ -59,11 +59,10 @@ TEST_F(ConsentTest, AcceptingIsRememberedAndEveryLaterStartPassesStraightOn) {
     EXPECT_EQ(ActiveScene(), "MySplashScreen");
     EXPECT_TRUE(std::filesystem::exists(dataDir / "prefs.json"));
     for (int start = 0; start < 2; ++start) {
+        // The gate's first frame already leaves for the splash scene, dialog unseen.
         Restart();
-        EXPECT_FALSE(gate->dialog->activeSelf());
-        EXPECT_EQ(engine::PlayerPrefs::GetInt("IsFirstTime"), 1);
-        Frames(1);
         EXPECT_EQ(ActiveScene(), "MySplashScreen");
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("IsFirstTime"), 1);
     }
 }
 
