@@ -34,7 +34,7 @@ void BuildNormalLevels(engine::GameObject& root, NVO_LevelSelection& selection) 
         auto& button = PressButton(panel, "normalLevelProps" + std::to_string(i) + ".gamelLevel", GridSlot(i), kLevelButton,
                                    FwPic(FwArt::LevelLocked), nullptr, &selection);
         // The level number, written by the selection as it starts.
-        Label(button.gameObject(), "number", {0.0f, 0.0f}, {200.0f, 140.0f}, "", 96);
+        Label(button.gameObject(), "number", {0.0f, 0.0f}, {200.0f, 140.0f}, "", 96).color = {0.16f, 0.12f, 0.35f, 1.0f};
         selection.normalLevelProps.push_back({&button});
     }
     selection.levelSelectionUI.normalLevelPanel = &panel;

@@ -133,18 +133,18 @@ void BuildMenuPanel(engine::GameObject& root, NVO_MainMenu& menu, engine::GameOb
     auto& store = PressButton(panel, "storeBtn", {-300.0f, -420.0f}, {220.0f, 220.0f}, FwPic(FwArt::StoreIcon),
                               WithSound(menu.defaultBtn_SFX,
                                         [] { engine::SceneManager::LoadScene(SceneName(Scenes::MyPlayerSelection)); }),
-                              &menu, "Store");
+                              &menu);
     ui.storeBtn = &store.gameObject();
     PressButton(panel, "ShowSettings", {0.0f, -420.0f}, {220.0f, 220.0f}, FwPic(FwArt::SettingsIcon),
-                Opens(menu, &settingsPanel), &menu, "Settings");
+                Opens(menu, &settingsPanel), &menu);
     PressButton(panel, "ShowHelp", {300.0f, -420.0f}, {220.0f, 220.0f}, FwPic(FwArt::HelpIcon), Opens(menu, ui.HelpScreen),
                 &menu, "Help");
     PressButton(panel, "RemoveAds", {-300.0f, -700.0f}, {220.0f, 180.0f}, FwPic(FwArt::RemoveAdsIcon),
-                WithSound(menu.defaultBtn_SFX, [&menu] { menu.RemoveAds(); }), &menu, "No ads");
+                WithSound(menu.defaultBtn_SFX, [&menu] { menu.RemoveAds(); }), &menu);
     PressButton(panel, "RateUs", {0.0f, -700.0f}, {220.0f, 180.0f}, FwPic(FwArt::RateIcon),
-                WithSound(menu.defaultBtn_SFX, [&menu] { menu.RateUs(); }), &menu, "Rate");
+                WithSound(menu.defaultBtn_SFX, [&menu] { menu.RateUs(); }), &menu);
     PressButton(panel, "MoreFunBtn", {300.0f, -700.0f}, {220.0f, 180.0f}, FwPic(FwArt::MoreIcon),
-                WithSound(menu.defaultBtn_SFX, [&menu] { menu.MoreFunBtn(); }), &menu, "More");
+                WithSound(menu.defaultBtn_SFX, [&menu] { menu.MoreFunBtn(); }), &menu);
     PressButton(panel, "ShowExitDialogue", {440.0f, -880.0f}, {140.0f, 120.0f}, FwPic(FwArt::ExitIcon),
                 Opens(menu, ui.ExitDialogue), &menu);
     panel.SetSiblingIndex(root.Find("menuBackground")->GetSiblingIndex() + 1);

@@ -84,6 +84,7 @@ private:
             ui().*(table_.categories[static_cast<std::size_t>(c)].modelImage) = &backdrop;
         }
         engine::GameObject& models = Group(stage, "Models");
+        models.transform.localPosition = kModelsAt;
         engine::GameObject& rival = Model(models, "OpponentMover", kOpponentStand, "opponent_body");
         look_->OpponentMover = &rival.template AddComponent<MRS_Manager>();
         DressOpponentModel(rival);
@@ -97,7 +98,7 @@ private:
     engine::GameObject& Model(engine::GameObject& parent, const std::string& name, glm::vec3 stand, const char* body) {
         engine::GameObject& model = Group(parent, name);
         model.transform.localPosition = stand;
-        Picture(model, name == "CharactorMover" ? "ModelBody" : "OpponentBody", {0.0f, 0.0f}, kModelSize,
+        Picture(model, name == "CharactorMover" ? "ModelBody" : "OpponentBody", {0.0f, 0.0f}, kModelSize * kModelUnits,
                 LookPic(content_.art, body));
         return model;
     }
@@ -115,7 +116,7 @@ private:
 
     engine::Image& Layer(engine::GameObject& model, const std::string& name, const std::string& stem) {
         const BodyPart& part = BodyPartOf(stem);
-        return Picture(model, name, part.at, part.size, engine::Sprite());
+        return Picture(model, name, part.at * kModelUnits, part.size * kModelUnits, engine::Sprite());
     }
 
     // The dress, the hair and the lipstick count as worn from the start: their layers show the
@@ -313,21 +314,24 @@ private:
     void BuildJudging(engine::GameObject& root) {
         engine::GameObject& judging = Group(root, "JudgementPanel");
         opponent().JudgementPanel = &judging;
-        Picture(judging, "JudgeBanner", {0.0f, 620.0f}, {1080.0f, 400.0f}, Pic(Art::JudgeBanner));
-        Picture(judging, "PlayerInJudge", {-330.0f, 600.0f}, {180.0f, 180.0f}, Pic(Art::PlayerAvatar));
-        opponent().BotInJudge = &Picture(judging, "BotInJudge", {330.0f, 600.0f}, {180.0f, 180.0f}, engine::Sprite());
-        engine::GameObject& round = Picture(judging, "CompareButton", {0.0f, 760.0f}, {600.0f, 110.0f}, Pic(Art::RoundBanner)).gameObject();
+        Picture(judging, "JudgeBanner", {0.0f, 740.0f}, {1080.0f, 360.0f}, Pic(Art::JudgeBanner));
+        Picture(judging, "PlayerInJudge", {-330.0f, 720.0f}, {150.0f, 150.0f}, Pic(Art::PlayerAvatar));
+        opponent().BotInJudge = &Picture(judging, "BotInJudge", {330.0f, 720.0f}, {150.0f, 150.0f}, engine::Sprite());
+        engine::GameObject& round = Picture(judging, "CompareButton", {0.0f, 860.0f}, {600.0f, 90.0f}, Pic(Art::RoundBanner)).gameObject();
         auto& announce = round.template AddComponent<engine::AnimationClipPlayer>();
         announce.clip = "round_announce";
         look_->CompareButton = &announce;
         opponent().Comparetext = &Label(round, "Comparetext", {0.0f, 0.0f}, {580.0f, 110.0f}, "", 60);
-        engine::GameObject& votes = Group(judging, "VoteScore", {0.0f, 480.0f});
+        engine::GameObject& votes = Group(judging, "VoteScore", {0.0f, 640.0f});
         auto& scores = votes.template AddComponent<engine::AnimationClipPlayer>();
         scores.clip = "votes";
         look_->VoteScore = &scores;
-        for (const float side : {-330.0f, 330.0f}) Picture(votes, side < 0 ? "PlayerVotes" : "OpponentVotes", {side, 0.0f}, {200.0f, 120.0f}, Pic(Art::VoteBubble));
-        opponent().playerVoteText = &Label(votes, "playerVoteText", {-330.0f, 0.0f}, {180.0f, 100.0f}, "", 64);
-        opponent().oppoVoteText = &Label(votes, "oppoVoteText", {330.0f, 0.0f}, {180.0f, 100.0f}, "", 64);
+        for (const float side : {-150.0f, 150.0f})
+            Picture(votes, side < 0 ? "PlayerVotes" : "OpponentVotes", {side, 0.0f}, {160.0f, 100.0f}, Pic(Art::VoteBubble));
+        opponent().playerVoteText = &Label(votes, "playerVoteText", {-150.0f, 0.0f}, {140.0f, 90.0f}, "", 60);
+        opponent().oppoVoteText = &Label(votes, "oppoVoteText", {150.0f, 0.0f}, {140.0f, 90.0f}, "", 60);
+        // Dark on the white bubbles.
+        opponent().playerVoteText->color = opponent().oppoVoteText->color = engine::Color{0.25f, 0.1f, 0.3f, 1.0f};
         votes.SetActive(false);
         judging.SetActive(false);
     }
@@ -352,18 +356,18 @@ private:
     void BuildLevelComplete(engine::GameObject& root) {
         engine::GameObject& panel = Screen(root, "LevelComplete", Pic(Art::Dim)).gameObject();
         ui().LevelComplete = &panel;
-        Picture(panel, "Panel", {0.0f, 0.0f}, {920.0f, 1200.0f}, Pic(Art::LevelCompletePanel));
-        Label(panel, "Title", {0.0f, 440.0f}, {800.0f, 120.0f}, "Level complete!", 72).bold = true;
+        Picture(panel, "Panel", {0.0f, 0.0f}, {1040.0f, 1000.0f}, Pic(Art::LevelCompletePanel));
+        Label(panel, "Title", {0.0f, 330.0f}, {800.0f, 120.0f}, "Level complete!", 72).bold = true;
         const std::string home = kMainMenuScene, next = kLookSelectionScene;
-        auto& homeButton = PressButton(panel, "Play(" + home + ")", {-210.0f, -160.0f}, {340.0f, 150.0f}, Pic(Art::HomeButton),
+        auto& homeButton = PressButton(panel, "Play(" + home + ")", {-210.0f, 60.0f}, {340.0f, 150.0f}, Pic(Art::HomeButton),
                                        [look = look_, home] { look->Play(home); }, look_, "Home");
-        auto& nextButton = PressButton(panel, "Play(" + next + ")", {210.0f, -160.0f}, {340.0f, 150.0f}, Pic(Art::NextButton),
+        auto& nextButton = PressButton(panel, "Play(" + next + ")", {210.0f, 60.0f}, {340.0f, 150.0f}, Pic(Art::NextButton),
                                        [look = look_, next] { look->Play(next); }, look_, "Next look");
-        PressButton(panel, "RateUs", {-210.0f, -340.0f}, {300.0f, 110.0f}, Pic(Art::RateUsButton),
+        PressButton(panel, "RateUs", {-210.0f, -150.0f}, {300.0f, 110.0f}, Pic(Art::RateUsButton),
                     [look = look_] { look->RateUs(); }, look_, "Rate us");
-        PressButton(panel, "MoreGames", {210.0f, -340.0f}, {300.0f, 110.0f}, Pic(Art::MoreGamesButton),
+        PressButton(panel, "MoreGames", {210.0f, -150.0f}, {300.0f, 110.0f}, Pic(Art::MoreGamesButton),
                     [look = look_] { look->MoreGames(); }, look_, "More games");
-        CrossPromotionRow(panel, {0.0f, -500.0f}, CrossPromotionOf(*look_), look_);
+        CrossPromotionRow(panel, {0.0f, -360.0f}, CrossPromotionOf(*look_), look_);
         // The two ways on pop in one after the other each time the panel opens.
         auto& entrance = panel.template AddComponent<UIAnimationsManager>();
         entrance.scaleAbleItems = {&homeButton.gameObject(), &nextButton.gameObject()};
