@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "content/look_art_layout.h"
+#include "core/json_record_writer.h"
 #include "content/look_scenes.h"
 #include "game_content_fixture.h"
 #include "platform/input.h"
@@ -102,15 +103,12 @@ TYPED_TEST(LookScenesTest, TheStartFillsAndSavesEveryLockListFromTheItemButtons)
         const auto& list = this->items(c);
         const LockList& lockList = this->locks(c);
         ASSERT_EQ(lockList.size(), list.size());
-        for (std::size_t i = 0; i < list.size(); ++i) EXPECT_EQ(lockList[i], list[i]->isLocked);
+        // A first run takes the scene's default locks.
+        const int n = static_cast<int>(list.size());
+        for (int i = 0; i < n; ++i) EXPECT_EQ(lockList[static_cast<std::size_t>(i)], content::OfferAt(i, n).isLocked);
     }
-    // The file holds the same lists: count the entries of the look's record in the save.
-    std::size_t saved = 0, expected = 0;
-    for (const auto& [key, value] : file.items())
-        if (value.is_object())
-            for (const auto& [list, entries] : value.items()) saved += entries.size();
-    for (int c = 0; c < this->categories(); ++c) expected += this->items(c).size();
-    EXPECT_EQ(saved, expected);
+    // The file holds the record as it is in memory, these lists with it.
+    EXPECT_EQ(file, engine::Json::parse(JsonRecordWriter::ToText(SaveData::Instance())));
 }
 
 TYPED_TEST(LookScenesTest, EveryReferenceTheControllerNeedsIsFilled) {
