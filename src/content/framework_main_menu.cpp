@@ -138,7 +138,7 @@ void BuildMenuPanel(engine::GameObject& root, NVO_MainMenu& menu, engine::GameOb
     PressButton(panel, "ShowSettings", {0.0f, -420.0f}, {220.0f, 220.0f}, FwPic(FwArt::SettingsIcon),
                 Opens(menu, &settingsPanel), &menu);
     PressButton(panel, "ShowHelp", {300.0f, -420.0f}, {220.0f, 220.0f}, FwPic(FwArt::HelpIcon), Opens(menu, ui.HelpScreen),
-                &menu, "Help");
+                &menu);
     PressButton(panel, "RemoveAds", {-300.0f, -700.0f}, {220.0f, 180.0f}, FwPic(FwArt::RemoveAdsIcon),
                 WithSound(menu.defaultBtn_SFX, [&menu] { menu.RemoveAds(); }), &menu);
     PressButton(panel, "RateUs", {0.0f, -700.0f}, {220.0f, 180.0f}, FwPic(FwArt::RateIcon),
