@@ -29,9 +29,9 @@ std::unique_ptr<app::OffscreenCanvas> PrepareLehnga() {
     std::filesystem::remove_all(options.dataDir);
     if (!app::PrepareRun(options)) return nullptr;
     engine::Log::SetEcho(false);
-    // Past the search, into the studio with a dress on.
+    // Past the search, into the studio with the dresses open and one on.
     engine::RunFor(8.0);
-    for (const char* path : {"LetsStartBtn", "dressScroller/Item5"}) {
+    for (const char* path : {"LetsStartBtn", "CatagoryImage0", "dressScroller/Item5"}) {
         if (engine::GameObject* o = engine::FindByPath(path))
             if (auto* w = o->GetComponent<engine::Widget>()) engine::Input::Tap(engine::RectOf(*w).centre);
         engine::RunFor(3.0);

@@ -32,7 +32,9 @@ void copy(SDL_Renderer* renderer, SDL_Texture* t, const SDL_Rect& src, const Pix
     const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     if (rotation == 0.0f && flip == 0) {
         // Whole pixels keep a picture drawn at its own size on the renderer's plain copy.
-        const SDL_Rect d = whole(dst);
+        SDL_Rect d = whole(dst);
+        if (std::abs(dst.w - static_cast<float>(src.w)) < 0.75f) d.w = src.w;
+        if (std::abs(dst.h - static_cast<float>(src.h)) < 0.75f) d.h = src.h;
         SDL_RenderCopy(renderer, t, &src, &d);
         return;
     }
@@ -72,11 +74,18 @@ void CanvasPainter::Clip(const Letterbox& box, const std::optional<engine::Canva
 void CanvasPainter::Paint(const Letterbox& box, const std::vector<DrawCommand>& commands) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
     const SDL_Rect canvas = whole(box.viewport());
-    SDL_SetRenderDrawColor(renderer_, 24, 20, 28, 255);
-    SDL_RenderFillRect(renderer_, &canvas);
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    // Painting the screen twice over costs as much as a large picture: skip what will be covered.
+    if (canvas.x > 0 || canvas.y > 0 || canvas.w < outW || canvas.h < outH) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
+    if (commands.empty() || !CoversOpaquely(box, commands.front())) {
+        SDL_SetRenderDrawColor(renderer_, 24, 20, 28, 255);
+        SDL_RenderFillRect(renderer_, &canvas);
+    }
     for (const DrawCommand& c : commands) {
         Clip(box, c.clip);
         if (c.image) DrawImage(box, c);
@@ -85,39 +94,73 @@ void CanvasPainter::Paint(const Letterbox& box, const std::vector<DrawCommand>& 
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
+bool CanvasPainter::CoversOpaquely(const Letterbox& box, const DrawCommand& c) {
+    if (!c.image || c.rect.rotation != 0.0f || c.clip || c.image->color.a < 1.0f || c.image->fillAmount() < 1.0f ||
+        c.image->preserveAspect)
+        return false;
+    const SDL_Rect area = whole(box.ToPixel(c.rect)), canvas = whole(box.viewport());
+    if (area.x > canvas.x || area.y > canvas.y || area.x + area.w < canvas.x + canvas.w ||
+        area.y + area.h < canvas.y + canvas.h)
+        return false;
+    if (!c.image->sprite) return true;
+    const SpriteCache::Raster& r = sprites_.Get(c.image->sprite.name, area.w, area.h);
+    return r.opaque && r.part.w == r.width && r.part.h == r.height;
+}
+
 void CanvasPainter::DrawImage(const Letterbox& box, const DrawCommand& c) {
     const engine::Image& image = *c.image;
     PixelRect full = box.ToPixel(c.rect);
     if (image.preserveAspect && image.sprite) full = fitted(full, sprites_.NaturalSize(image.sprite.name));
     const float fill = image.fillAmount();
-    // The filled part starts at the picture's own left edge, which a mirror puts on the right.
-    PixelRect part = full;
-    part.w = full.w * fill;
-    if (c.flipX) part.x = full.x + full.w - part.w;
-
-    SDL_Texture* texture = nullptr;
-    SDL_Rect src{0, 0, 1, 1};
-    bool opaque = true;
-    if (image.sprite) {
-        const SDL_Rect size = whole(full);
-        const SpriteCache::Raster& r = sprites_.Get(image.sprite.name, size.w, size.h);
-        texture = r.texture;
-        opaque = r.opaque;
-        src = {0, 0, std::max(1, static_cast<int>(std::lround(r.width * fill))), r.height};
-    } else if (c.rect.rotation == 0.0f) {
+    if (!image.sprite && c.rect.rotation == 0.0f) {
+        // The filled part starts at the picture's own left edge, which a mirror puts on the right.
+        PixelRect part = full;
+        part.w = full.w * fill;
+        if (c.flipX) part.x = full.x + full.w - part.w;
         SDL_SetRenderDrawBlendMode(renderer_, image.color.a < 1.0f ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, channel(image.color.r), channel(image.color.g), channel(image.color.b),
                                channel(image.color.a));
         const SDL_Rect d = whole(part);
         SDL_RenderFillRect(renderer_, &d);
         return;
-    } else {
-        texture = White();
     }
-    if (!texture) return;
-    tint(texture, image.color);
-    SDL_SetTextureBlendMode(texture, opaque && image.color.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    copy(renderer_, texture, src, part, full, c.rect.rotation, c.flipX, c.flipY);
+    SpriteCache::Raster plain{White(), 1, 1, {0, 0, 1, 1}, true, 0};
+    const SpriteCache::Raster& r = image.sprite ? sprites_.Get(image.sprite.name, whole(full).w, whole(full).h) : plain;
+    if (!r.texture) return;
+    // The columns shown, in the picture's own pixels: those of its painted part left of the fill.
+    const float x0 = static_cast<float>(r.part.x);
+    const float x1 = std::min(static_cast<float>(r.part.x + r.part.w), static_cast<float>(r.width) * fill);
+    if (x1 <= x0) return;
+    const SDL_Rect src{0, 0, std::max(1, static_cast<int>(std::lround(x1 - x0))), r.part.h};
+    const float sx = full.w / static_cast<float>(r.width), sy = full.h / static_cast<float>(r.height);
+    const float top = static_cast<float>(r.part.y), bottom = static_cast<float>(r.part.y + r.part.h);
+    const PixelRect dst{c.flipX ? full.x + full.w - x1 * sx : full.x + x0 * sx,
+                        c.flipY ? full.y + full.h - bottom * sy : full.y + top * sy, (x1 - x0) * sx, (bottom - top) * sy};
+    if (CopyDirectly(r, src, dst, image.color, c)) return;
+    tint(r.texture, image.color);
+    SDL_SetTextureBlendMode(r.texture, r.opaque && image.color.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    copy(renderer_, r.texture, src, dst, full, c.rect.rotation, c.flipX, c.flipY);
+}
+
+bool CanvasPainter::CopyDirectly(const SpriteCache::Raster& r, const SDL_Rect& src, const PixelRect& dst,
+                                 engine::Color color, const DrawCommand& c) {
+    if (!target_ || !r.surface || c.rect.rotation != 0.0f || c.flipX || c.flipY || !(color == engine::Color{}))
+        return false;
+    // Only a copy at the picture's own size: anything else goes through the renderer.
+    SDL_Rect d = whole(dst);
+    if (std::abs(dst.w - static_cast<float>(src.w)) >= 0.75f || std::abs(dst.h - static_cast<float>(src.h)) >= 0.75f)
+        return false;
+    d.w = src.w;
+    d.h = src.h;
+    // What the renderer has queued goes first, so that the order of drawing holds.
+    SDL_RenderFlush(renderer_);
+    SDL_Rect clip{0, 0, target_->w, target_->h};
+    if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
+    SDL_SetClipRect(target_, &clip);
+    SDL_Rect from = src;
+    SDL_BlitSurface(r.surface, &from, target_, &d);
+    SDL_SetClipRect(target_, nullptr);
+    return true;
 }
 
 void CanvasPainter::DrawText(const Letterbox& box, const DrawCommand& c) {

@@ -22,6 +22,9 @@ public:
 
     // Clears the window (bars black, canvas dark) and draws the list.
     void Paint(const Letterbox& box, const std::vector<DrawCommand>& commands);
+    // Drawing into a picture in memory (SDL's software renderer on `surface`): pictures at
+    // their own size are copied straight into it, which is much quicker than the renderer's copy.
+    void DrawDirectlyInto(SDL_Surface* surface) { target_ = surface; }
     // A flat rectangle or a label in canvas units, for overlays drawn over the game.
     void FillRect(const Letterbox& box, const engine::CanvasRect& rect, engine::Color color);
     void DrawLabel(const Letterbox& box, const engine::CanvasRect& rect, const std::string& text, float fontSize,
@@ -29,6 +32,10 @@ public:
 
 private:
     void DrawImage(const Letterbox& box, const DrawCommand& c);
+    // Whether the command paints every pixel of the canvas with no see-through part.
+    bool CoversOpaquely(const Letterbox& box, const DrawCommand& c);
+    bool CopyDirectly(const SpriteCache::Raster& r, const SDL_Rect& src, const PixelRect& dst, engine::Color color,
+                      const DrawCommand& c);
     void DrawText(const Letterbox& box, const DrawCommand& c);
     void DrawLabelIn(const PixelRect& r, const std::string& text, float pixelSize, bool bold, engine::Color color,
                      engine::TextAnchor align, float rotation);
@@ -39,6 +46,7 @@ private:
     SpriteCache& sprites_;
     TextCache& texts_;
     SDL_Texture* white_ = nullptr;
+    SDL_Surface* target_ = nullptr;
 };
 
 }  // namespace app

@@ -23,6 +23,11 @@ public:
     bool SavePng(const std::string& file, std::string& error);
 
     SpriteCache& sprites() { return sprites_; }
+    // For a renderer that draws into `surface` in memory (see CanvasPainter::DrawDirectlyInto).
+    void DrawDirectlyInto(SDL_Surface* surface) {
+        sprites_.SetKeepPixels(surface != nullptr);
+        painter_.DrawDirectlyInto(surface);
+    }
     Letterbox letterbox() const;
     std::function<void(CanvasPainter&, const Letterbox&)> overlay;
 

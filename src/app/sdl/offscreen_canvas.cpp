@@ -18,6 +18,7 @@ std::unique_ptr<OffscreenCanvas> OffscreenCanvas::Create(int width, int height, 
     if (!canvas->drawer_) return nullptr;
     // Single pictures are taken now and then: each at its exact size, never a stretched one.
     canvas->drawer_->sprites().SetAlwaysExact(true);
+    canvas->drawer_->DrawDirectlyInto(canvas->surface_);
     return canvas;
 }
 

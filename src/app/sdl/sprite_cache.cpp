@@ -18,20 +18,38 @@ constexpr long kForgetFrames = 600;
 constexpr std::size_t kMaxRastersPerPicture = 8;
 constexpr int kMaxSide = 4096;
 
-bool opaque(SDL_Surface* s) {
-    if (!s->format->Amask) return true;
-    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
-    bool all = true;
-    for (int y = 0; y < s->h && all; ++y) {
+// Where a drawn picture has any paint, and whether it is paint all over.
+struct Coverage {
+    SDL_Rect painted{0, 0, 0, 0};
+    bool opaque = true;
+};
+Coverage coverage(SDL_Surface* s) {
+    Coverage c;
+    int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
+    for (int y = 0; y < s->h; ++y) {
         const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-        for (int x = 0; x < s->w; ++x)
-            if ((row[x] & s->format->Amask) != s->format->Amask) {
-                all = false;
-                break;
-            }
+        for (int x = 0; x < s->w; ++x) {
+            const Uint32 alpha = row[x] >> 24;
+            if (alpha != 0xFF) c.opaque = false;
+            if (alpha == 0) continue;
+            x0 = std::min(x0, x);
+            x1 = std::max(x1, x);
+            y0 = std::min(y0, y);
+            y1 = std::max(y1, y);
+        }
     }
-    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
-    return all;
+    c.painted = x1 < 0 ? SDL_Rect{0, 0, 1, 1} : SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+    return c;
+}
+
+// The painted part alone when the rest is a wide empty margin: blending skips it then.
+SDL_Surface* trimmed(SDL_Surface* s, const SDL_Rect& painted) {
+    if (static_cast<long>(painted.w) * painted.h > static_cast<long>(s->w) * s->h * 9 / 10) return nullptr;
+    SDL_Surface* part = SDL_CreateRGBSurfaceWithFormat(0, painted.w, painted.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!part) return nullptr;
+    SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(s, &painted, part, nullptr);
+    return part;
 }
 
 float mismatch(const SpriteCache::Raster& r, int w, int h) {
@@ -45,8 +63,8 @@ SpriteCache::SpriteCache(SDL_Renderer* renderer, std::string assetFolder)
 
 SpriteCache::~SpriteCache() {
     for (auto& [name, art] : art_)
-        for (auto& r : art.rasters) SDL_DestroyTexture(r.texture);
-    if (placeholder_.texture) SDL_DestroyTexture(placeholder_.texture);
+        for (auto& r : art.rasters) Release(r);
+    Release(placeholder_);
 }
 
 SpriteCache::Art& SpriteCache::Find(const std::string& name) {
@@ -79,21 +97,35 @@ glm::vec2 SpriteCache::NaturalSize(const std::string& name) {
 SpriteCache::Raster* SpriteCache::Draw(Art& art, const std::string& name, int w, int h) {
     const std::string text = art.document.SizedText(w, h);
     SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
-    SDL_Surface* surface = rw ? IMG_LoadSVG_RW(rw) : nullptr;
+    SDL_Surface* drawn = rw ? IMG_LoadSVG_RW(rw) : nullptr;
     if (rw) SDL_RWclose(rw);
-    SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+    // In the renderer's own pixel order, so that a copy needs no per-pixel reordering.
+    SDL_Surface* surface = drawn ? SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    if (drawn) SDL_FreeSurface(drawn);
+    const Coverage covered = surface ? coverage(surface) : Coverage{};
+    SDL_Surface* part = surface ? trimmed(surface, covered.painted) : nullptr;
+    SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, part ? part : surface) : nullptr;
     if (!texture) {
         engine::Log::Warning("Cannot draw the picture '" + name + "': " + SDL_GetError());
         if (surface) SDL_FreeSurface(surface);
         art.ok = false;
         return nullptr;
     }
-    Raster r{texture, surface->w, surface->h, opaque(surface), frame_};
-    SDL_FreeSurface(surface);
+    const SDL_Rect place = part ? covered.painted : SDL_Rect{0, 0, surface->w, surface->h};
+    Raster r{texture, surface->w, surface->h, place, covered.opaque, frame_, nullptr};
+    SDL_Surface* kept = part ? part : surface;
+    if (keepPixels_) {
+        // Run-length coding copies the solid runs whole and skips the empty ones.
+        SDL_SetSurfaceBlendMode(kept, covered.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetSurfaceRLE(kept, 1);
+        r.surface = kept;
+    }
+    if (part && part != r.surface) SDL_FreeSurface(part);
+    if (surface != r.surface) SDL_FreeSurface(surface);
     if (art.rasters.size() >= kMaxRastersPerPicture) {
         auto oldest = std::min_element(art.rasters.begin(), art.rasters.end(),
                                        [](const Raster& a, const Raster& b) { return a.lastUsed < b.lastUsed; });
-        SDL_DestroyTexture(oldest->texture);
+        Release(*oldest);
         art.rasters.erase(oldest);
     }
     art.lastDrawn = frame_;
@@ -122,6 +154,13 @@ const SpriteCache::Raster& SpriteCache::Get(const std::string& name, int w, int 
     return *best;
 }
 
+void SpriteCache::Release(Raster& r) {
+    if (r.texture) SDL_DestroyTexture(r.texture);
+    if (r.surface) SDL_FreeSurface(r.surface);
+    r.texture = nullptr;
+    r.surface = nullptr;
+}
+
 const SpriteCache::Raster& SpriteCache::Placeholder() {
     if (placeholder_.texture) return placeholder_;
     // A magenta and black checkerboard: plainly not art.
@@ -135,6 +174,7 @@ const SpriteCache::Raster& SpriteCache::Placeholder() {
     }
     if (placeholder_.texture) SDL_SetTextureScaleMode(placeholder_.texture, SDL_ScaleModeNearest);
     placeholder_.width = placeholder_.height = 4;
+    placeholder_.part = {0, 0, 4, 4};
     placeholder_.opaque = true;
     return placeholder_;
 }
@@ -143,9 +183,9 @@ void SpriteCache::EndFrame() {
     ++frame_;
     if (frame_ % 60 != 0) return;
     for (auto& [name, art] : art_)
-        std::erase_if(art.rasters, [&](const Raster& r) {
+        std::erase_if(art.rasters, [&](Raster& r) {
             if (frame_ - r.lastUsed < kForgetFrames) return false;
-            SDL_DestroyTexture(r.texture);
+            Release(r);
             return true;
         });
 }
@@ -153,7 +193,7 @@ void SpriteCache::EndFrame() {
 std::size_t SpriteCache::textureBytes() const {
     std::size_t bytes = 0;
     for (const auto& [name, art] : art_)
-        for (const auto& r : art.rasters) bytes += static_cast<std::size_t>(r.width) * r.height * 4;
+        for (const auto& r : art.rasters) bytes += static_cast<std::size_t>(r.part.w) * r.part.h * 4;
     return bytes;
 }
 

@@ -17,9 +17,12 @@ class SpriteCache {
 public:
     struct Raster {
         SDL_Texture* texture = nullptr;
-        int width = 0, height = 0;
-        bool opaque = false;  // every pixel fully covered: drawn without blending
+        int width = 0, height = 0;  // the whole picture
+        SDL_Rect part{0, 0, 0, 0};  // what the texture holds of it: its painted part
+        bool opaque = false;        // every pixel fully covered: drawn without blending
         long lastUsed = 0;
+        // The same pixels run-length coded, for copying straight into a picture in memory.
+        SDL_Surface* surface = nullptr;
     };
 
     SpriteCache(SDL_Renderer* renderer, std::string assetFolder);
@@ -38,6 +41,8 @@ public:
     std::size_t textureBytes() const;
     // Every picture at its exact size at once (single pictures taken now and then).
     void SetAlwaysExact(bool exact) { alwaysExact_ = exact; }
+    // Keeps each picture's pixels too (for drawing into a picture in memory without the renderer).
+    void SetKeepPixels(bool keep) { keepPixels_ = keep; }
 
 private:
     struct Art {
@@ -49,6 +54,7 @@ private:
     Art& Find(const std::string& name);
     Raster* Draw(Art& art, const std::string& name, int width, int height);
     const Raster& Placeholder();
+    static void Release(Raster& r);
 
     SDL_Renderer* renderer_;
     std::string folder_;
@@ -56,6 +62,7 @@ private:
     Raster placeholder_;
     long frame_ = 0;
     bool alwaysExact_ = false;
+    bool keepPixels_ = false;
 };
 
 }  // namespace app
