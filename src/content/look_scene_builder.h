@@ -208,13 +208,17 @@ private:
             look_->CatagoryDefaultSprites.push_back(TabPic(category(c).stem, false));
             look_->CatagorySelectedSprites.push_back(TabPic(category(c).stem, true));
         }
+        // Each tab button sits in the object its field names, and is itself named after the call
+        // it makes: DressUpBtn/MakeUp(1) and MakeUpBtn/MakeUp(0).
         const bool bangleTakesOff = TakesOff(table_.makeUpCategory);
-        auto& dressUp = PressButton(all, "DressUpBtn", {-380.0f, -505.0f}, {260.0f, 90.0f}, Pic(Art::DressUpTab),
-                                    [look = look_] { OpenTab(*look, 1, false); }, look_, "Dress up");
-        auto& makeUp = PressButton(all, "MakeUpBtn", {-100.0f, -505.0f}, {260.0f, 90.0f}, Pic(Art::MakeUpTab),
-                                   [look = look_, bangleTakesOff] { OpenTab(*look, 0, bangleTakesOff); }, look_, "Make up");
-        ui().DressUpBtn = &dressUp.gameObject();
-        ui().MakeUpBtn = &makeUp.gameObject();
+        engine::GameObject& dressUp = Group(all, "DressUpBtn", {-380.0f, -505.0f});
+        PressButton(dressUp, "MakeUp(1)", {0.0f, 0.0f}, {260.0f, 90.0f}, Pic(Art::DressUpTab),
+                    [look = look_] { OpenTab(*look, 1, false); }, look_, "Dress up");
+        engine::GameObject& makeUp = Group(all, "MakeUpBtn", {-100.0f, -505.0f});
+        PressButton(makeUp, "MakeUp(0)", {0.0f, 0.0f}, {260.0f, 90.0f}, Pic(Art::MakeUpTab),
+                    [look = look_, bangleTakesOff] { OpenTab(*look, 0, bangleTakesOff); }, look_, "Make up");
+        ui().DressUpBtn = &dressUp;
+        ui().MakeUpBtn = &makeUp;
         ui().DressUpScroller = TabStrip(all, "DressUpScroller", "DressUpTabs", TabGroup::DressUp);
         ui().MakeUpScrolleers = TabStrip(all, "MakeUpScrolleers", "MakeUpTabs", TabGroup::MakeUp);
         ui().MakeUpScrolleers->SetActive(false);

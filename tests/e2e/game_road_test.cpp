@@ -71,7 +71,7 @@ std::string DressUp(const LookRoad& road, bool best = false) {
     tap(FreeItem(road, "dress", best));
     tap("CatagoryImage" + std::to_string(TabOf(road, "hair")));
     tap(FreeItem(road, "hair", best));
-    tap("MakeUpBtn");
+    tap("MakeUp(0)");
     tap(FreeItem(road, "bangles", best));
     tap("CatagoryImage" + std::to_string(TabOf(road, "necklace")));
     tap(FreeItem(road, "necklace", best));
