@@ -15,19 +15,19 @@ namespace {
 
 using engine::Engine;
 
-struct CardSpec {
+struct CardSetup {
     bool locked;
     bool coinsUnlock;
     int price;
 };
 
 // Card 0 open, the others bought with coins: the shipped arrangement.
-const std::vector<CardSpec> kShippedCards = {{false, false, 0}, {true, true, 1500}, {true, true, 3000}, {true, true, 5000}};
+const std::vector<CardSetup> kShippedCards = {{false, false, 0}, {true, true, 1500}, {true, true, 3000}, {true, true, 5000}};
 
 class SelectionLevelTest : public menustest::MenusTest {
 protected:
     // The selection scene at index 1 (after a menu), then one scene per look name.
-    void LoadSelection(const std::vector<CardSpec>& cards = kShippedCards) {
+    void LoadSelection(const std::vector<CardSetup>& cards = kShippedCards) {
         std::vector<engine::SceneEntry> list;
         list.push_back({"Menu", [](engine::Scene&) {}});
         list.push_back({"LookSelection", [this, cards](engine::Scene& s) { BuildSelection(s, cards); }});
@@ -38,7 +38,7 @@ protected:
         Frames(1);
     }
 
-    void BuildSelection(engine::Scene& s, const std::vector<CardSpec>& cards) {
+    void BuildSelection(engine::Scene& s, const std::vector<CardSetup>& cards) {
         s.CreateObject("GAManager").AddComponent<GAManager>();
         if (withAdManager) ads = &s.CreateObject("MyAdsManager").AddComponent<MyAdsManager>();
         auto& root = s.CreateObject("SelectionLevel");
