@@ -79,6 +79,11 @@ Engine::Engine() : impl_(std::make_unique<Impl>()) {
 }
 
 Engine::~Engine() {
+    // The process is ending: no more hooks are called (the game's records may be gone
+    // already), but the frames of routines still waiting are freed with their scenes.
+    for (auto& e : impl_->routines)
+        if (e->root && !e->running) e->root.destroy();
+    impl_->routines.clear();
     impl_->active.reset();
     impl_->survivors.reset();
 }
