@@ -62,6 +62,13 @@ void Prepare(int objects, int buttons, int routines) {
     RunFrames(2);
 }
 
+// The baseline: a frame of a scene with nothing in it.
+void BM_FrameEmptyScene(benchmark::State& state) {
+    Prepare(0, 0, 0);
+    for (auto _ : state) Engine::Get().Step(1.0 / 60);
+}
+BENCHMARK(BM_FrameEmptyScene)->Unit(benchmark::kMicrosecond);
+
 void BM_FrameMenuScene(benchmark::State& state) {
     Prepare(2000, 200, 50);
     for (auto _ : state) Engine::Get().Step(1.0 / 60);

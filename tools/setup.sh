@@ -9,7 +9,7 @@ packages=(
   nlohmann-json3-dev libssl-dev libglm-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fontconfig
-  clang libclang-rt-14-dev xvfb xauth
+  clang libclang-rt-14-dev xvfb xauth python3
 )
 
 missing=()

@@ -1,0 +1,96 @@
+#!/usr/bin/env python3
+"""Prints the project's figures from Google Benchmark JSON files: each with its goal, whether
+it meets it, and its ratio to the baseline measured in the same run."""
+import json
+import pathlib
+import sys
+
+# (label, program, benchmark, value, unit, goal text, goal test, baseline (program, benchmark, value))
+# A value is "time" (real time in the benchmark's unit) or the name of a counter.
+FIGURES = [
+    ("save of a full record / bare durable write", "bench_save", "BM_SaveAgainstBareWrite", "ratio", "x",
+     "<= 1.2", lambda v: v <= 1.2, None),
+    ("save, in-memory part", "bench_save", "BM_InMemoryPartOfASave", "time", "us", "< 50 us",
+     lambda v: v < 50, ("bench_save", "BM_SaveAgainstBareWrite", "bare_us")),
+    ("save, in-memory part, 10 items a category", "bench_save", "BM_InMemoryPartByItemsPerCategory/10", "time", "us",
+     "linear", None, None),
+    ("save, in-memory part, 100 items a category", "bench_save", "BM_InMemoryPartByItemsPerCategory/100", "time", "us",
+     "linear", None, ("bench_save", "BM_InMemoryPartByItemsPerCategory/10", "time")),
+    ("save, in-memory part, 1000 items a category", "bench_save", "BM_InMemoryPartByItemsPerCategory/1000", "time",
+     "us", "linear", None, ("bench_save", "BM_InMemoryPartByItemsPerCategory/10", "time")),
+    ("frame, 2000 objects, 200 buttons, 50 routines", "bench_frame", "BM_FrameMenuScene", "time", "us", "< 20 us",
+     lambda v: v < 20, ("bench_frame", "BM_FrameEmptyScene", "time")),
+    ("frame, 1,000 objects", "bench_frame", "BM_FrameGrowth/1000", "time", "us", "linear", None, None),
+    ("frame, 10,000 objects", "bench_frame", "BM_FrameGrowth/10000", "time", "us", "linear", None,
+     ("bench_frame", "BM_FrameGrowth/1000", "time")),
+    ("frame, 100,000 objects", "bench_frame", "BM_FrameGrowth/100000", "time", "us", "linear", None,
+     ("bench_frame", "BM_FrameGrowth/1000", "time")),
+    ("scripted headless run, 20 s at 60 fps", "bench_frame", "BM_ScriptedRun20s", "time", "ms", "< 5 ms",
+     lambda v: v < 5, None),
+    ("frame with 500 tweens", "bench_tween", "BM_FrameWith500Tweens", "time", "us", "< 50 us",
+     lambda v: v < 50, ("bench_tween", "BM_FrameBaselineNoTweens", "time")),
+    ("lehnga look scene start", "bench_look", "BM_LehngaSceneStart", "time", "ms", "< 5 ms", lambda v: v < 5, None),
+    ("lehnga look frame while the model moves", "bench_look", "BM_LehngaFrameWhileModelMoves", "time", "us",
+     "< 20 us", lambda v: v < 20, None),
+    ("whole scripted battle, about 40 s of game", "bench_battle", "BM_WholeBattle", "time", "ms", "< 50 ms",
+     lambda v: v < 50, None),
+    ("cold start to first drawn menu / bare SDL2", "bench_app_start", "BM_StartAndMemoryAgainstBareSdl",
+     "start_ratio", "x", "<= 2", lambda v: v <= 2, None),
+    ("resident memory in the lehnga look above bare SDL2", "bench_app_start", "BM_StartAndMemoryAgainstBareSdl",
+     "extra_MB", "MB", "<= 30 MB", lambda v: v <= 30, None),
+    ("drawn frame of the lehnga look, 1080 x 1920", "bench_app_frame", "BM_LehngaDrawnFrame", "time", "ms", "< 4 ms",
+     lambda v: v < 4, None),
+]
+
+UNIT_SCALE = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}  # to microseconds
+
+
+def load(folder):
+    runs = {}
+    for path in pathlib.Path(folder).glob("*.json"):
+        try:
+            data = json.loads(path.read_text())
+        except (OSError, ValueError) as error:
+            print(f"skipping {path}: {error}", file=sys.stderr)
+            continue
+        for b in data.get("benchmarks", []):
+            if b.get("run_type", "iteration") == "iteration":
+                runs[(path.stem, b["name"])] = b
+    return runs
+
+
+def value(runs, program, name, what, unit):
+    b = runs.get((program, name))
+    if b is None:
+        return None
+    if what != "time":
+        return b.get(what)
+    micro = b["real_time"] * UNIT_SCALE[b.get("time_unit", "ns")]
+    return micro / UNIT_SCALE.get(unit, 1.0) if unit in UNIT_SCALE else micro
+
+
+def main():
+    runs = load(sys.argv[1] if len(sys.argv) > 1 else "build/release/bench-results")
+    rows = [("figure", "value", "goal", "met", "ratio to baseline")]
+    for label, program, name, what, unit, goal, test, baseline in FIGURES:
+        v = value(runs, program, name, what, unit)
+        if v is None:
+            rows.append((label, "not run", goal, "", ""))
+            continue
+        met = "" if test is None else ("yes" if test(v) else "NO")
+        ratio = ""
+        if baseline:
+            bp, bn, bw = baseline
+            b = value(runs, bp, bn, bw, unit if bw == "time" else "us")
+            if b:
+                ratio = f"{v / b:.2f} x {bn.split('/')[-1] if '/' in bn else bn}"
+        rows.append((label, f"{v:.3g} {unit}", goal, met, ratio))
+    widths = [max(len(r[i]) for r in rows) for i in range(5)]
+    for i, r in enumerate(rows):
+        print("  ".join(c.ljust(w) for c, w in zip(r, widths)).rstrip())
+        if i == 0:
+            print("  ".join("-" * w for w in widths))
+
+
+if __name__ == "__main__":
+    main()
