@@ -4,7 +4,8 @@
 //   start_ratio: time from starting the process to the first drawn frame of the main menu,
 //                over the bare program's time to its first frame (goal: at most 2);
 //   extra_MB:    resident memory after loading the lehnga look, above the bare program's
-//                after its frame (goal: at most 30 MB).
+//                after its frame (goal: at most 30 MB); extra_private_MB counts only the
+//                process's own pages, leaving out the shared libraries' code it touched.
 // Without a display the processes use SDL's offscreen video driver.
 #ifdef DRESSUP_HAS_SDL
 #include <benchmark/benchmark.h>
@@ -33,11 +34,19 @@ extern char** environ;
 
 namespace {
 
-long residentKb() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+// A field of the process's memory summary, in kB: "Rss:" (all resident pages, shared library
+// code included) or "Anonymous:" (the process's own, private pages).
+long memoryKb(const char* field) {
+    std::ifstream summary("/proc/self/smaps_rollup");
+    const std::size_t length = std::strlen(field);
+    for (std::string line; std::getline(summary, line);)
+        if (line.compare(0, length, field) == 0) return std::atol(line.c_str() + length);
     return 0;
+}
+
+void reportMemory() {
+    std::printf("memory %ld %ld\n", memoryKb("Rss:"), memoryKb("Anonymous:"));
+    std::fflush(stdout);
 }
 
 // The bare program: the window, a renderer, one cleared frame.
@@ -50,8 +59,8 @@ int bareRole() {
     SDL_SetRenderDrawColor(renderer, 200, 60, 120, 255);
     SDL_RenderClear(renderer);
     SDL_RenderPresent(renderer);
-    std::printf("ready\nmemory %ld\n", residentKb());
-    std::fflush(stdout);
+    std::printf("ready\n");
+    reportMemory();
     return 0;
 }
 
@@ -70,14 +79,14 @@ int gameRole(const char* dataDir) {
     std::fflush(stdout);
     engine::Engine::Get().LoadSceneNow("IndianLehngaLook");
     for (int i = 0; i < 30; ++i) window->Frame(1.0 / 60.0);
-    std::printf("memory %ld\n", residentKb());
-    std::fflush(stdout);
+    reportMemory();
     return 0;
 }
 
 struct Measure {
     double startMs = 0;
     double memoryMb = 0;
+    double privateMb = 0;
 };
 
 // Starts this program in a role and times it to its "ready" line.
@@ -104,7 +113,11 @@ Measure runRole(const std::string& role, const std::string& dataDir) {
     while (spawned && in && std::fgets(line, sizeof line, in)) {
         if (std::strncmp(line, "ready", 5) == 0)
             m.startMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-        if (std::strncmp(line, "memory ", 7) == 0) m.memoryMb = std::atof(line + 7) / 1024.0;
+        long rss = 0, own = 0;
+        if (std::sscanf(line, "memory %ld %ld", &rss, &own) == 2) {
+            m.memoryMb = static_cast<double>(rss) / 1024.0;
+            m.privateMb = static_cast<double>(own) / 1024.0;
+        }
     }
     if (in) std::fclose(in);
     if (spawned) waitpid(pid, nullptr, 0);
@@ -118,7 +131,7 @@ double median(std::vector<double> v) {
 
 void BM_StartAndMemoryAgainstBareSdl(benchmark::State& state) {
     const auto dataDir = std::filesystem::temp_directory_path() / "dressup-bench-start";
-    std::vector<double> bareStart, gameStart, bareMemory, gameMemory;
+    std::vector<double> bareStart, gameStart, bareMemory, gameMemory, barePrivate, gamePrivate;
     for (auto _ : state) {
         for (int round = 0; round < 5; ++round) {
             std::filesystem::remove_all(dataDir);
@@ -129,6 +142,8 @@ void BM_StartAndMemoryAgainstBareSdl(benchmark::State& state) {
             gameStart.push_back(game.startMs);
             bareMemory.push_back(bare.memoryMb);
             gameMemory.push_back(game.memoryMb);
+            barePrivate.push_back(bare.privateMb);
+            gamePrivate.push_back(game.privateMb);
         }
     }
     state.counters["bare_start_ms"] = median(bareStart);
@@ -137,6 +152,7 @@ void BM_StartAndMemoryAgainstBareSdl(benchmark::State& state) {
     state.counters["bare_MB"] = median(bareMemory);
     state.counters["game_MB"] = median(gameMemory);
     state.counters["extra_MB"] = median(gameMemory) - median(bareMemory);
+    state.counters["extra_private_MB"] = median(gamePrivate) - median(barePrivate);
 }
 BENCHMARK(BM_StartAndMemoryAgainstBareSdl)->Iterations(1)->Unit(benchmark::kMillisecond);
 

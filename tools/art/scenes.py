@@ -103,7 +103,8 @@ def judging_stage(look):
 
 def versus_backdrop(look):
     h = LOOK_HUE.get(look, 200)
-    body = [poly([(0, 0), (700, 0), (380, 1920), (0, 1920)], hsl(h, .7, .5)),
+    body = [rect(0, 0, CW, CH, hsl(h + 160, .6, .45)),  # a solid base, so no seam shows through
+            poly([(0, 0), (700, 0), (380, 1920), (0, 1920)], hsl(h, .7, .5)),
             poly([(700, 0), (1080, 0), (1080, 1920), (380, 1920)], hsl(h + 160, .6, .45)),
             poly([(640, 0), (760, 0), (600, 860), (700, 860), (420, 1920), (480, 1000), (380, 1000)], "#ffe066")]
     body += [poly(star((k * 233) % 1080, (k * 421) % 1920, 18, 7), "#ffffff", opacity=0.6) for k in range(26)]

@@ -82,16 +82,36 @@ void CanvasPainter::Paint(const Letterbox& box, const std::vector<DrawCommand>& 
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
     }
-    if (commands.empty() || !CoversOpaquely(box, commands.front())) {
+    // Nothing under the last picture that hides the whole canvas shows: it is neither drawn
+    // nor turned into textures (the versus panel covers the studio at the start of a look).
+    std::size_t first = commands.size();
+    while (first > 0 && !CoversOpaquely(box, commands[first - 1])) --first;
+    if (first == 0) {
         SDL_SetRenderDrawColor(renderer_, 24, 20, 28, 255);
         SDL_RenderFillRect(renderer_, &canvas);
+    } else {
+        --first;
     }
-    for (const DrawCommand& c : commands) {
+    wanted_.clear();
+    for (std::size_t i = first; i < commands.size(); ++i)
+        if (commands[i].image && commands[i].image->sprite) {
+            const SDL_Rect size = whole(PictureBox(box, commands[i]));
+            wanted_.push_back({&commands[i].image->sprite.name, size.w, size.h});
+        }
+    sprites_.Prepare(wanted_);
+    for (std::size_t i = first; i < commands.size(); ++i) {
+        const DrawCommand& c = commands[i];
         Clip(box, c.clip);
         if (c.image) DrawImage(box, c);
         else DrawText(box, c);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+PixelRect CanvasPainter::PictureBox(const Letterbox& box, const DrawCommand& c) {
+    const PixelRect full = box.ToPixel(c.rect);
+    const engine::Image& image = *c.image;
+    return image.preserveAspect && image.sprite ? fitted(full, sprites_.NaturalSize(image.sprite.name)) : full;
 }
 
 bool CanvasPainter::CoversOpaquely(const Letterbox& box, const DrawCommand& c) {
@@ -109,8 +129,7 @@ bool CanvasPainter::CoversOpaquely(const Letterbox& box, const DrawCommand& c) {
 
 void CanvasPainter::DrawImage(const Letterbox& box, const DrawCommand& c) {
     const engine::Image& image = *c.image;
-    PixelRect full = box.ToPixel(c.rect);
-    if (image.preserveAspect && image.sprite) full = fitted(full, sprites_.NaturalSize(image.sprite.name));
+    const PixelRect full = PictureBox(box, c);
     const float fill = image.fillAmount();
     if (!image.sprite && c.rect.rotation == 0.0f) {
         // The filled part starts at the picture's own left edge, which a mirror puts on the right.

@@ -32,6 +32,8 @@ public:
 
 private:
     void DrawImage(const Letterbox& box, const DrawCommand& c);
+    // Where the picture of an image command goes, in pixels.
+    PixelRect PictureBox(const Letterbox& box, const DrawCommand& c);
     // Whether the command paints every pixel of the canvas with no see-through part.
     bool CoversOpaquely(const Letterbox& box, const DrawCommand& c);
     bool CopyDirectly(const SpriteCache::Raster& r, const SDL_Rect& src, const PixelRect& dst, engine::Color color,
@@ -47,6 +49,7 @@ private:
     TextCache& texts_;
     SDL_Texture* white_ = nullptr;
     SDL_Surface* target_ = nullptr;
+    std::vector<SpriteCache::Wanted> wanted_;
 };
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include "app/sdl/advert_cover_painter.h"
+#include "platform/engine.h"
 
 namespace app {
 
@@ -36,6 +37,13 @@ void FrameDrawer::Draw() {
     const Letterbox box = letterbox();
     painter_.Paint(box, CollectDrawCommands());
     if (overlay) overlay(painter_, box);
+    // A new scene lets go of what the last one showed and this one does not.
+    const engine::Scene& scene = engine::SceneManager::GetActiveScene();
+    if (scene.name() != shownScene_) {
+        shownScene_ = scene.name();
+        sprites_.Forget(1);
+        texts_.Forget(1);
+    }
     sprites_.EndFrame();
     texts_.EndFrame();
 }

@@ -38,6 +38,7 @@ private:
     SpriteCache sprites_;
     TextCache texts_;
     CanvasPainter painter_;
+    std::string shownScene_;
 };
 
 }  // namespace app

@@ -3,9 +3,11 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "platform/log.h"
 
@@ -94,20 +96,29 @@ glm::vec2 SpriteCache::NaturalSize(const std::string& name) {
     return art.ok ? art.document.naturalSize() : glm::vec2(0.0f);
 }
 
-SpriteCache::Raster* SpriteCache::Draw(Art& art, const std::string& name, int w, int h) {
-    const std::string text = art.document.SizedText(w, h);
+SDL_Surface* SpriteCache::Rasterize(const SvgDocument& document, int w, int h) {
+    const std::string text = document.SizedText(w, h);
     SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
     SDL_Surface* drawn = rw ? IMG_LoadSVG_RW(rw) : nullptr;
     if (rw) SDL_RWclose(rw);
     // In the renderer's own pixel order, so that a copy needs no per-pixel reordering.
     SDL_Surface* surface = drawn ? SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
     if (drawn) SDL_FreeSurface(drawn);
+    return surface;
+}
+
+SpriteCache::Raster* SpriteCache::Draw(Art& art, const std::string& name, int w, int h) {
+    return Store(art, name, Rasterize(art.document, w, h));
+}
+
+SpriteCache::Raster* SpriteCache::Store(Art& art, const std::string& name, SDL_Surface* surface) {
     const Coverage covered = surface ? coverage(surface) : Coverage{};
     SDL_Surface* part = surface ? trimmed(surface, covered.painted) : nullptr;
     SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, part ? part : surface) : nullptr;
     if (!texture) {
         engine::Log::Warning("Cannot draw the picture '" + name + "': " + SDL_GetError());
         if (surface) SDL_FreeSurface(surface);
+        if (part) SDL_FreeSurface(part);
         art.ok = false;
         return nullptr;
     }
@@ -133,25 +144,63 @@ SpriteCache::Raster* SpriteCache::Draw(Art& art, const std::string& name, int w,
     return &art.rasters.back();
 }
 
+SpriteCache::Raster* SpriteCache::Nearest(Art& art, int w, int h) {
+    Raster* best = nullptr;
+    for (auto& r : art.rasters) {
+        if (r.width == w && r.height == h) return &r;
+        if (!best || mismatch(r, w, h) < mismatch(*best, w, h)) best = &r;
+    }
+    return best;
+}
+
+bool SpriteCache::MustDraw(Art& art, const Raster* nearest, int w, int h) const {
+    const bool exact = nearest && nearest->width == w && nearest->height == h;
+    const bool moving = !alwaysExact_ && frame_ - art.lastDrawn < kSettleFrames;
+    return !exact && !(nearest && moving);
+}
+
 const SpriteCache::Raster& SpriteCache::Get(const std::string& name, int w, int h) {
     w = std::clamp(w, 1, kMaxSide);
     h = std::clamp(h, 1, kMaxSide);
     Art& art = Find(name);
     if (!art.ok) return Placeholder();
-    Raster* best = nullptr;
-    for (auto& r : art.rasters) {
-        if (r.width == w && r.height == h) {
-            best = &r;
-            break;
-        }
-        if (!best || mismatch(r, w, h) < mismatch(*best, w, h)) best = &r;
-    }
-    const bool exact = best && best->width == w && best->height == h;
-    const bool moving = !alwaysExact_ && frame_ - art.lastDrawn < kSettleFrames;
-    if (!exact && !(best && moving)) best = Draw(art, name, w, h);
+    Raster* best = Nearest(art, w, h);
+    if (MustDraw(art, best, w, h)) best = Draw(art, name, w, h);
     if (!best) return Placeholder();
     best->lastUsed = frame_;
     return *best;
+}
+
+void SpriteCache::Prepare(const std::vector<Wanted>& wanted) {
+    struct Job {
+        Art* art;
+        const std::string* name;
+        int w, h;
+        SDL_Surface* surface = nullptr;
+    };
+    std::vector<Job> jobs;
+    for (const Wanted& want : wanted) {
+        const int w = std::clamp(want.width, 1, kMaxSide), h = std::clamp(want.height, 1, kMaxSide);
+        Art& art = Find(*want.name);
+        const bool listed = std::any_of(jobs.begin(), jobs.end(), [&](const Job& j) {
+            return j.art == &art && j.w == w && j.h == h;
+        });
+        if (art.ok && !listed && MustDraw(art, Nearest(art, w, h), w, h)) jobs.push_back({&art, want.name, w, h});
+    }
+    if (jobs.size() < 2) return;
+    // Drawing vector pictures is the slow part of a new screen: spread it over the cores.
+    // The workers only turn text into pixels; the textures are made here, on this thread.
+    const unsigned workers = std::min<unsigned>(static_cast<unsigned>(jobs.size()),
+                                                std::max(1u, std::thread::hardware_concurrency()));
+    std::atomic<std::size_t> next{0};
+    std::vector<std::thread> pool;
+    for (unsigned i = 0; i < workers; ++i)
+        pool.emplace_back([&] {
+            for (std::size_t k = next++; k < jobs.size(); k = next++)
+                jobs[k].surface = Rasterize(jobs[k].art->document, jobs[k].w, jobs[k].h);
+        });
+    for (auto& t : pool) t.join();
+    for (Job& j : jobs) Store(*j.art, *j.name, j.surface);
 }
 
 void SpriteCache::Release(Raster& r) {
@@ -181,10 +230,13 @@ const SpriteCache::Raster& SpriteCache::Placeholder() {
 
 void SpriteCache::EndFrame() {
     ++frame_;
-    if (frame_ % 60 != 0) return;
+    if (frame_ % 60 == 0) Forget(kForgetFrames);
+}
+
+void SpriteCache::Forget(long unusedFrames) {
     for (auto& [name, art] : art_)
         std::erase_if(art.rasters, [&](Raster& r) {
-            if (frame_ - r.lastUsed < kForgetFrames) return false;
+            if (frame_ - r.lastUsed < unusedFrames) return false;
             Release(r);
             return true;
         });

@@ -32,12 +32,20 @@ public:
 
     // The picture drawn at about width x height pixels; the placeholder when it is missing.
     const Raster& Get(const std::string& name, int width, int height);
+    struct Wanted {
+        const std::string* name;  // alive until Prepare returns
+        int width, height;
+    };
+    // Draws at once, side by side on the machine's cores, the pictures a frame is about to ask for.
+    void Prepare(const std::vector<Wanted>& wanted);
     // Whether the picture exists and can be read (loads it).
     bool Has(const std::string& name);
     // The picture's own width and height, for pictures that keep their shape; 0 when missing.
     glm::vec2 NaturalSize(const std::string& name);
     // Counts the frame and lets go of pictures not shown for a while.
     void EndFrame();
+    // Lets go of every picture not drawn in the last `unusedFrames` frames.
+    void Forget(long unusedFrames);
     std::size_t textureBytes() const;
     // Every picture at its exact size at once (single pictures taken now and then).
     void SetAlwaysExact(bool exact) { alwaysExact_ = exact; }
@@ -53,6 +61,12 @@ private:
     };
     Art& Find(const std::string& name);
     Raster* Draw(Art& art, const std::string& name, int width, int height);
+    // The picture's pixels at a size; safe on any thread.
+    static SDL_Surface* Rasterize(const SvgDocument& document, int width, int height);
+    // Makes the texture of drawn pixels and keeps it (takes the surface).
+    Raster* Store(Art& art, const std::string& name, SDL_Surface* surface);
+    Raster* Nearest(Art& art, int width, int height);
+    bool MustDraw(Art& art, const Raster* nearest, int width, int height) const;
     const Raster& Placeholder();
     static void Release(Raster& r);
 

@@ -57,9 +57,12 @@ const TextCache::Label* TextCache::Get(const std::string& text, int pixelSize, b
 
 void TextCache::EndFrame() {
     ++frame_;
-    if (frame_ % 60 != 0) return;
+    if (frame_ % 60 == 0) Forget(kForgetFrames);
+}
+
+void TextCache::Forget(long unusedFrames) {
     std::erase_if(labels_, [&](const auto& entry) {
-        if (frame_ - entry.second.lastUsed < kForgetFrames) return false;
+        if (frame_ - entry.second.lastUsed < unusedFrames) return false;
         SDL_DestroyTexture(entry.second.texture);
         return true;
     });

@@ -30,6 +30,8 @@ public:
     // The label at `pixelSize`, wrapped at `wrapWidth` pixels; null when it cannot be drawn.
     const Label* Get(const std::string& text, int pixelSize, bool bold, int wrapWidth, engine::TextAnchor align);
     void EndFrame();
+    // Lets go of every label not drawn in the last `unusedFrames` frames.
+    void Forget(long unusedFrames);
 
 private:
     SDL_Renderer* renderer_;
