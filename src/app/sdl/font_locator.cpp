@@ -70,6 +70,10 @@ bool LocateFonts(FontFiles& files, std::string& error) {
     }
     files.bold = find(true);
     if (files.bold.empty()) files.bold = files.regular;
+#ifdef DRESSUP_HAS_FONTCONFIG
+    // Nothing else asks fontconfig anything: its caches can go.
+    FcFini();
+#endif
     return true;
 }
 

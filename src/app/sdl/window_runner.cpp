@@ -61,7 +61,11 @@ int RunWindowed(const Options& o) {
     int code = 0;
     if (!o.script.empty()) code = RunScriptFile(o.script, host);
     else play(*window, o.fps);
-    return FinishRun(o, host, code);
+    code = FinishRun(o, host, code);
+    window.reset();
+    // SDL lets go of its connections to the desktop (the session bus among them).
+    SDL_Quit();
+    return code;
 }
 
 }  // namespace app
