@@ -1,0 +1,150 @@
+// The dressup program itself: screenshots from scripts and at exit (headless, no display),
+// the picture list for the art tool, and the message when there is no display for a window.
+#ifdef DRESSUP_HAS_SDL
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <SDL_image.h>
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "app/game_runner.h"
+#include "content/build_list.h"
+#include "support/engine_fixture.h"
+
+extern char** environ;
+
+namespace {
+
+struct Outcome {
+    int code = -1;
+    std::string out, err;
+};
+
+// Runs the program with `args` and the environment less the variables in `drop`.
+Outcome RunProgram(const std::vector<std::string>& args, const std::vector<std::string>& drop = {}) {
+    const auto folder = testsupport::MakeTempFolder("dressup-run");
+    const std::string outFile = (folder / "out").string(), errFile = (folder / "err").string();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::vector<std::string> all = {DRESSUP_BINARY};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        const std::string entry = *e;
+        bool dropped = false;
+        for (const auto& d : drop) dropped = dropped || entry.rfind(d + "=", 0) == 0;
+        if (!dropped) env.push_back(entry);
+    }
+    std::vector<char*> envp;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    Outcome run;
+    pid_t pid = 0;
+    if (posix_spawn(&pid, DRESSUP_BINARY, &actions, nullptr, argv.data(), envp.data()) == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    std::stringstream out, err;
+    out << std::ifstream(outFile).rdbuf();
+    err << std::ifstream(errFile).rdbuf();
+    run.out = out.str();
+    run.err = err.str();
+    std::filesystem::remove_all(folder);
+    return run;
+}
+
+// How many different colours a picture has, and the largest share one colour takes.
+struct Variety {
+    std::size_t colours = 0;
+    double largestShare = 1.0;
+};
+Variety VarietyOf(const std::string& png) {
+    Variety v;
+    SDL_Surface* loaded = IMG_Load(png.c_str());
+    if (!loaded) return v;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    std::map<Uint32, long> counts;
+    for (int y = 0; y < s->h; y += 2)
+        for (int x = 0; x < s->w; x += 2) ++counts[static_cast<const Uint32*>(s->pixels)[y * s->pitch / 4 + x]];
+    long largest = 0, total = 0;
+    for (const auto& [colour, n] : counts) {
+        largest = std::max(largest, n);
+        total += n;
+    }
+    v.colours = counts.size();
+    v.largestShare = total ? static_cast<double>(largest) / static_cast<double>(total) : 1.0;
+    SDL_FreeSurface(s);
+    return v;
+}
+
+class ProgramTest : public testsupport::EngineTest {
+protected:
+    std::string File(const std::string& name) { return (dataDir / name).string(); }
+    std::string Script(const std::string& text) {
+        const std::string path = File("play.txt");
+        std::ofstream(path) << text;
+        return path;
+    }
+};
+
+TEST_F(ProgramTest, ScriptAndExitScreenshotsOfTheMainMenuAreDrawnHeadless) {
+    const std::string script = Script("frames 10\nscreenshot " + File("menu.png") + "\n");
+    const Outcome run = RunProgram({"--headless", "--data-dir", File("save"), "--seed", "1", "--script", script,
+                                "--screenshot-on-exit", File("exit.png")},
+                               {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    for (const char* shot : {"menu.png", "exit.png"}) {
+        const Variety v = VarietyOf(File(shot));
+        EXPECT_GT(v.colours, 200u) << shot << " looks blank";
+        EXPECT_LT(v.largestShare, 0.5) << shot << " is mostly one colour";
+    }
+}
+
+TEST_F(ProgramTest, AnOffscreenScreenshotOfALookSceneShowsItsArtNotPlaceholders) {
+    auto& eng = engine::Engine::Get();
+    eng.SetBuildList(content::BuildList());
+    ASSERT_TRUE(eng.LoadSceneNow("IndianLehngaLook"));
+    Frames(3);
+    std::string error;
+    ASSERT_TRUE(app::OffscreenScreenshot(File("look.png"), error)) << error;
+    const Variety v = VarietyOf(File("look.png"));
+    EXPECT_GT(v.colours, 200u);
+    EXPECT_FALSE(Logged("No picture", engine::LogLevel::Warning)) << "a picture of the scene is missing";
+}
+
+TEST_F(ProgramTest, ListSpritesPrintsEveryPictureNameOnceAndExits) {
+    const Outcome run = RunProgram({"--list-sprites"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    std::set<std::string> names;
+    std::istringstream lines(run.out);
+    std::size_t count = 0;
+    for (std::string line; std::getline(lines, line); ++count) names.insert(line);
+    EXPECT_EQ(names.size(), count) << "a name is listed twice";
+    for (const char* expected : {"menu/background", "lehnga/model_body", "lehnga/dress_01", "tabs/hair"})
+        EXPECT_TRUE(names.count(expected)) << expected;
+}
+
+TEST_F(ProgramTest, WithoutADisplayTheWindowSaysSoAndPointsToTheHeadlessOptions) {
+    const Outcome run = RunProgram({"--data-dir", File("save")}, {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_NE(run.err.find("no display"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("--headless"), std::string::npos) << run.err;
+}
+
+}  // namespace
+#endif
