@@ -52,9 +52,9 @@ wait 0.6
 tap lipstickScroller/Item5
 wait 1
 tap Submit
-wait 6
+wait 9
 screenshot {out}/screenshot_judging.png
-wait 26
+wait 23
 screenshot {out}/screenshot_level_complete.png
 """
 

@@ -69,16 +69,18 @@ def dress_shape(look, shape):
             [(120, 1250), (440, 1250)], [(60, 1240), (500, 1240)], [(150, 1250), (410, 1250)],
             [(90, 1230), (470, 1230)]],
         "saree": [[(150, 1250), (410, 1250)], [(175, 1250), (385, 1250)], [(130, 1250), (430, 1250)]],
-        "modern": [[(150, 930), (410, 930)], [(200, 1010), (360, 1010)], [(110, 880), (450, 880)],
-                   [(185, 1150), (375, 1150)]],
+        "modern": [[(150, 930), (410, 930)], [(176, 1010), (384, 1010)], [(110, 880), (450, 880)],
+                   [(172, 1150), (388, 1150)]],
         "casual": [[(150, 980), (410, 980)], [(175, 900), (385, 900)], [(130, 1060), (430, 1060)]],
     }
     options = styles.get(look, styles["casual"])
     hem_l, hem_r = options[shape % len(options)]
-    right = [(172, 320), (230, 300), (330, 300), (388, 320), (372, 520), (352, 640)]
-    mid_r = (hem_r[0] - (hem_r[0] - 352) * 0.35, (640 + hem_r[1]) / 2)
-    mid_l = (hem_l[0] + (208 - hem_l[0]) * 0.35, (640 + hem_l[1]) / 2)
-    return right + [mid_r, hem_r, hem_l, mid_l, (208, 640), (188, 520)]
+    # Down the right side: shoulder, waist, over the hips (never narrower than the body), the
+    # skirt's curve and the hem; then up the left side the same way.
+    right = [(172, 320), (230, 300), (330, 300), (388, 320), (372, 520), (352, 640), (396, 790)]
+    mid_r = ((396 + hem_r[0]) / 2 + (hem_r[0] - 396) * 0.15, (790 + hem_r[1]) / 2)
+    mid_l = ((164 + hem_l[0]) / 2 + (hem_l[0] - 164) * 0.15, (790 + hem_l[1]) / 2)
+    return right + [mid_r, hem_r, hem_l, mid_l, (164, 790), (208, 640), (188, 520)]
 
 
 def dress(look, colour, ink, pattern, shape, i):
