@@ -34,6 +34,10 @@ bool PressAdvertCover(glm::vec2 p) {
     return true;
 }
 
+void CloseAdvertWhenDone() {
+    if (AdvertShowing() && overlay().secondsLeft() <= 1e-6) overlay().Close();
+}
+
 bool BackOnAdvertCover() {
     if (!AdvertShowing()) return false;
     overlay().Close();

@@ -25,5 +25,8 @@ engine::CanvasRect AdvertCloseControl();
 bool PressAdvertCover(glm::vec2 canvasPoint);
 // The back key closes the advert as the close control does; true when one was showing.
 bool BackOnAdvertCover();
+// Scripted play in a window has no one to press the close control: the advert closes when its
+// countdown ends, as it does headless.
+void CloseAdvertWhenDone();
 
 }  // namespace app

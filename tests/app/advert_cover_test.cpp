@@ -102,3 +102,20 @@ TEST_F(AdvertCoverTest, TheBackKeyClosesTheAdvertAndIsLeftToTheGameOtherwise) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AdvertCoverTest, ScriptedPlayClosesTheAdvertOnlyOnceItsCountdownHasEnded) {
+    ShowAdvert(SimulatedAdvertFormat::Rewarded, 5.0);
+    Run(2.0);
+    app::CloseAdvertWhenDone();
+    EXPECT_TRUE(app::AdvertShowing());
+    Run(3.1);
+    app::CloseAdvertWhenDone();
+    EXPECT_FALSE(app::AdvertShowing());
+    Frames(2);
+    EXPECT_EQ(rewards, 1);
+    EXPECT_EQ(closes, 1);
+}
+
+}  // namespace

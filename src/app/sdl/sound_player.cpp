@@ -13,8 +13,13 @@ int mixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f,
 }  // namespace
 
 SoundPlayer::SoundPlayer(std::string soundFolder) : folder_(std::move(soundFolder)) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         engine::Log::Info(std::string("No sound: ") + SDL_GetError());
+        return;
+    }
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        engine::Log::Info(std::string("No sound: ") + Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
     open_ = true;
@@ -27,6 +32,7 @@ SoundPlayer::~SoundPlayer() {
     for (auto& [name, chunk] : clips_)
         if (chunk) Mix_FreeChunk(chunk);
     Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 Mix_Chunk* SoundPlayer::Clip(const std::string& name) {

@@ -1,6 +1,7 @@
 // The windowed run: the frame loop on measured time, or a script played in the window.
 #include <cstdio>
 
+#include "app/advert_cover.h"
 #include "app/frame_clock.h"
 #include "app/game_runner.h"
 #include "app/sdl/game_window.h"
@@ -14,7 +15,10 @@ class WindowScriptHost : public engine::ScriptHost {
 public:
     WindowScriptHost(GameWindow& window, int fps) : window_(window), fps_(fps) {}
     void RunFrames(long count) override {
-        for (long i = 0; i < count && window_.PumpEvents(); ++i) window_.Frame(1.0 / fps_);
+        for (long i = 0; i < count && window_.PumpEvents(); ++i) {
+            window_.Frame(1.0 / fps_);
+            CloseAdvertWhenDone();
+        }
     }
     int fps() const override { return fps_; }
     bool Screenshot(const std::string& file, std::string& error) override { return window_.Screenshot(file, error); }

@@ -1,0 +1,88 @@
+// The game's ear on SDL_mixer: sounds play through the mixer with their source's volume, follow
+// the global pause and volume, and a machine without sound goes on silently.
+#ifdef DRESSUP_HAS_SDL
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "app/asset_folder.h"
+#include "app/sdl/sound_player.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+class SoundPlayerTest : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    void TearDown() override {
+        engine::AudioSource::SetSink(nullptr);
+        unsetenv("SDL_AUDIODRIVER");
+        EngineTest::TearDown();
+    }
+    // The volume of the one channel that plays.
+    static int PlayingVolume() {
+        for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel)
+            if (Mix_Playing(channel)) return Mix_Volume(channel, -1);
+        return -1;
+    }
+    engine::AudioSource& Source(const std::string& clip, bool loop) {
+        auto& source = Object("Music").AddComponent<engine::AudioSource>();
+        source.clip = clip;
+        source.loop = loop;
+        return source;
+    }
+};
+
+TEST_F(SoundPlayerTest, PlaysThroughTheMixerWithTheSourcesVolumeAndTheGlobalPause) {
+    app::SoundPlayer player(app::AssetFolder() + "/sounds");
+    ASSERT_TRUE(player.audible());
+    engine::AudioSource::SetSink(&player);
+    auto& music = Source("music_menu", true);
+    music.volume = 0.5f;
+    music.Play();
+    player.Update(false);
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_EQ(PlayingVolume(), MIX_MAX_VOLUME / 2);
+    engine::AudioListener::volume = 0.5f;
+    player.Update(false);
+    EXPECT_EQ(PlayingVolume(), MIX_MAX_VOLUME / 4);
+    music.mute = true;
+    player.Update(false);
+    EXPECT_EQ(PlayingVolume(), 0);
+    engine::AudioListener::pause = true;
+    player.Update(false);
+    EXPECT_EQ(Mix_Paused(-1), 1);
+    engine::AudioListener::pause = false;
+    player.Update(true);  // held behind a full-screen advert
+    EXPECT_EQ(Mix_Paused(-1), 1);
+    player.Update(false);
+    EXPECT_EQ(Mix_Paused(-1), 0);
+    music.Stop();
+    EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+TEST_F(SoundPlayerTest, AMissingClipIsReportedAndPlaysNothing) {
+    app::SoundPlayer player(app::AssetFolder() + "/sounds");
+    engine::AudioSource::SetSink(&player);
+    Source("no_such_clip", false).Play();
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_TRUE(Logged("No sound 'no_such_clip'", engine::LogLevel::Warning));
+}
+
+TEST_F(SoundPlayerTest, WithoutASoundDeviceTheGameGoesOnSilently) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    app::SoundPlayer player(app::AssetFolder() + "/sounds");
+    EXPECT_FALSE(player.audible());
+    engine::AudioSource::SetSink(&player);
+    auto& source = Source("click", false);
+    source.Play();
+    player.Update(false);
+    EXPECT_TRUE(source.isPlaying());
+    EXPECT_EQ(engine::AudioSource::Played().size(), 1u);
+}
+
+}  // namespace
+#endif
