@@ -4,6 +4,7 @@
 
 #include "app/advert_cover.h"
 #include "app/asset_folder.h"
+#include "app/back_action.h"
 #include "platform/application.h"
 #include "platform/engine.h"
 #include "platform/input.h"
@@ -119,8 +120,10 @@ void GameWindow::HandleEvent(const SDL_Event& e) {
             if (e.key.repeat) break;
             // The back key closes a full-screen advert first, as on a phone.
             if ((e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) && BackOnAdvertCover()) break;
-            if (e.key.keysym.sym == SDLK_ESCAPE) engine::Input::PressKey(engine::Key::Escape);
-            if (e.key.keysym.sym == SDLK_AC_BACK) engine::Input::PressKey(engine::Key::Back);
+            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
+                engine::Input::PressKey(e.key.keysym.sym == SDLK_ESCAPE ? engine::Key::Escape : engine::Key::Back);
+                PressBackAction();
+            }
             if (e.key.keysym.sym == SDLK_F11) {
                 const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
                 SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
