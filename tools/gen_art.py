@@ -117,7 +117,8 @@ def model_body(kind):
 
 UI = {
     "ui/dim": ui.dim,
-    "ui/dialog": lambda: ui.panel(860, 560, "#fff5fa", "#ffd6e7", border="#ff4f8b"),
+    # Dark, so that the white labels on it read well.
+    "ui/dialog": lambda: ui.panel(860, 560, "#7b1f5a", "#4a1038", border="#ffb3d1"),
     "ui/button": lambda: ui.button(330),
     "ui/button_close": lambda: ui.button(0, 0.55, 320, 120),
     "ui/coin_bar": lambda: ui.panel(360, 110, "#5a2a4a", "#3a1f3a", border="#ffd166", radius=50),

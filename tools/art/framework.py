@@ -103,7 +103,8 @@ TABLE = {
     "menu_background": lambda: scenes.menu_background("menu"),
     "selection_background": lambda: scenes.menu_background("selection"),
     "dim": ui.dim,
-    "window": lambda: ui.panel(800, 900, "#f3f6ff", "#d6defa", border="#5c6bc0"),
+    # Dark, so that the white labels on it read well.
+    "window": lambda: ui.panel(800, 900, "#2f3a78", "#1c2350", border="#9fa8ff"),
     "button": lambda: ui.button(140, 0.45),
     "small_button": lambda: ui.button(210, 0.5, 620, 110),
     "close_button": lambda: ui.button(0, 0.5, 340, 130),
@@ -120,7 +121,7 @@ TABLE = {
     "toggle_off": lambda: toggle(False),
     "hand_left": lambda: hand("left"),
     "hand_right": lambda: hand("right"),
-    "name_field": lambda: doc((0, 0, 760, 130), rect(4, 4, 752, 122, "#ffffff", rx=30, stroke="#5c6bc0", stroke_width=6),
+    "name_field": lambda: doc((0, 0, 760, 130), rect(4, 4, 752, 122, "#141a3c", rx=30, stroke="#9fa8ff", stroke_width=6),
                               stretch=True),
     "arrow_left": lambda: arrow("left"),
     "arrow_right": lambda: arrow("right"),
