@@ -72,7 +72,7 @@ def item_body(look, stem, i):
         draw, shapes = MAKE_UP[stem]
         colour = "#6b3a1f" if stem == "mehndi" else MAKEUP[i % len(MAKEUP)]
         if stem == "eyebrow":
-            colour = HAIR[i % 5]
+            colour = HAIR[i % 7]
         if stem == "mehndi":
             colour = ["#8a3b12", "#a4471a", "#6b2a0e", "#b5561f", "#7a3316"][i % 5]
         return draw(colour, i % shapes, i)
@@ -239,10 +239,17 @@ def main():
     args = parser.parse_args()
     names = names_from(args)
     stale = written = 0
+    drawn = {}
     for name in names:
         if not re.fullmatch(r"[A-Za-z0-9_]+(/[A-Za-z0-9_]+)*", name):
             sys.exit(f"gen_art: refusing the picture name {name!r}")
         text = picture(name)
+        m = LOOK_ITEM.fullmatch(name)
+        if m:
+            # Two items of one category must never look the same.
+            twin = drawn.setdefault((m.group(1), m.group(2), text), name)
+            if twin != name:
+                sys.exit(f"gen_art: {name} would look exactly like {twin}")
         path = os.path.join(args.out, name + ".svg")
         old = open(path).read() if os.path.exists(path) else None
         if old == text:

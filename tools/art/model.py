@@ -231,7 +231,9 @@ def earrings(metal, gem, shape, i, big=False):
             out.append(beads([(x - 20 + k * 8, top + 62) for k in range(6)], 4, gem))
             out.append(circle(x, top + 36, 7, gem))
         elif shape % 3 == 0:  # hoops
-            out.append(circle(x, top + 22 + i % 3 * 3, 16 + i % 3 * 3, "none", stroke=metal, stroke_width=5))
+            r = 16 + i % 3 * 3
+            out.append(circle(x, top + 6 + r, r, "none", stroke=metal, stroke_width=5))
+            out.append(circle(x, top + 6 + 2 * r, 5, gem))
         elif shape % 3 == 1:  # drops
             out.append(line([(x, top), (x, top + 22)], metal, 3))
             out.append(poly([(x, top + 18), (x + 11, top + 36), (x, top + 54), (x - 11, top + 36)], gem))
@@ -254,7 +256,7 @@ def mathapatti(metal, gem, shape, i):
 
 def bindi(metal, gem, shape, i):
     cx, cy = CX, 100
-    colour = ["#c8102e", "#8e1b5a", "#e35d0a", gem, "#7b0d1e"][i % 5]
+    colour = ["#c8102e", "#8e1b5a", "#e35d0a", gem, "#7b0d1e", "#d4a73a", "#1b5e9a"][i % 7]
     kinds = [
         lambda: circle(cx, cy, 7, colour),
         lambda: poly([(cx, cy - 10), (cx + 6, cy + 2), (cx, cy + 8), (cx - 6, cy + 2)], colour),
