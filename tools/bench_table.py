@@ -55,7 +55,10 @@ def load(folder):
             continue
         for b in data.get("benchmarks", []):
             if b.get("run_type", "iteration") == "iteration":
-                runs[(path.stem, b["name"])] = b
+                # Options such as min_time:3.000, iterations:1 or manual_time are not part of
+                # the figure's name.
+                parts = [p for p in b["name"].split("/") if ":" not in p and p not in ("manual_time", "real_time")]
+                runs[(path.stem, "/".join(parts))] = b
     return runs
 
 
