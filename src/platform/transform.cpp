@@ -2,6 +2,7 @@
 
 #define GLM_ENABLE_EXPERIMENTAL
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtx/euler_angles.hpp>
 
 #include <cmath>
@@ -11,6 +12,8 @@
 namespace engine {
 namespace {
 glm::quat fromEuler(const glm::vec3& degrees) {
+    // Most objects of a canvas are not turned at all; they need no trigonometry.
+    if (degrees == glm::vec3(0.0f)) return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
     // z, then x, then y: the order in which a turn is read in a 2D-first canvas.
     const glm::vec3 r = glm::radians(degrees);
     return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
@@ -36,7 +39,7 @@ Transform* Transform::parent() const {
 
 glm::mat4 Transform::localMatrix() const {
     glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition);
-    m *= glm::mat4_cast(fromEuler(localEulerAngles));
+    if (localEulerAngles != glm::vec3(0.0f)) m *= glm::mat4_cast(fromEuler(localEulerAngles));
     return glm::scale(m, localScale);
 }
 
@@ -58,7 +61,7 @@ glm::vec3 Transform::position() const {
 
 void Transform::SetPosition(const glm::vec3& world) {
     const Transform* p = parent();
-    localPosition = p ? glm::vec3(glm::inverse(p->localToWorldMatrix()) * glm::vec4(world, 1.0f)) : world;
+    localPosition = p ? glm::vec3(glm::affineInverse(p->localToWorldMatrix()) * glm::vec4(world, 1.0f)) : world;
 }
 
 glm::vec3 Transform::eulerAngles() const { return toEuler(rotation()); }
