@@ -56,23 +56,42 @@ bool SvgDocument::Parse(std::string text) {
     const auto width = findAttribute(attributes_, "width");
     const auto height = findAttribute(attributes_, "height");
     if (auto box = findAttribute(attributes_, "viewBox")) {
-        std::istringstream in(box->value);
+        std::string values = box->value;
+        for (char& c : values)
+            if (c == ',') c = ' ';
+        std::istringstream in(values);
         std::string x, y, w, h;
         in >> x >> y >> w >> h;
+        origin_ = {number(x), number(y)};
         natural_ = {number(w), number(h)};
     } else if (width && height) {
-        natural_ = {number(width->value), number(height->value)};
         // The drawing keeps its own coordinates once the size changes.
-        attributes_ += " viewBox=\"0 0 " + width->value + " " + height->value + "\"";
+        natural_ = {number(width->value), number(height->value)};
     }
+    if (auto aspect = findAttribute(attributes_, "preserveAspectRatio"))
+        stretches_ = aspect->value.find("none") != std::string::npos;
     removeAttribute(attributes_, "width");
     removeAttribute(attributes_, "height");
+    removeAttribute(attributes_, "viewBox");
     return natural_.x > 0.0f && natural_.y > 0.0f;
 }
 
+std::string SvgDocument::Text(int width, int height, glm::vec4 view) const {
+    std::ostringstream out;
+    out.precision(9);
+    out << head_ << " width=\"" << width << "\" height=\"" << height << "\" viewBox=\"" << view.x << ' ' << view.y << ' '
+        << view.z << ' ' << view.w << '"' << attributes_ << tail_;
+    return out.str();
+}
+
 std::string SvgDocument::SizedText(int width, int height) const {
-    return head_ + " width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) + "\"" + attributes_ +
-           tail_;
+    return Text(width, height, {origin_, natural_});
+}
+
+std::string SvgDocument::BandText(int width, int height, int top, int rows) const {
+    const float perRow = natural_.y / static_cast<float>(height);
+    return Text(width, rows, {origin_.x, origin_.y + perRow * static_cast<float>(top), natural_.x,
+                              perRow * static_cast<float>(rows)});
 }
 
 }  // namespace app

@@ -16,12 +16,20 @@ public:
     // The drawing's own width and height (its viewBox, else its width and height).
     glm::vec2 naturalSize() const { return natural_; }
     std::string SizedText(int width, int height) const;
+    // Whether the drawing stretches to any box (preserveAspectRatio="none").
+    bool stretches() const { return stretches_; }
+    // For a stretching drawing: the rows top .. top + rows of it drawn at width x height, alone.
+    std::string BandText(int width, int height, int top, int rows) const;
 
 private:
     std::string head_;  // text before the root element's attributes, "<svg" included
     std::string attributes_;  // the root element's other attributes
     std::string tail_;  // from the end of the root element's attributes on
+    std::string Text(int width, int height, glm::vec4 view) const;
+
+    glm::vec2 origin_{0.0f};  // the viewBox's corner
     glm::vec2 natural_{0.0f};
+    bool stretches_ = false;
 };
 
 }  // namespace app

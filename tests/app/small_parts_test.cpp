@@ -38,9 +38,9 @@ TEST(SvgDocumentTest, SizedTextSetsTheRootSizeAndKeepsTheDrawingsCoordinates) {
                           R"(viewBox="0 0 200 400" preserveAspectRatio="none"><rect stroke-width="3" width="5" height="6"/></svg>)"));
     EXPECT_EQ(doc.naturalSize(), glm::vec2(200, 400));
     const std::string sized = doc.SizedText(64, 48);
-    EXPECT_NE(sized.find(R"(<svg width="64" height="48" xmlns=)"), std::string::npos) << sized;
+    EXPECT_NE(sized.find(R"(<svg width="64" height="48" viewBox="0 0 200 400" xmlns=)"), std::string::npos) << sized;
     EXPECT_EQ(sized.find(R"(width="10")"), std::string::npos);
-    EXPECT_NE(sized.find(R"(viewBox="0 0 200 400")"), std::string::npos);
+    EXPECT_TRUE(doc.stretches());
     // Attributes of the drawing itself are left alone.
     EXPECT_NE(sized.find(R"(<rect stroke-width="3" width="5" height="6"/>)"), std::string::npos);
 }
@@ -50,6 +50,15 @@ TEST(SvgDocumentTest, ASizeWithoutViewBoxBecomesTheViewBox) {
     ASSERT_TRUE(doc.Parse(R"(<svg width='30' height='40'><circle r="4"/></svg>)"));
     EXPECT_EQ(doc.naturalSize(), glm::vec2(30, 40));
     EXPECT_NE(doc.SizedText(3, 4).find(R"(viewBox="0 0 30 40")"), std::string::npos);
+}
+
+TEST(SvgDocumentTest, ABandOfAStretchingDrawingShowsItsRowsAlone) {
+    app::SvgDocument doc;
+    ASSERT_TRUE(doc.Parse(R"(<svg viewBox="10 20 100 200" preserveAspectRatio="none"><rect/></svg>)"));
+    // Rows 240 to 480 of the drawing at 50 x 960: a quarter of its height, from a quarter down.
+    EXPECT_NE(doc.BandText(50, 960, 240, 240).find(R"(<svg width="50" height="240" viewBox="10 70 100 50")"),
+              std::string::npos)
+        << doc.BandText(50, 960, 240, 240);
 }
 
 TEST(SvgDocumentTest, TextWithoutARootOrASizeIsRefused) {

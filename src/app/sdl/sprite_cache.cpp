@@ -19,6 +19,8 @@ constexpr long kSettleFrames = 12;
 constexpr long kForgetFrames = 600;
 constexpr std::size_t kMaxRastersPerPicture = 8;
 constexpr int kMaxSide = 4096;
+// Pictures larger than this many pixels are drawn in several bands at once.
+constexpr long kBandPixels = 96 * 1024;
 
 // Where a drawn picture has any paint, and whether it is paint all over.
 struct Coverage {
@@ -176,7 +178,8 @@ void SpriteCache::Prepare(const std::vector<Wanted>& wanted) {
         Art* art;
         const std::string* name;
         int w, h;
-        SDL_Surface* surface = nullptr;
+        int rowsPerBand;
+        std::vector<SDL_Surface*> bands;
     };
     std::vector<Job> jobs;
     for (const Wanted& want : wanted) {
@@ -185,22 +188,68 @@ void SpriteCache::Prepare(const std::vector<Wanted>& wanted) {
         const bool listed = std::any_of(jobs.begin(), jobs.end(), [&](const Job& j) {
             return j.art == &art && j.w == w && j.h == h;
         });
-        if (art.ok && !listed && MustDraw(art, Nearest(art, w, h), w, h)) jobs.push_back({&art, want.name, w, h});
+        if (!art.ok || listed || !MustDraw(art, Nearest(art, w, h), w, h)) continue;
+        // A large stretching picture is drawn in bands of rows, side by side like the others.
+        const long pixels = static_cast<long>(w) * h;
+        const int bands = art.document.stretches() ? static_cast<int>(std::clamp(pixels / kBandPixels, 1L, 8L)) : 1;
+        const int rows = (h + bands - 1) / bands;
+        jobs.push_back({&art, want.name, w, h, rows, std::vector<SDL_Surface*>(static_cast<std::size_t>((h + rows - 1) / rows))});
     }
-    if (jobs.size() < 2) return;
+    struct Piece {
+        Job* job;
+        std::size_t band;
+    };
+    std::vector<Piece> pieces;
+    for (Job& j : jobs)
+        for (std::size_t b = 0; b < j.bands.size(); ++b) pieces.push_back({&j, b});
+    if (pieces.size() < 2) return;
     // Drawing vector pictures is the slow part of a new screen: spread it over the cores.
     // The workers only turn text into pixels; the textures are made here, on this thread.
-    const unsigned workers = std::min<unsigned>(static_cast<unsigned>(jobs.size()),
+    const unsigned workers = std::min<unsigned>(static_cast<unsigned>(pieces.size()),
                                                 std::max(1u, std::thread::hardware_concurrency()));
     std::atomic<std::size_t> next{0};
     std::vector<std::thread> pool;
     for (unsigned i = 0; i < workers; ++i)
         pool.emplace_back([&] {
-            for (std::size_t k = next++; k < jobs.size(); k = next++)
-                jobs[k].surface = Rasterize(jobs[k].art->document, jobs[k].w, jobs[k].h);
+            for (std::size_t k = next++; k < pieces.size(); k = next++) {
+                Job& j = *pieces[k].job;
+                const int top = static_cast<int>(pieces[k].band) * j.rowsPerBand;
+                j.bands[pieces[k].band] = j.bands.size() == 1
+                                              ? Rasterize(j.art->document, j.w, j.h)
+                                              : RasterizeBand(j.art->document, j.w, j.h, top,
+                                                              std::min(j.rowsPerBand, j.h - top));
+            }
         });
     for (auto& t : pool) t.join();
-    for (Job& j : jobs) Store(*j.art, *j.name, j.surface);
+    for (Job& j : jobs) Store(*j.art, *j.name, Joined(j.bands, j.w, j.h, j.rowsPerBand));
+}
+
+SDL_Surface* SpriteCache::RasterizeBand(const SvgDocument& document, int w, int h, int top, int rows) {
+    const std::string text = document.BandText(w, h, top, rows);
+    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+    SDL_Surface* drawn = rw ? IMG_LoadSVG_RW(rw) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    return drawn;
+}
+
+SDL_Surface* SpriteCache::Joined(std::vector<SDL_Surface*>& bands, int w, int h, int rowsPerBand) {
+    if (bands.size() == 1) return bands.front();
+    SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    bool complete = whole != nullptr;
+    for (std::size_t b = 0; b < bands.size(); ++b) {
+        if (!bands[b]) complete = false;
+        if (bands[b] && whole) {
+            SDL_SetSurfaceBlendMode(bands[b], SDL_BLENDMODE_NONE);
+            SDL_Rect at{0, static_cast<int>(b) * rowsPerBand, w, bands[b]->h};
+            SDL_BlitSurface(bands[b], nullptr, whole, &at);
+        }
+        if (bands[b]) SDL_FreeSurface(bands[b]);
+    }
+    if (!complete && whole) {
+        SDL_FreeSurface(whole);
+        return nullptr;
+    }
+    return whole;
 }
 
 void SpriteCache::Release(Raster& r) {
