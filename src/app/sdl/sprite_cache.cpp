@@ -56,6 +56,13 @@ SDL_Surface* trimmed(SDL_Surface* s, const SDL_Rect& painted) {
     return part;
 }
 
+SDL_Surface* svgPixels(const std::string& text) {
+    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+    SDL_Surface* drawn = rw ? IMG_LoadSVG_RW(rw) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    return drawn;
+}
+
 float mismatch(const SpriteCache::Raster& r, int w, int h) {
     return std::abs(std::log(static_cast<float>(r.width) / static_cast<float>(w))) +
            std::abs(std::log(static_cast<float>(r.height) / static_cast<float>(h)));
@@ -99,10 +106,7 @@ glm::vec2 SpriteCache::NaturalSize(const std::string& name) {
 }
 
 SDL_Surface* SpriteCache::Rasterize(const SvgDocument& document, int w, int h) {
-    const std::string text = document.SizedText(w, h);
-    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
-    SDL_Surface* drawn = rw ? IMG_LoadSVG_RW(rw) : nullptr;
-    if (rw) SDL_RWclose(rw);
+    SDL_Surface* drawn = svgPixels(document.SizedText(w, h));
     // In the renderer's own pixel order, so that a copy needs no per-pixel reordering.
     SDL_Surface* surface = drawn ? SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
     if (drawn) SDL_FreeSurface(drawn);
@@ -225,11 +229,7 @@ void SpriteCache::Prepare(const std::vector<Wanted>& wanted) {
 }
 
 SDL_Surface* SpriteCache::RasterizeBand(const SvgDocument& document, int w, int h, int top, int rows) {
-    const std::string text = document.BandText(w, h, top, rows);
-    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
-    SDL_Surface* drawn = rw ? IMG_LoadSVG_RW(rw) : nullptr;
-    if (rw) SDL_RWclose(rw);
-    return drawn;
+    return svgPixels(document.BandText(w, h, top, rows));
 }
 
 SDL_Surface* SpriteCache::Joined(std::vector<SDL_Surface*>& bands, int w, int h, int rowsPerBand) {
