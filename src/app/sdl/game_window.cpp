@@ -57,6 +57,9 @@ std::unique_ptr<GameWindow> GameWindow::Open(std::string& error) {
     engine::AudioSource::SetSink(w->sound_.get());
     w->router_.cover = PressAdvertCover;
     w->held = AdvertShowing;
+    SDL_SetWindowMinimumSize(w->window_, kStartWidth / 4, kStartHeight / 4);
+    // Text input starts when a text box is pressed, not before.
+    SDL_StopTextInput();
     w->sleepSetting_ = engine::Application::sleepTimeout + 1;
     w->ApplySleepSetting();
     return w;
@@ -89,7 +92,7 @@ void GameWindow::HandleEvent(const SDL_Event& e) {
         case SDL_QUIT: open_ = false; break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
-                router_.Press(MousePixel(e.button.x, e.button.y));
+                PressAt(MousePixel(e.button.x, e.button.y));
             break;
         case SDL_MOUSEMOTION:
             if ((e.motion.state & SDL_BUTTON_LMASK) && e.motion.which != SDL_TOUCH_MOUSEID)
@@ -104,7 +107,7 @@ void GameWindow::HandleEvent(const SDL_Event& e) {
             if (!fingerDown_) {
                 fingerDown_ = true;
                 finger_ = e.tfinger.fingerId;
-                router_.Press(fingerPixel(e.tfinger));
+                PressAt(fingerPixel(e.tfinger));
             }
             break;
         case SDL_FINGERMOTION:
@@ -116,21 +119,40 @@ void GameWindow::HandleEvent(const SDL_Event& e) {
                 router_.Release(fingerPixel(e.tfinger));
             }
             break;
-        case SDL_KEYDOWN:
-            if (e.key.repeat) break;
-            // The back key closes a full-screen advert first, as on a phone.
-            if ((e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) && BackOnAdvertCover()) break;
-            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
-                engine::Input::PressKey(e.key.keysym.sym == SDLK_ESCAPE ? engine::Key::Escape : engine::Key::Back);
-                PressBackAction();
-            }
-            if (e.key.keysym.sym == SDLK_F11) {
-                const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-                SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-            }
-            break;
+        case SDL_KEYDOWN: HandleKey(e.key); break;
+        case SDL_TEXTINPUT: entry_.Type(e.text.text); break;
         default: break;
     }
+}
+
+void GameWindow::PressAt(glm::vec2 pixel) {
+    const bool wasEditing = entry_.editing();
+    if (!AdvertShowing() && entry_.Press(router_.letterbox().ToCanvas(pixel))) SDL_StartTextInput();
+    else if (wasEditing) SDL_StopTextInput();
+    router_.Press(pixel);
+}
+
+void GameWindow::HandleKey(const SDL_KeyboardEvent& key) {
+    const SDL_Keycode k = key.keysym.sym;
+    if (entry_.editing()) {
+        // While a text box is being edited the keys are for it.
+        if (k == SDLK_BACKSPACE) entry_.Backspace();
+        if (k == SDLK_RETURN || k == SDLK_KP_ENTER || k == SDLK_ESCAPE) {
+            entry_.Finish();
+            SDL_StopTextInput();
+        }
+        return;
+    }
+    if (key.repeat) return;
+    if (k == SDLK_F11) {
+        const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+    if (k != SDLK_ESCAPE && k != SDLK_AC_BACK) return;
+    // The back key closes a full-screen advert first, as on a phone.
+    if (BackOnAdvertCover()) return;
+    engine::Input::PressKey(k == SDLK_ESCAPE ? engine::Key::Escape : engine::Key::Back);
+    PressBackAction();
 }
 
 bool GameWindow::PumpEvents() {

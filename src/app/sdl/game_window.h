@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/pointer_router.h"
+#include "app/text_entry.h"
 #include "app/sdl/frame_drawer.h"
 #include "app/sdl/sound_player.h"
 
@@ -41,6 +42,9 @@ public:
 private:
     GameWindow() = default;
     void HandleEvent(const SDL_Event& e);
+    void HandleKey(const SDL_KeyboardEvent& key);
+    // A press begins (mouse or finger): text boxes take the keyboard, everything else goes on.
+    void PressAt(glm::vec2 pixel);
     glm::vec2 MousePixel(int x, int y) const;
     void ApplySleepSetting();
 
@@ -49,6 +53,7 @@ private:
     std::unique_ptr<FrameDrawer> drawer_;
     std::unique_ptr<SoundPlayer> sound_;
     PointerRouter router_;
+    TextEntry entry_;
     SDL_FingerID finger_ = -1;
     bool fingerDown_ = false;
     bool vsync_ = false;
