@@ -35,6 +35,7 @@ public:
     bool vsync() const { return vsync_; }
 
     FrameDrawer& drawer() { return *drawer_; }
+    SDL_Window* window() const { return window_; }
     PointerRouter& pointer() { return router_; }
     // Whether the game is held behind a full-screen cover, for the sound.
     std::function<bool()> held;
