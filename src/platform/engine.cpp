@@ -63,6 +63,9 @@ struct Engine::Impl {
     void SweepRoutines();
     void FlushDestroys();
     void Unload(std::unique_ptr<Scene>& scene);
+    void Disable(Behaviour& b);
+    void Finish(Behaviour& b);
+    void Retire(const std::vector<GameObject*>& roots);
     bool Due(const detail::RoutineEntry& e) const;
 };
 
@@ -300,9 +303,7 @@ void Engine::Impl::Apply(Behaviour& c, bool objectActive) {
         }
         Guard(&c, "OnEnable", [&c] { c.OnEnable(); });
     } else if (!should && c.live_) {
-        c.live_ = false;
-        Unregister(c);
-        Guard(&c, "OnDisable", [&c] { c.OnDisable(); });
+        Disable(c);
     }
     if (!objectActive) StopOwned(c);
 }
@@ -354,15 +355,8 @@ void Engine::Impl::FlushDestroys() {
         for (auto& ref : components) {
             Behaviour* c = ref.get();
             if (!c) continue;
-            if (c->live_) {
-                c->live_ = false;
-                Unregister(*c);
-                Guard(c, "OnDisable", [c] { c->OnDisable(); });
-            }
-            if (c->awoken_ && !c->onDestroyDone_) {
-                c->onDestroyDone_ = true;
-                Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
-            }
+            Disable(*c);
+            Finish(*c);
             auto& list = c->owner_->components_;
             std::erase_if(list, [c](const std::unique_ptr<Behaviour>& p) { return p.get() == c; });
         }
@@ -371,58 +365,47 @@ void Engine::Impl::FlushDestroys() {
         for (auto& ref : objects) {
             GameObject* o = ref.get();
             if (!o) continue;
-            walkObjects(*o, [this](GameObject& each) {
-                for (auto& c : each.components_) {
-                    Behaviour* b = c.get();
-                    if (b->live_) {
-                        b->live_ = false;
-                        Unregister(*b);
-                        Guard(b, "OnDisable", [b] { b->OnDisable(); });
-                    }
-                    StopOwned(*b);
-                }
-            });
-            walkObjects(*o, [](GameObject& each) {
-                for (auto& c : each.components_) {
-                    Behaviour* b = c.get();
-                    if (b->awoken_ && !b->onDestroyDone_) {
-                        b->onDestroyDone_ = true;
-                        Guard(b, "OnDestroy", [b] { b->OnDestroy(); });
-                    }
-                }
-            });
+            Retire({o});
             auto& siblings = o->siblings();
             std::erase_if(siblings, [o](const std::unique_ptr<GameObject>& p) { return p.get() == o; });
         }
     }
 }
 
-void Engine::Impl::Unload(std::unique_ptr<Scene>& scene) {
-    if (!scene) return;
-    for (auto& root : scene->roots_) {
+void Engine::Impl::Disable(Behaviour& b) {
+    if (!b.live_) return;
+    b.live_ = false;
+    Unregister(b);
+    Guard(&b, "OnDisable", [&b] { b.OnDisable(); });
+}
+
+void Engine::Impl::Finish(Behaviour& b) {
+    if (!b.awoken_ || b.onDestroyDone_) return;
+    b.onDestroyDone_ = true;
+    Guard(&b, "OnDestroy", [&b] { b.OnDestroy(); });
+}
+
+// Every component under the roots is disabled (its routines ended) before any is told it is
+// destroyed, so that no OnDestroy meets a neighbour still running.
+void Engine::Impl::Retire(const std::vector<GameObject*>& roots) {
+    for (GameObject* root : roots)
         walkObjects(*root, [this](GameObject& each) {
             for (auto& c : each.components_) {
-                Behaviour* b = c.get();
-                if (b->live_) {
-                    b->live_ = false;
-                    Unregister(*b);
-                    Guard(b, "OnDisable", [b] { b->OnDisable(); });
-                }
-                StopOwned(*b);
+                Disable(*c);
+                StopOwned(*c);
             }
         });
-    }
-    for (auto& root : scene->roots_) {
-        walkObjects(*root, [](GameObject& each) {
-            for (auto& c : each.components_) {
-                Behaviour* b = c.get();
-                if (b->awoken_ && !b->onDestroyDone_) {
-                    b->onDestroyDone_ = true;
-                    Guard(b, "OnDestroy", [b] { b->OnDestroy(); });
-                }
-            }
+    for (GameObject* root : roots)
+        walkObjects(*root, [this](GameObject& each) {
+            for (auto& c : each.components_) Finish(*c);
         });
-    }
+}
+
+void Engine::Impl::Unload(std::unique_ptr<Scene>& scene) {
+    if (!scene) return;
+    std::vector<GameObject*> roots;
+    for (auto& root : scene->roots_) roots.push_back(root.get());
+    Retire(roots);
     scene->live_ = false;
     scene.reset();
 }
