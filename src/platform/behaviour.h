@@ -15,6 +15,7 @@
 #include "platform/object.h"
 #include "platform/ref.h"
 #include "platform/routine.h"
+#include "platform/small_pool.h"
 
 namespace engine {
 
@@ -25,6 +26,10 @@ class Behaviour : public Object {
 public:
     Behaviour() = default;
     ~Behaviour() override;
+
+    // Components live in the engine's pool (see small_pool.h).
+    static void* operator new(std::size_t size) { return SmallPool::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { SmallPool::Free(block, size); }
 
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const;
