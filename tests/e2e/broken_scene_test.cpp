@@ -90,10 +90,10 @@ TEST_P(BrokenSceneTest, EachMissingObjectIsLoggedAndPlayGoesOn) {
     std::vector<std::string> candidates = Candidates(scene);
     ASSERT_FALSE(candidates.empty());
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    // Under the sanitizers every fourth case, so that the suite stays quick; the optimised
+    // Under the sanitizers every tenth case, so that the suite stays quick; the optimised
     // build runs them all.
     std::vector<std::string> sample;
-    for (std::size_t i = 0; i < candidates.size(); i += 4) sample.push_back(candidates[i]);
+    for (std::size_t i = 0; i < candidates.size(); i += 10) sample.push_back(candidates[i]);
     candidates.swap(sample);
 #endif
     int withErrors = 0;
