@@ -193,8 +193,11 @@ TEST_F(SoakTest, AHundredLooksInARowKeepTheCoinsRightAndMemoryFlat) {
     const long residentAtEnd = ResidentKilobytes();
     std::printf("[ soak ] %d rounds, %d rewards paid, %d coins; resident %ld kB after the first, %ld kB at the end\n",
                 rounds, rewards, Coins(), residentAfterFirst, residentAtEnd);
-    // Flat: a few megabytes of slack for the allocator and the capped log.
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+    // Flat: a few megabytes of slack for the allocator and the capped log. (The sanitizers
+    // keep freed memory aside on purpose, so there the figure says nothing.)
     EXPECT_LT(residentAtEnd - residentAfterFirst, 8 * 1024);
+#endif
     std::ifstream in(dataDir / "SavedGame.json");
     EXPECT_TRUE(engine::Json::parse(in, nullptr, false).is_object());
 }
