@@ -58,10 +58,10 @@ TEST_F(ContentArtTest, EverySoundTheScenesPlayExistsAndLoads) {
     ASSERT_FALSE(clips.empty());
     for (const auto& clip : clips) {
         const std::string file = app::AssetFolder() + "/sounds/" + clip + ".wav";
-        SDL_AudioSpec spec{};
+        SDL_AudioSpec format{};
         Uint8* data = nullptr;
         Uint32 length = 0;
-        EXPECT_NE(SDL_LoadWAV(file.c_str(), &spec, &data, &length), nullptr) << file << " (tools/gen_sounds.py makes it)";
+        EXPECT_NE(SDL_LoadWAV(file.c_str(), &format, &data, &length), nullptr) << file << " (tools/gen_sounds.py makes it)";
         EXPECT_GT(length, 0u) << file;
         SDL_FreeWAV(data);
     }
