@@ -8,6 +8,7 @@
 namespace app {
 namespace {
 constexpr int kChannels = 24;
+constexpr int kRate = 22050;
 
 int mixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 }  // namespace
@@ -17,7 +18,10 @@ SoundPlayer::SoundPlayer(std::string soundFolder) : folder_(std::move(soundFolde
         engine::Log::Info(std::string("No sound: ") + SDL_GetError());
         return;
     }
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    // The device runs at the rate the game's sounds are made in (tools/gen_sounds.py: 16-bit
+    // at 22,050 Hz), so a clip is only spread over two channels when it loads: resampled to
+    // 44.1 kHz, each took several times its size while loading and four times it for good.
+    if (Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, 1024) != 0) {
         engine::Log::Info(std::string("No sound: ") + Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
