@@ -63,6 +63,7 @@ struct Engine::Impl {
     void SweepRoutines();
     void FlushDestroys();
     void Unload(std::unique_ptr<Scene>& scene);
+    void FreshScenes();
     void Disable(Behaviour& b);
     void Finish(Behaviour& b);
     void Retire(const std::vector<GameObject*>& roots);
@@ -74,11 +75,13 @@ Engine& Engine::Get() {
     return instance;
 }
 
-Engine::Engine() : impl_(std::make_unique<Impl>()) {
-    impl_->survivors = std::make_unique<Scene>("DontDestroyOnLoad", -1);
-    impl_->survivors->live_ = true;
-    impl_->active = std::make_unique<Scene>("", -1);
-    impl_->active->live_ = true;
+Engine::Engine() : impl_(std::make_unique<Impl>()) { impl_->FreshScenes(); }
+
+void Engine::Impl::FreshScenes() {
+    survivors = std::make_unique<Scene>("DontDestroyOnLoad", -1);
+    survivors->live_ = true;
+    active = std::make_unique<Scene>("", -1);
+    active->live_ = true;
 }
 
 Engine::~Engine() {
@@ -107,10 +110,7 @@ void Engine::Reset() {
     m.doomedComponents.clear();
     m.pendingLoad = -1;
     m.async.reset();
-    m.survivors = std::make_unique<Scene>("DontDestroyOnLoad", -1);
-    m.survivors->live_ = true;
-    m.active = std::make_unique<Scene>("", -1);
-    m.active->live_ = true;
+    m.FreshScenes();
     MainThread::Clear();
     Time::Reset();
 }
@@ -249,26 +249,29 @@ void Engine::Impl::SweepRoutines() {
 
 // ---------------------------------------------------------------- guard
 
-void Engine::Guard(const Behaviour* who, std::string_view what, const std::function<void()>& action) {
+namespace {
+// Runs `action`; the failure's description is made only when something fails, as Guard
+// wraps every Update of every component.
+template <class Describe>
+void guarded(const std::function<void()>& action, const Describe& failure) {
     try {
         action();
     } catch (const std::exception& ex) {
-        std::string where = who ? who->TypeName() + " on " + who->gameObject().path() : "engine";
-        Log::Error(std::string(what) + " failed in " + where + ": " + ex.what());
+        Log::Error(failure() + ": " + ex.what());
     } catch (...) {
-        std::string where = who ? who->TypeName() + " on " + who->gameObject().path() : "engine";
-        Log::Error(std::string(what) + " failed in " + where + ": unknown error");
+        Log::Error(failure() + ": unknown error");
     }
+}
+}  // namespace
+
+void Engine::Guard(const Behaviour* who, std::string_view what, const std::function<void()>& action) {
+    guarded(action, [&] {
+        return std::string(what) + " failed in " + (who ? who->TypeName() + " on " + who->gameObject().path() : "engine");
+    });
 }
 
 void Engine::Guard(std::string_view where, const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const std::exception& ex) {
-        Log::Error(std::string(where) + " failed: " + ex.what());
-    } catch (...) {
-        Log::Error(std::string(where) + " failed: unknown error");
-    }
+    guarded(action, [&] { return std::string(where) + " failed"; });
 }
 
 // ---------------------------------------------------------------- lifecycle
@@ -306,12 +309,6 @@ void Engine::Impl::Apply(Behaviour& c, bool objectActive) {
         Disable(c);
     }
     if (!objectActive) StopOwned(c);
-}
-
-void Engine::OnAttached(Behaviour& component) {
-    GameObject& o = component.gameObject();
-    if (!o.scene().live_) return;
-    impl_->Apply(component, o.activeInHierarchy());
 }
 
 void Engine::RefreshComponent(Behaviour& component) {

@@ -88,8 +88,9 @@ public:
     Scene& NewScene(std::string name = "Test");
 
     // Components and objects.
-    void OnAttached(Behaviour& component);
     void RefreshActivation(GameObject& root);
+    // Wakes, enables or disables a component to match its object and its own flag (also
+    // when it has just been added).
     void RefreshComponent(Behaviour& component);
     void MarkDestroyed(GameObject& object);
     void MarkDestroyed(Behaviour& component);

@@ -32,7 +32,7 @@ void GameObject::Attach(std::unique_ptr<Behaviour> component) {
     component->owner_ = this;
     Behaviour& c = *component;
     components_.push_back(std::move(component));
-    Engine::Get().OnAttached(c);
+    Engine::Get().RefreshComponent(c);
 }
 
 std::vector<std::unique_ptr<GameObject>>& GameObject::siblings() {

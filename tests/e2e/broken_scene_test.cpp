@@ -17,6 +17,7 @@
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/input.h"
+#include "platform/script.h"
 #include "platform/time.h"
 #include "support/engine_fixture.h"
 
@@ -34,12 +35,11 @@ std::vector<std::string> Candidates(const std::string& scene) {
         if (!std::regex_search(p, insideItem)) out.push_back(p);
         for (const auto& child : o.children()) walk(*child);
     };
-    for (const auto& root : Engine::Get().activeScene().roots())
-        if (Engine::Get().activeScene().name() == scene) walk(*root);
+    engine::Scene& active = Engine::Get().activeScene();
+    if (active.name() == scene)
+        for (const auto& root : active.roots()) walk(*root);
     return out;
 }
-
-GameObject* FindExact(engine::Scene& scene, const std::string& path) { return scene.Find(path); }
 
 // A player who presses every live button in turn, two presses a second.
 void PlayAMinuteWithTaps() {
@@ -102,7 +102,7 @@ TEST_P(BrokenSceneTest, EachMissingObjectIsLoggedAndPlayGoesOn) {
         FreshRun();
         bool removed = false;
         Engine::Get().SetSceneEditHook([&](engine::Scene& s) {
-            if (s.name() == scene) removed = engine::RemoveFromUnloadedScene(FindExact(s, path));
+            if (s.name() == scene) removed = engine::RemoveFromUnloadedScene(s.Find(path));
         });
         ASSERT_TRUE(Engine::Get().LoadSceneNow(scene));
         Engine::Get().SetSceneEditHook({});
@@ -122,15 +122,8 @@ TEST_P(BrokenSceneTest, EachMissingObjectIsLoggedAndPlayGoesOn) {
 // One removal looked at closely: the coin total that a look scene uses without a test.
 TEST_F(BrokenSceneTest, AMissingRequiredReferenceIsOneErrorLineNamingTheComponent) {
     FreshRun();
-    Engine::Get().SetSceneEditHook([](engine::Scene& s) {
-        GameObject* coins = nullptr;
-        std::function<void(GameObject&)> find = [&](GameObject& o) {
-            if (o.name == "TotalCoins") coins = &o;
-            for (const auto& child : o.children()) find(*child);
-        };
-        for (const auto& root : s.roots()) find(*root);
-        engine::RemoveFromUnloadedScene(coins);
-    });
+    // The scene being built is already the active one, so the script's path search finds in it.
+    Engine::Get().SetSceneEditHook([](engine::Scene&) { engine::RemoveFromUnloadedScene(engine::FindByPath("TotalCoins")); });
     ASSERT_TRUE(Engine::Get().LoadSceneNow("IndianLehngaLook"));
     Engine::Get().SetSceneEditHook({});
     Frames(60);
