@@ -1,8 +1,10 @@
 #pragma once
-// The frame loop and the owner of the loaded scenes. One frame:
+// The frame loop and the owner of the loaded scenes. One frame (engine_frame.cpp):
 //   time advances; pending Starts; Updates; routines whose waits ended (in start order);
 //   delayed calls that are due; frame systems (tweens); actions posted from other threads;
-//   end of frame: destroys, then a requested scene load.
+//   asynchronous load progress; end of frame: destroys, then a requested scene load.
+// Lifecycle is in engine_lifecycle.cpp, routines and delayed calls in engine_routines.cpp,
+// scene loading in engine_scenes.cpp.
 // Every callback runs under a guard: an exception that escapes it is logged as one error
 // line naming the object and component, and the loop goes on with the next callback.
 #include <functional>
@@ -116,6 +118,8 @@ public:
 
 private:
     Engine();
+    // End of frame: the scene a load asked for replaces the active one.
+    void LoadRequestedScene();
     struct Impl;
     std::unique_ptr<Impl> impl_;
     std::vector<SceneEntry> buildList_;
