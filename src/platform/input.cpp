@@ -5,6 +5,7 @@
 #include "platform/button.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
+#include "platform/press_hold.h"
 #include "platform/scroll_view.h"
 #include "platform/time.h"
 
@@ -37,8 +38,39 @@ struct Pointer {
     bool dragging = false;
     Ref<Button> pressed;
     Ref<ScrollView> scroll;
+    // A long press: the button's PressHold, when the press went down on one.
+    Ref<PressHold> hold;
+    double downAt = 0.0;
+    bool holding = false;
 };
 Pointer pointer;
+
+// Watches the press now down, once a frame, and starts its hold when its time is up.
+class HoldWatch : public FrameSystem {
+public:
+    static HoldWatch& Get() {
+        static HoldWatch instance;
+        return instance;
+    }
+    void EnsureRegistered() {
+        Engine::Get().RemoveSystem(this);
+        Engine::Get().AddSystem(this);
+    }
+    void Tick() override {
+        if (!pointer.down || pointer.dragging || pointer.holding || !pointer.hold) return;
+        PressHold& hold = *pointer.hold;
+        if (!hold.isActiveAndEnabled()) return;
+        if (Time::unscaledTime + Time::kEpsilon < pointer.downAt + hold.holdSeconds) return;
+        pointer.holding = true;
+        hold.onHoldStart.ForEachListener([&](const auto& fn) { Engine::Guard(&hold, "hold", fn); });
+    }
+};
+
+void EndHold(const Ref<PressHold>& held) {
+    if (!held) return;
+    PressHold& hold = *held;
+    hold.onHoldEnd.ForEachListener([&](const auto& fn) { Engine::Guard(&hold, "hold end", fn); });
+}
 int escapeFrame = -1;
 }  // namespace
 
@@ -70,12 +102,18 @@ void Input::PointerDown(glm::vec2 p) {
     if (Graphic* target = Raycast(p)) {
         pointer.pressed = target->gameObject().GetComponentInParent<Button>();
         pointer.scroll = target->gameObject().GetComponentInParent<ScrollView>();
+        pointer.hold = target->gameObject().GetComponentInParent<PressHold>();
+    }
+    if (pointer.hold) {
+        pointer.downAt = Time::unscaledTime;
+        HoldWatch::Get().EnsureRegistered();
     }
 }
 
 void Input::PointerMove(glm::vec2 p) {
     if (!pointer.down) return;
-    if (!pointer.dragging && glm::length(p - pointer.start) > kDragThreshold) pointer.dragging = true;
+    // Once held, the press stays a hold wherever the finger goes.
+    if (!pointer.dragging && !pointer.holding && glm::length(p - pointer.start) > kDragThreshold) pointer.dragging = true;
     if (pointer.dragging && pointer.scroll) {
         ScrollView& view = *pointer.scroll;
         Engine::Guard(&view, "drag", [&] { view.Scroll(p - pointer.last); });
@@ -88,7 +126,13 @@ bool Input::PointerUp(glm::vec2 p) {
     PointerMove(p);
     const bool drag = pointer.dragging;
     Ref<Button> pressed = pointer.pressed;
+    const bool held = pointer.holding;
+    Ref<PressHold> hold = pointer.hold;
     pointer = Pointer{};
+    if (held) {
+        EndHold(hold);
+        return false;
+    }
     if (drag || !pressed) return false;
     // The click happens only when the finger is lifted over the button it went down on.
     if (ButtonAt(p) != pressed.get()) return false;
@@ -101,6 +145,7 @@ bool Input::Tap(glm::vec2 p) {
 }
 
 bool Input::pointerIsDown() { return pointer.down; }
+bool Input::pointerIsHolding() { return pointer.down && pointer.holding; }
 
 void Input::PressKey(Key) { escapeFrame = Time::frameCount + 1; }
 bool Input::GetKeyDown(Key) { return escapeFrame == Time::frameCount; }

@@ -3,7 +3,8 @@
 // topmost active raycast target under the point (a full-screen panel therefore blocks what
 // lies under it), then to the nearest Button among that target and its parents. A press
 // that moves further than a small distance becomes a drag: it scrolls the scroll view it
-// started in and clicks nothing.
+// started in and clicks nothing. A press held still on a button with a PressHold becomes
+// a hold once its time is up (see press_hold.h); the release then clicks nothing either.
 #include <functional>
 #include <optional>
 
@@ -33,6 +34,8 @@ public:
     static bool PointerUp(glm::vec2 canvasPoint);
     static bool Tap(glm::vec2 canvasPoint);
     static bool pointerIsDown();
+    // Whether the press now down has become a hold.
+    static bool pointerIsHolding();
 
     // A key press seen by GetKeyDown during the next frame.
     static void PressKey(Key key);

@@ -93,6 +93,12 @@ std::string parseLine(std::string_view line, ScriptCommand& cmd) {
         auto words = splitWords(line, 2, rest);
         if (words.size() != 2) return "expected: " + std::string(verb) + " FILE";
         cmd.path = words[1];
+    } else if (verb == "hold") {
+        // A finger kept down on the object for SECONDS of game time, then lifted.
+        cmd.kind = K::Hold;
+        if (head.size() != 3 || !toDouble(head[2], cmd.seconds) || cmd.seconds < 0 || cmd.seconds > kMaxWaitSeconds)
+            return "expected: hold PATH SECONDS (0 to 86400)";
+        cmd.path = head[1];
     } else {
         return "unknown command '" + std::string(verb.substr(0, 40)) + "'";
     }
@@ -159,9 +165,11 @@ bool prepareTarget(GameObject& o, const std::string& path, std::string& error) {
     return true;
 }
 
-bool tap(GameObject& o, const std::string& path, std::string& error) {
+// Where a finger presses the object, as a player would: shown, scrolled into sight, and its
+// button not covered by anything.
+bool pressPoint(GameObject& o, const std::string& path, glm::vec2& at, std::string& error) {
     if (!prepareTarget(o, path, error)) return false;
-    const glm::vec2 at = centreOf(o);
+    at = centreOf(o);
     if (Button* expected = o.GetComponentInParent<Button>()) {
         if (Input::ButtonAt(at) != expected) {
             Graphic* top = Input::Raycast(at);
@@ -169,7 +177,22 @@ bool tap(GameObject& o, const std::string& path, std::string& error) {
             return false;
         }
     }
+    return true;
+}
+
+bool tap(GameObject& o, const std::string& path, std::string& error) {
+    glm::vec2 at;
+    if (!pressPoint(o, path, at, error)) return false;
     Input::Tap(at);
+    return true;
+}
+
+bool hold(GameObject& o, const ScriptCommand& cmd, ScriptHost& host, std::string& error) {
+    glm::vec2 at;
+    if (!pressPoint(o, cmd.path, at, error)) return false;
+    Input::PointerDown(at);
+    host.RunFrames(std::lround(cmd.seconds * host.fps()));
+    Input::PointerUp(at);
     return true;
 }
 }  // namespace
@@ -264,6 +287,10 @@ bool RunCommand(const ScriptCommand& cmd, ScriptHost& host, std::string& error) 
             }
             return true;
         case K::Screenshot: return host.Screenshot(cmd.path, error);
+        case K::Hold: {
+            GameObject* o = object();
+            return o && hold(*o, cmd, host, error);
+        }
     }
     return false;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Scripted play: one command a line, '#' starts a comment.
 //   tap PATH | drag PATH DX DY | click X Y | type PATH TEXT | wait SECONDS | frames N
-//   dump FILE | screenshot FILE
+//   dump FILE | screenshot FILE | hold PATH SECONDS
 // A PATH is '/'-separated object names matched as a suffix of an object's full path in any
 // loaded scene; '*' inside a name matches any run of characters; the first match in scene
 // order is taken.
@@ -16,7 +16,7 @@ namespace engine {
 class GameObject;
 
 struct ScriptCommand {
-    enum class Kind { Tap, Drag, Click, Type, Wait, Frames, Dump, Screenshot };
+    enum class Kind { Tap, Drag, Click, Type, Wait, Frames, Dump, Screenshot, Hold };
     Kind kind = Kind::Wait;
     int line = 0;
     std::string path;  // object path, or file for dump and screenshot
