@@ -5,6 +5,7 @@
 #include <random>
 #include <sstream>
 
+#include "app/photo_camera.h"
 #include "content/build_list.h"
 #include "platform/application.h"
 #include "platform/engine.h"
@@ -30,6 +31,7 @@ bool PrepareRun(const Options& o) {
         return false;
     }
     content::InstallGameServices();
+    InstallPhotoCamera();
     const bool loaded = o.scene.empty() ? eng.LoadSceneNow(0) : eng.LoadSceneNow(o.scene);
     if (!loaded) {
         std::fprintf(stderr, "dressup: no scene named '%s'; the build has:", o.scene.c_str());

@@ -7,6 +7,7 @@
 #include "platform/application.h"
 #include "platform/audio.h"
 #include "platform/main_thread.h"
+#include "platform/photo.h"
 #include "platform/prefs.h"
 #include "platform/time.h"
 
@@ -19,6 +20,7 @@ void ResetEngine() {
     engine::AudioSource::ClearPlayed();
     engine::AudioListener::Reset();
     engine::Application::Reset();
+    engine::Photo::Reset();
     engine::Time::Reset();
     engine::Random::InitState(1);
     engine::MainThread::BindToCurrentThread();
