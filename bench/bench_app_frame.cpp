@@ -10,6 +10,7 @@
 #include "app/asset_folder.h"
 #include "app/game_runner.h"
 #include "app/sdl/offscreen_canvas.h"
+#include "lehnga_studio.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/graphic.h"
@@ -21,21 +22,7 @@
 namespace {
 
 std::unique_ptr<app::OffscreenCanvas> PrepareLehnga() {
-    app::Options options;
-    options.headless = true;
-    options.seed = 1;
-    options.scene = "IndianLehngaLook";
-    options.dataDir = (std::filesystem::temp_directory_path() / "dressup-bench-frame").string();
-    std::filesystem::remove_all(options.dataDir);
-    if (!app::PrepareRun(options)) return nullptr;
-    engine::Log::SetEcho(false);
-    // Past the search, into the studio with the dresses open and one on.
-    engine::RunFor(8.0);
-    for (const char* path : {"LetsStartBtn", "CatagoryImage0", "dressScroller/Item5"}) {
-        if (engine::GameObject* o = engine::FindByPath(path))
-            if (auto* w = o->GetComponent<engine::Widget>()) engine::Input::Tap(engine::RectOf(*w).centre);
-        engine::RunFor(3.0);
-    }
+    if (bench::PrepareLehngaStudio("dressup-bench-frame").empty()) return nullptr;
     std::string error;
     auto made = app::OffscreenCanvas::Create(1080, 1920, app::AssetFolder(), error);
     if (!made) std::fprintf(stderr, "no canvas: %s\n", error.c_str());

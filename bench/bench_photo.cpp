@@ -11,6 +11,7 @@
 #include "app/game_runner.h"
 #include "app/sdl/offscreen_canvas.h"
 #include "app/sdl/photo_camera.h"
+#include "lehnga_studio.h"
 #include "platform/game_object.h"
 #include "platform/graphic.h"
 #include "platform/headless.h"
@@ -28,26 +29,14 @@ struct Setup {
 
 Setup Prepare() {
     Setup s;
-    app::Options options;
-    options.headless = true;
-    options.seed = 1;
-    options.scene = "IndianLehngaLook";
-    options.dataDir = (std::filesystem::temp_directory_path() / "dressup-bench-photo").string();
-    std::filesystem::remove_all(options.dataDir);
-    if (!app::PrepareRun(options)) return s;
-    engine::Log::SetEcho(false);
-    engine::RunFor(8.0);
-    for (const char* path : {"LetsStartBtn", "CatagoryImage0", "dressScroller/Item5"}) {
-        if (engine::GameObject* o = engine::FindByPath(path))
-            if (auto* w = o->GetComponent<engine::Widget>()) engine::Input::Tap(engine::RectOf(*w).centre);
-        engine::RunFor(3.0);
-    }
+    const std::string dataDir = bench::PrepareLehngaStudio("dressup-bench-photo");
+    if (dataDir.empty()) return s;
     std::string error;
     s.camera = app::PhotoCamera::Create(app::AssetFolder(), error);
     s.screen = app::OffscreenCanvas::Create(1080, 1920, app::AssetFolder(), error);
     if (!s.camera || !s.screen) std::fprintf(stderr, "no camera: %s\n", error.c_str());
     s.request.subjects = {engine::FindByPath("CharactorMover"), engine::FindByPath("BgImage")};
-    s.request.path = options.dataDir + "/photo.png";
+    s.request.path = dataDir + "/photo.png";
     // Every picture drawn once at its size, as after the first photo of a visit.
     if (s.camera) s.camera->Draw(s.request, error);
     if (s.screen) s.screen->Draw();
