@@ -2,25 +2,39 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <optional>
 
 #include "platform/application.h"
+#include "platform/file_ops.h"
 #include "platform/json.h"
 #include "platform/log.h"
 
 namespace {
+
+// The key the environment gave, once it has been taken out of it.
+std::optional<std::string>& keyFromEnvironment() {
+    static std::optional<std::string> key;
+    return key;
+}
+
+// The settings file is the player's own and the game never writes it: one that cannot be
+// taken is left as it is, with a warning.
 std::string keyFromFile() {
-    const auto path = std::filesystem::path(engine::Application::persistentDataPath()) / AdSettings::kFileName;
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return {};
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
+    const std::string path = (std::filesystem::path(engine::Application::persistentDataPath()) / AdSettings::kFileName).string();
+    engine::FileOps& ops = engine::FileOps::Current();
+    bool exists = false;
+    if (!ops.Exists(path, exists) || !exists) return {};
+    const std::string startsWithout = "; network B starts without an SDK key";
+    std::string text;
+    if (engine::FileResult read = ops.ReadAll(path, text); !read) {
+        engine::Log::Warning(std::string("Ad settings: ") + AdSettings::kFileName + " cannot be read (" + read.reason + ")" + startsWithout);
+        return {};
+    }
     // The warnings name the file and the problem, never what the file holds.
-    const auto settings = engine::Json::parse(text.str(), nullptr, false);
-    if (settings.is_discarded() || !settings.is_object()) {
-        engine::Log::Warning(std::string("Ad settings: ") + AdSettings::kFileName + " is not a JSON object; network B starts without an SDK key");
+    engine::Json settings;
+    std::string reason;
+    if (!engine::ParseJsonText(text, settings, reason, AdSettings::kFileName) || !settings.is_object()) {
+        engine::Log::Warning(std::string("Ad settings: ") + AdSettings::kFileName + " is not a JSON object" + startsWithout);
         return {};
     }
     const auto key = settings.find("NetBSdkKey");
@@ -29,9 +43,18 @@ std::string keyFromFile() {
     engine::ReadJsonValue(*key, sdkKey, std::string("\"NetBSdkKey\" in ") + AdSettings::kFileName);
     return sdkKey;
 }
+
 }  // namespace
 
 std::string AdSettings::NetBSdkKey() {
-    if (const char* fromEnvironment = std::getenv(kSdkKeyVariable); fromEnvironment && *fromEnvironment) return fromEnvironment;
+    // Taken out of the environment when it is read, so that no program the game starts (the
+    // opener of addresses) inherits the secret.
+    if (const char* fromEnvironment = std::getenv(kSdkKeyVariable)) {
+        if (*fromEnvironment) keyFromEnvironment() = fromEnvironment;
+        ::unsetenv(kSdkKeyVariable);
+    }
+    if (keyFromEnvironment()) return *keyFromEnvironment();
     return keyFromFile();
 }
+
+void AdSettings::ForgetEnvironmentKey() { keyFromEnvironment().reset(); }

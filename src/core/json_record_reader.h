@@ -2,7 +2,8 @@
 // Overwrites a record from a JSON object: a key present sets its field, an absent key leaves
 // the field as it was (nested records too), keys that name no field are ignored, and a value
 // that does not fit its field is skipped with a warning while the other keys load. A list is
-// replaced whole; its entries start from their creation values.
+// replaced whole; its entries start from their creation values, and an entry that is not an
+// object is skipped alone (it keeps them) so that the entries after it keep their places.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -64,9 +65,9 @@ private:
         std::vector<T> entries(value.size());
         for (std::size_t i = 0; i < value.size(); ++i) {
             if (!value[i].is_object()) {
-                engine::WarnJsonSkipped(Where(path), "a list of objects",
-                                        std::string(value[i].type_name()) + " at entry " + std::to_string(i));
-                return;
+                engine::WarnJsonSkipped(Where(path), "an object at entry " + std::to_string(i),
+                                        std::string(value[i].type_name()) + " (read as a new entry)");
+                continue;
             }
             JsonRecordReader inner(value[i], path + "[" + std::to_string(i) + "].", source_);
             T::visit(entries[i], inner);

@@ -4,9 +4,10 @@
 // written carries the SHA-256 digest of the record without its profile fields; nothing
 // checks it.
 //
-// A save replaces the file durably (the old one stays whole if anything fails) and a failed
-// save only logs a warning. A file that cannot be read or parsed is never overwritten: it is
-// kept aside as "SavedGame.json.broken-<n>" and play goes on from the record in memory.
+// The file is kept by a JsonFileStore: a save replaces it durably (the old one stays whole if
+// anything fails) and a failed save only logs a warning. A file that cannot be read or
+// parsed is never overwritten: it is kept aside as "SavedGame.json.broken-<n>" and play goes
+// on from the record in memory; a file of which a value was skipped keeps a copy there.
 #include <string>
 #include <string_view>
 
@@ -28,8 +29,9 @@ public:
     // between tests.
     static void ResetFilePath();
 
-private:
+    // The save file's path in the current data folder.
     static const std::string& FilePath();
 
+private:
     static std::string filePath;
 };

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <filesystem>
 #include <initializer_list>
 #include <system_error>
@@ -24,6 +25,30 @@ FileResult Errno(std::initializer_list<std::string_view> what) {
 std::string FolderOf(const std::string& path) {
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     return folder.empty() ? std::string(".") : folder.string();
+}
+
+std::string TooLarge(const std::string& path) {
+    return path + " is larger than " + std::to_string(kMaxReadBytes >> 20) + " MB, far more than the game ever writes";
+}
+
+FileResult ReadOpened(int handle, const std::string& path, std::string& bytes) {
+    struct stat info {};
+    if (::fstat(handle, &info) != 0) return Errno({"cannot look at ", path});
+    if (!S_ISREG(info.st_mode)) return FileResult::Refuse(EINVAL, path + " is not a regular file");
+    if (static_cast<std::uintmax_t>(info.st_size) > kMaxReadBytes) return FileResult::Refuse(EFBIG, TooLarge(path));
+    bytes.reserve(static_cast<std::size_t>(info.st_size));
+    char chunk[1 << 16];
+    for (;;) {
+        const ssize_t got = ::read(handle, chunk, sizeof chunk);
+        if (got == 0) return {};
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return Errno({"cannot read ", path});
+        }
+        // The file may grow while it is read.
+        if (bytes.size() + static_cast<std::size_t>(got) > kMaxReadBytes) return FileResult::Refuse(EFBIG, TooLarge(path));
+        bytes.append(chunk, static_cast<std::size_t>(got));
+    }
 }
 
 class PosixFileOps : public FileOps {
@@ -77,22 +102,12 @@ public:
     }
 
     FileResult ReadAll(const std::string& path, std::string& bytes) override {
-        const int handle = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (handle < 0) return Errno({"cannot open ", path});
         bytes.clear();
-        char chunk[1 << 16];
-        FileResult result;
-        for (;;) {
-            const ssize_t got = ::read(handle, chunk, sizeof chunk);
-            if (got == 0) break;
-            if (got < 0) {
-                if (errno == EINTR) continue;
-                result = Errno({"cannot read ", path});
-                break;
-            }
-            bytes.append(chunk, static_cast<std::size_t>(got));
-        }
+        const int handle = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+        if (handle < 0) return Errno({"cannot open ", path});
+        FileResult result = ReadOpened(handle, path, bytes);
         ::close(handle);
+        if (!result) bytes.clear();
         return result;
     }
 
@@ -131,6 +146,7 @@ public:
 };
 
 FileOps* installed = nullptr;
+std::function<void(const std::string&)> afterDurableWrite;
 
 FileResult Discard(FileOps& ops, const std::string& tempPath, FileResult failure) {
     if (FileResult removed = ops.Remove(tempPath); !removed) failure.reason += "; and " + removed.reason;
@@ -144,6 +160,21 @@ FileResult FileResult::Fail(int code, std::string what) {
     result.code = code == 0 ? EIO : code;
     result.reason = std::move(what) + ": " + std::generic_category().message(result.code);
     return result;
+}
+
+FileResult FileResult::Refuse(int code, std::string reason) {
+    FileResult result;
+    result.code = code == 0 ? EIO : code;
+    result.reason = std::move(reason);
+    return result;
+}
+
+void SetAfterDurableWrite(std::function<void(const std::string& path)> observer) {
+    afterDurableWrite = std::move(observer);
+}
+
+void NotifyDurableWrite(const std::string& path) {
+    if (afterDurableWrite) afterDurableWrite(path);
 }
 
 FileOps& FileOps::Posix() {
@@ -210,22 +241,45 @@ FileResult FaultyFileOps::RenameAside(const std::string& from, const std::string
     return Fails() ? Injected("cannot move " + from + " to " + to) : Posix().RenameAside(from, to);
 }
 
-FileResult WriteFileDurably(const std::string& path, std::string_view bytes) {
-    FileOps& ops = FileOps::Current();
+namespace {
+
+// The content in a new temp file beside `path`, flushed and closed; nothing left behind on
+// a failure.
+FileResult WriteTemp(FileOps& ops, const std::string& path, std::string_view bytes, std::string& tempPath) {
     int handle = -1;
-    std::string tempPath;
     if (FileResult created = ops.CreateTemp(path, handle, tempPath); !created) return created;
     FileResult result = ops.Write(handle, bytes);
     if (result) result = ops.Flush(handle);
     FileResult closed = ops.Close(handle);
     if (result) result = closed;
-    if (result) result = ops.Rename(tempPath, path);
     if (!result) return Discard(ops, tempPath, std::move(result));
+    return {};
+}
+
+// Puts the written temp file in place with `place` (a rename that replaces or one that
+// refuses to), then makes the folder's change last.
+template <class Place>
+FileResult PlaceDurably(const std::string& path, std::string_view bytes, Place place) {
+    FileOps& ops = FileOps::Current();
+    std::string tempPath;
+    if (FileResult written = WriteTemp(ops, path, bytes, tempPath); !written) return written;
+    if (FileResult placed = place(ops, tempPath); !placed) return Discard(ops, tempPath, std::move(placed));
     if (FileResult flushed = ops.FlushFolder(FolderOf(path)); !flushed) {
         flushed.reason = "the new file is in place but may not survive a power loss: " + flushed.reason;
         return flushed;
     }
+    NotifyDurableWrite(path);
     return {};
+}
+
+}  // namespace
+
+FileResult WriteFileDurably(const std::string& path, std::string_view bytes) {
+    return PlaceDurably(path, bytes, [&](FileOps& ops, const std::string& temp) { return ops.Rename(temp, path); });
+}
+
+FileResult WriteNewFileDurably(const std::string& path, std::string_view bytes) {
+    return PlaceDurably(path, bytes, [&](FileOps& ops, const std::string& temp) { return ops.RenameAside(temp, path); });
 }
 
 }  // namespace engine

@@ -3,10 +3,15 @@
 // of them fail: the real implementation talks to the POSIX file system, FaultyFileOps fails
 // the k-th call. WriteFileDurably replaces a file so that a crash, a power loss or a failed
 // step leaves either the old or the new content, never a torn file.
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
 namespace engine {
+
+// No file the game reads comes near this; anything larger is refused rather than read.
+inline constexpr std::size_t kMaxReadBytes = std::size_t{16} << 20;
 
 // Success, or the errno of the failure with a readable reason for the log.
 struct FileResult {
@@ -16,6 +21,8 @@ struct FileResult {
     bool ok() const { return code == 0; }
     explicit operator bool() const { return ok(); }
     static FileResult Fail(int code, std::string what);
+    // A refusal that is not a system error: `reason` is the whole text.
+    static FileResult Refuse(int code, std::string reason);
 };
 
 class FileOps {
@@ -33,6 +40,9 @@ public:
     virtual FileResult Rename(const std::string& from, const std::string& to) = 0;
     // Makes a rename inside the folder survive a power loss.
     virtual FileResult FlushFolder(const std::string& folder) = 0;
+    // Reads a regular file of at most kMaxReadBytes. The open never waits, so a FIFO or a
+    // device in the file's place is refused (EINVAL) instead of holding the caller up; a
+    // larger file is refused with EFBIG.
     virtual FileResult ReadAll(const std::string& path, std::string& bytes) = 0;
     // A failure here means the answer is unknown, not that the file is missing.
     virtual FileResult Exists(const std::string& path, bool& exists) = 0;
@@ -92,5 +102,15 @@ private:
 // flushed. On a failure before the rename the old file is untouched and the temp file is
 // removed; a failure of the last step is reported although the new file is already in place.
 FileResult WriteFileDurably(const std::string& path, std::string_view bytes);
+
+// As WriteFileDurably, for a file that must not replace anything: fails with EEXIST, and
+// changes nothing, when something is already at `path`.
+FileResult WriteNewFileDurably(const std::string& path, std::string_view bytes);
+
+// Called with the path after each durable change has reached the disk: a durable write, or
+// a file kept aside. A platform whose files live in memory until it copies them to lasting
+// storage copies them here. Empty (the default): nothing is called.
+void SetAfterDurableWrite(std::function<void(const std::string& path)> observer);
+void NotifyDurableWrite(const std::string& path);
 
 }  // namespace engine

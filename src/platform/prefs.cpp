@@ -4,15 +4,13 @@
 #include <optional>
 
 #include "platform/application.h"
-#include "platform/file_ops.h"
-#include "platform/json.h"
-#include "platform/log.h"
+#include "platform/json_file_store.h"
 
 namespace engine {
 namespace {
 struct Store {
     std::optional<std::map<std::string, int>> values;
-    std::string path;
+    std::optional<JsonFileStore> file;
 };
 Store& store() {
     static Store s;
@@ -23,34 +21,23 @@ std::map<std::string, int>& values() {
     Store& s = store();
     if (s.values) return *s.values;
     s.values.emplace();
-    s.path = Application::persistentDataPath() + "/prefs.json";
-    bool exists = false;
-    if (!FileOps::Current().Exists(s.path, exists) || !exists) return *s.values;
-    std::string text;
-    if (auto r = FileOps::Current().ReadAll(s.path, text); !r) {
-        Log::Warning("Cannot read stored preferences " + s.path + ": " + r.reason);
-        return *s.values;
-    }
-    const Json doc = Json::parse(text, nullptr, false);
-    if (!doc.is_object()) {
-        Log::Warning("Stored preferences " + s.path + " are not a JSON object; starting without them");
-        return *s.values;
-    }
-    for (const auto& [key, value] : doc.items()) {
-        std::int32_t n = 0;
-        if (ReadJsonValue(value, n, "\"" + key + "\" in " + s.path)) (*s.values)[key] = n;
-    }
+    s.file.emplace(Application::persistentDataPath() + "/prefs.json", JsonFileStore::Names{"Stored preferences", "preferences"});
+    s.file->Load([&](const Json& object) {
+        for (const auto& [key, value] : object.items()) {
+            std::int32_t n = 0;
+            if (ReadJsonValue(value, n, Json(key).dump(-1, ' ', true, Json::error_handler_t::replace) + " in " + s.file->path()))
+                (*s.values)[key] = n;
+        }
+    });
     return *s.values;
 }
 
 void save() {
     Json doc = Json::object();
     for (const auto& [key, value] : values()) doc[key] = value;
-    if (auto r = WriteFileDurably(store().path, doc.dump(4)); !r)
-        Log::Warning("Cannot write stored preferences " + store().path + ": " + r.reason);
+    store().file->Save(doc.dump(4, ' ', false, Json::error_handler_t::replace));
 }
 }  // namespace
-
 int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
     auto& v = values();
     auto it = v.find(key);
@@ -73,6 +60,9 @@ void PlayerPrefs::DeleteAll() {
     save();
 }
 
-void PlayerPrefs::Reload() { store().values.reset(); }
+void PlayerPrefs::Reload() {
+    store().values.reset();
+    store().file.reset();
+}
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
 // Stored preferences: a per-device store of integers, kept in "prefs.json" in the data
-// folder and written on every change.
+// folder and written on every change. The file is kept by a JsonFileStore, as the save is.
 #include <string>
 
 namespace engine {

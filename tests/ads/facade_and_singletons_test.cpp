@@ -147,11 +147,14 @@ TEST_F(FacadeTest, TheNetworkBKeyComesFromTheEnvironmentOrTheDataFolderAndIsNeve
 
     ::setenv(AdSettings::kSdkKeyVariable, "env_key_abc", 1);
     EXPECT_EQ(AdSettings::NetBSdkKey(), "env_key_abc");
+    // Read once and taken out of the environment, so that no program the game starts
+    // inherits it; the key itself is kept.
+    EXPECT_EQ(std::getenv(AdSettings::kSdkKeyVariable), nullptr);
     MyAdsManager& m = StartManager();
     b().CompleteInit();
     EXPECT_EQ(m.NetBSdkKey, "env_key_abc");
     EXPECT_EQ(b().sdkKey, "env_key_abc");
-    ::unsetenv(AdSettings::kSdkKeyVariable);
+    AdSettings::ForgetEnvironmentKey();
     for (const auto& entry : engine::Log::Entries()) EXPECT_EQ(entry.text.find("key_"), std::string::npos) << entry.text;
 }
 
@@ -163,6 +166,11 @@ TEST_F(FacadeTest, WithoutAKeyOrWithABrokenSettingsFileNetworkBStartsWithoutOne)
     EXPECT_TRUE(Logged("AdSettings.json is not a JSON object", engine::LogLevel::Warning));
     std::ofstream(dataDir / AdSettings::kFileName) << R"({"NetBSdkKey": 42})";
     EXPECT_EQ(AdSettings::NetBSdkKey(), "");
+    // Nested far deeper than any settings file is refused, not followed down the stack.
+    engine::Log::Clear();
+    std::ofstream(dataDir / AdSettings::kFileName) << "{\"NetBSdkKey\": " << std::string(200000, '[') << std::string(200000, ']') << "}";
+    EXPECT_EQ(AdSettings::NetBSdkKey(), "");
+    EXPECT_TRUE(Logged("AdSettings.json is not a JSON object", engine::LogLevel::Warning));
 }
 
 // ---------------------------------------------------------------- textures

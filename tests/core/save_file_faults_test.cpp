@@ -172,7 +172,7 @@ TEST_F(SaveStoreTest, UnreadableFileThatCannotBeMovedIsNeverOverwritten) {
     }
     EXPECT_EQ(ReadBytes(SavePath()), golden);
     EXPECT_EQ(FolderEntries(), std::set<std::string>{"SavedGame.json"});
-    EXPECT_TRUE(AnyWarningContains(Warnings(), "progress is not saved while it is in the way"));
+    EXPECT_TRUE(AnyWarningContains(Warnings(), "nothing is saved over it while it is in the way"));
 
     NVO_SaveLoad::SaveProgress();
     EXPECT_TRUE(AnyWarningContains(Warnings(), "kept it as " + SavePath() + ".broken-1"));
@@ -195,11 +195,19 @@ TEST_F(SaveStoreTest, ValueThatDoesNotFitItsFieldIsSkippedAndTheRestLoads) {
         {"/isMusic", "0", "\"isMusic\"", [](const SaveData& d) { EXPECT_TRUE(d.isMusic); }},
         {"/ProfileName", "5", "\"ProfileName\"", [](const SaveData& d) { EXPECT_FALSE(d.ProfileName.has_value()); }},
         {"/ProfileName", "null", "\"ProfileName\"", [](const SaveData& d) { EXPECT_FALSE(d.ProfileName.has_value()); }},
-        {"/lehngaLookeElements/dressLocked", "[true, 1]", "\"lehngaLookeElements.dressLocked\"",
-         [](const SaveData& d) { EXPECT_TRUE(d.lehngaLookeElements->dressLocked.empty()); }},
+        {"/lehngaLookeElements/dressLocked", "[false, 1, false]", "\"lehngaLookeElements.dressLocked\"",
+         [](const SaveData& d) { EXPECT_EQ(d.lehngaLookeElements->dressLocked, (LockList{false, true, false})); }},
         {"/casualElements", "3", "\"casualElements\"",
          [](const SaveData& d) { EXPECT_TRUE(d.casualElements->hairLocked.empty()); }},
-        {"/Players", "[5]", "\"Players\"", [](const SaveData& d) { EXPECT_TRUE(d.Players->empty()); }},
+        {"/Players", "[5, {\"playerName\": \"B\", \"isLocked\": false}]", "\"Players\"",
+         [](const SaveData& d) {
+             ASSERT_EQ(d.Players->size(), 2u);
+             EXPECT_TRUE((*d.Players)[0].isLocked);
+             EXPECT_EQ((*d.Players)[1].playerName, "B");
+             EXPECT_FALSE((*d.Players)[1].isLocked);
+         }},
+        {"/Players/0/isLocked", "0", "\"Players[0].isLocked\"",
+         [](const SaveData& d) { EXPECT_TRUE((*d.Players)[0].isLocked); }},
         {"/Players/0/playerHealth", "\"x\"", "\"Players[0].playerHealth\"",
          [](const SaveData& d) {
              ASSERT_EQ(d.Players->size(), 1u);
@@ -210,9 +218,13 @@ TEST_F(SaveStoreTest, ValueThatDoesNotFitItsFieldIsSkippedAndTheRestLoads) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.pointer) + " = " + c.value);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        NVO_SaveLoad::ResetFilePath();
         SaveData::Instance().ResetToCreationValues();
         engine::Log::Clear();
         WriteGoldenWith(c.pointer, c.value);
+        const std::string original = ReadBytes(SavePath());
 
         NVO_SaveLoad::LoadProgress();
 
@@ -220,10 +232,17 @@ TEST_F(SaveStoreTest, ValueThatDoesNotFitItsFieldIsSkippedAndTheRestLoads) {
         c.check(loaded);
         EXPECT_EQ(loaded.EventsUnlocked, 1);
         EXPECT_EQ(loaded.ModerndecorativeElements->BGLocked, (LockList{true}));
-        ASSERT_EQ(Warnings().size(), 1u);
+        ASSERT_EQ(Warnings().size(), 2u);
         EXPECT_NE(Warnings()[0].text.find(std::string("Skipped ") + c.warnedPlace + " in " + SavePath()), std::string::npos)
             << Warnings()[0].text;
         EXPECT_TRUE(Logged(LogLevel::Info, "Game Load Successful --> " + SavePath()));
-        EXPECT_EQ(FolderEntries(), std::set<std::string>{"SavedGame.json"});
+        // The skipped value is not lost at the next save: the file's bytes are kept aside.
+        EXPECT_NE(Warnings()[1].text.find("kept a copy of it as " + SavePath() + ".broken-1"), std::string::npos)
+            << Warnings()[1].text;
+        EXPECT_EQ(FolderEntries(), (std::set<std::string>{"SavedGame.json", "SavedGame.json.broken-1"}));
+        EXPECT_EQ(ReadBytes(SavePath() + ".broken-1"), original);
+        EXPECT_EQ(ReadBytes(SavePath()), original);
+        NVO_SaveLoad::SaveProgress();
+        EXPECT_EQ(ReadBytes(SavePath() + ".broken-1"), original);
     }
 }

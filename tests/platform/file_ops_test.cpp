@@ -103,3 +103,11 @@ TEST_F(FileOpsTest, ReadAllReadsEveryByteOrFails) {
     EXPECT_EQ(read, bytes);
     EXPECT_EQ(FileOps::Current().ReadAll(PathOf("missing"), read).code, ENOENT);
 }
+
+TEST_F(FileOpsTest, NewFileIsWrittenDurablyButNeverReplacesOne) {
+    const std::string path = PathOf("kept");
+    ASSERT_TRUE(engine::WriteNewFileDurably(path, "first"));
+    EXPECT_EQ(engine::WriteNewFileDurably(path, "second").code, EEXIST);
+    EXPECT_EQ(Read(path), "first");
+    EXPECT_EQ(Entries(), std::set<std::string>{"kept"});
+}

@@ -186,7 +186,7 @@ TEST_F(ScriptTest, StoredPreferencesSurviveARestart) {
     std::ofstream(dataDir / "prefs.json") << "{ broken";
     engine::PlayerPrefs::Reload();
     EXPECT_EQ(engine::PlayerPrefs::GetInt("IsFirstTime", 7), 7);
-    EXPECT_TRUE(Logged("not a JSON object", engine::LogLevel::Warning));
+    EXPECT_TRUE(Logged("kept it as " + (dataDir / "prefs.json.broken-1").string(), engine::LogLevel::Warning));
 }
 
 }  // namespace

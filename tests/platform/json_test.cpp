@@ -40,12 +40,13 @@ TEST(JsonReadTest, OtherTypesAreTakenOnlyWhenTheyMatch) {
     EXPECT_EQ(ReadInto<std::optional<std::string>>("\"\"", std::nullopt).first, std::optional<std::string>(""));
 }
 
-TEST(JsonReadTest, ListOfBooleansIsTakenWholeOrNotAtAll) {
+TEST(JsonReadTest, ListOfBooleansIsReadEntryByEntry) {
     const std::vector<bool> before{true};
     EXPECT_EQ(ReadInto("[false, true]", before), std::make_pair(std::vector<bool>{false, true}, true));
     EXPECT_EQ(ReadInto("[]", before), std::make_pair(std::vector<bool>{}, true));
     engine::Log::Clear();
-    EXPECT_EQ(ReadInto("[false, 1, true]", before), std::make_pair(before, false));
-    EXPECT_TRUE(engine::Log::Contains("number at entry 1", engine::LogLevel::Warning));
+    // Only the bad entry is skipped; the entries after it keep their places.
+    EXPECT_EQ(ReadInto("[false, 1, false]", before), std::make_pair(std::vector<bool>{false, true, false}, true));
+    EXPECT_TRUE(engine::Log::Contains("true or false at entry 1, found number", engine::LogLevel::Warning));
     EXPECT_EQ(ReadInto("{}", before), std::make_pair(before, false));
 }
