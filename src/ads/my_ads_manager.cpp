@@ -1,5 +1,8 @@
 #include "ads/my_ads_manager.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "ads/ad_services.h"
 #include "ads/ad_settings.h"
 #include "platform/audio.h"
@@ -90,9 +93,10 @@ void MyAdsManager::ShowRewardedVideos(std::function<void()> actionToCall) { Show
 // Network B's rewards always go to the event, so only network A takes the action.
 void MyAdsManager::ShowRewarded(std::function<void()>* actionToStore) {
     if (rewardedAd && isNetARewardedAvailable) {
-        if (actionToStore) rewardedAction = std::move(*actionToStore);
-        PauseAudio();
-        rewardedAd->Show();
+        // The flag outlives the advert by a second after a close: a show then brings nothing
+        // up, and neither the audio nor the reward target may change for it.
+        if (ShowWithAudioPaused([this] { return rewardedAd->Show(); }) && actionToStore)
+            rewardedAction = std::move(*actionToStore);
         return;
     }
     ShowNetBRewarded();
@@ -106,8 +110,7 @@ bool MyAdsManager::IsInterstitialAvailable() {
 
 void MyAdsManager::ShowInterstitialAds() {
     if (interstitialAd && isNetAInterstitialAvailable) {
-        PauseAudio();
-        interstitialAd->Show();
+        ShowWithAudioPaused([this] { return interstitialAd->Show(); });
         return;
     }
     ShowNetBInterstitial();
@@ -157,4 +160,27 @@ void MyAdsManager::PauseAudio() {
 void MyAdsManager::RestoreAudio() {
     engine::AudioListener::pause = false;
     engine::AudioListener::volume = 1.0f;
+}
+
+bool MyAdsManager::ShowWithAudioPaused(const std::function<bool()>& show) {
+    const bool wasPaused = engine::AudioListener::pause;
+    const float volume = engine::AudioListener::volume;
+    PauseAudio();
+    if (show()) return true;
+    engine::AudioListener::pause = wasPaused;
+    engine::AudioListener::volume = volume;
+    return false;
+}
+
+// ---------------------------------------------------------------- load retries
+
+// 2, 4, 8, 16, 32, then 64 seconds for every later failure in a row.
+void MyAdsManager::ScheduleRetry(int& retryAttempt, std::function<void()> load) {
+    ++retryAttempt;
+    const auto delay = static_cast<float>(std::pow(2.0, std::min(6, retryAttempt)));
+    Invoke(std::move(load), delay);
+}
+
+void MyAdsManager::ScheduleRetry(int& retryAttempt, void (MyAdsManager::*load)()) {
+    ScheduleRetry(retryAttempt, [this, load] { (this->*load)(); });
 }

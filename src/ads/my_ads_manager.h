@@ -76,6 +76,11 @@ public:
     int rewardedInterstitialRetryAttempt = 0;
     int bannerRetryCount = 0;
     std::function<void()> rewardedAction;
+    // Network A interstitial and rewarded load failures in a row: a failed load is tried
+    // again after the same back-off as network B's, so that one empty answer does not end
+    // that format for the rest of the run.
+    int netAInterstitialRetryAttempt = 0;
+    int netARewardedRetryAttempt = 0;
 
     // The recorded manager; when none is recorded, the loaded scenes are searched.
     static MyAdsManager* Instance();
@@ -130,6 +135,13 @@ private:
     void GiveReward();
     void PauseAudio();
     void RestoreAudio();
+    // Pauses the audio and runs `show`; when the advert does not come up, the audio is left
+    // as it was before.
+    bool ShowWithAudioPaused(const std::function<bool()>& show);
+    // The failed load of a format tried again after 2 to the power min(6, failures in a
+    // row) seconds; both networks use it.
+    void ScheduleRetry(int& retryAttempt, std::function<void()> load);
+    void ScheduleRetry(int& retryAttempt, void (MyAdsManager::*load)());
     void ReleaseNetworks();
 
     // Network A.
@@ -137,6 +149,8 @@ private:
     void FinishNetAInitialization();
     engine::NetAAdRequest CreateAdRequest();
     void RequestInterstitialAds();
+    void OnNetAInterstitialFailedToLoad();
+    void OnNetARewardedFailedToLoad();
     void HandleAdDidDismissFullScreenContent();
     void HandleAdFailedToPresentFullScreenContent(const engine::NetAError& error);
     void HandleAdDidPresentFullScreenContent();
@@ -147,7 +161,6 @@ private:
     void StartNetB();
     void OnNetBInitialized(const engine::NetBSdkConfiguration& configuration);
     void DebugLog(const std::string& text) const;
-    void ScheduleRetry(int& retryAttempt, void (MyAdsManager::*load)());
     void InitializeNetBBanner();
     void InitializeNetBInterstitial();
     void InitializeNetBRewarded();
@@ -198,4 +211,8 @@ private:
     std::unique_ptr<engine::NetworkAClient> netA_;
     std::unique_ptr<engine::NetworkBClient> netB_;
     bool duplicate_ = false;
+    // Network A requests made so far per format: a retry that a newer request overtook is
+    // dropped, so that failures never run two retry chains side by side.
+    int netAInterstitialRequests_ = 0;
+    int netARewardedRequests_ = 0;
 };

@@ -66,12 +66,24 @@ void MyAdsManager::RequestInterstitialAds() {
         interstitialAd.reset();
     }
     interstitialAd = netA_->CreateInterstitialAd(NetAInterstitialID);
-    interstitialAd->OnAdLoaded = [this] { OnNetAInterstitialLoadedEvent.Invoke(); };
+    interstitialAd->OnAdLoaded = [this] {
+        netAInterstitialRetryAttempt = 0;
+        OnNetAInterstitialLoadedEvent.Invoke();
+    };
+    // The retry is the manager's own concern, not a list of the scene's.
+    interstitialAd->OnAdFailedToLoad = [this](const engine::NetAError&) { OnNetAInterstitialFailedToLoad(); };
     interstitialAd->OnAdClosed = [this] { OnNetAInterstitialClosedEvent.Invoke(); };
+    ++netAInterstitialRequests_;
     interstitialAd->LoadAd(CreateAdRequest());
 }
 
 void MyAdsManager::OnInterstitialLoaded() { isNetAInterstitialAvailable = true; }
+
+void MyAdsManager::OnNetAInterstitialFailedToLoad() {
+    ScheduleRetry(netAInterstitialRetryAttempt, [this, request = netAInterstitialRequests_] {
+        if (request == netAInterstitialRequests_) RequestInterstitialAds();
+    });
+}
 
 void MyAdsManager::OnInterstitialClosed() {
     isNetAInterstitialAvailable = false;
@@ -85,7 +97,11 @@ void MyAdsManager::InitializeRewardedAd() {
     if (!isNetAInitialized) return;
     isNetARewardedAvailable = false;
     rewardedAd = netA_->CreateRewardedAd(NetARVId);
-    rewardedAd->OnAdLoaded = [this] { OnRewardedLoadedEvent.Invoke(); };
+    rewardedAd->OnAdLoaded = [this] {
+        netARewardedRetryAttempt = 0;
+        OnRewardedLoadedEvent.Invoke();
+    };
+    rewardedAd->OnAdFailedToLoad = [this](const engine::NetAError&) { OnNetARewardedFailedToLoad(); };
     rewardedAd->OnAdClosed = [this] { OnRewardedClosedEvent.Invoke(); };
     rewardedAd->OnUserEarnedReward = [this](const engine::NetAReward&) { OnUserEarnedRewardEvent.Invoke(); };
     RequestRewardedAd();
@@ -94,10 +110,19 @@ void MyAdsManager::InitializeRewardedAd() {
 void MyAdsManager::RequestRewardedAd() {
     if (!isNetAInitialized || !rewardedAd) return;
     isNetARewardedAvailable = false;
+    ++netARewardedRequests_;
     rewardedAd->LoadAd(CreateAdRequest());
 }
 
 void MyAdsManager::OnRewardedLoaded() { isNetARewardedAvailable = true; }
+
+// The same object is loaded again, so two loads can be under way (a fallback show asks for
+// one): only a retry that no newer request overtook goes ahead.
+void MyAdsManager::OnNetARewardedFailedToLoad() {
+    ScheduleRetry(netARewardedRetryAttempt, [this, request = netARewardedRequests_] {
+        if (request == netARewardedRequests_) RequestRewardedAd();
+    });
+}
 
 void MyAdsManager::OnRewardEarned() {
     Invoke([this] { GiveReward(); }, 0.5);

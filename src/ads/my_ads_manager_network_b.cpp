@@ -1,9 +1,6 @@
 // The ad manager's flows with network B, the fallback: initialisation, the banner, the
 // interstitial and rewarded advert kept loaded with an exponential back-off, and the two
 // formats no flow of the game sets up (rewarded interstitial, medium rectangle).
-#include <algorithm>
-#include <cmath>
-
 #include "ads/my_ads_manager.h"
 #include "platform/log.h"
 
@@ -34,13 +31,6 @@ void MyAdsManager::OnNetBInitialized(const engine::NetBSdkConfiguration& /*confi
 
 void MyAdsManager::DebugLog(const std::string& text) const {
     if (isDebugLog) engine::Log::Info(text);
-}
-
-// 2, 4, 8, 16, 32, then 64 seconds for every later failure in a row.
-void MyAdsManager::ScheduleRetry(int& retryAttempt, void (MyAdsManager::*load)()) {
-    ++retryAttempt;
-    const auto delay = static_cast<float>(std::pow(2.0, std::min(6, retryAttempt)));
-    Invoke([this, load] { (this->*load)(); }, delay);
 }
 
 // ---------------------------------------------------------------- banner

@@ -20,7 +20,9 @@ bool PrepareRun(const Options& o) {
     engine::MainThread::BindToCurrentThread();
     engine::Log::SetEcho(true);
     if (!o.dataDir.empty()) engine::Application::SetPersistentDataPath(o.dataDir);
-    engine::Random::InitState(o.seed.value_or(static_cast<std::uint32_t>(std::random_device{}())));
+    const std::uint32_t seed = o.seed.value_or(static_cast<std::uint32_t>(std::random_device{}()));
+    engine::Random::InitState(seed);
+    engine::LaunchOptions::seed = seed;
     engine::LaunchOptions::adFill = o.ads;
     engine::LaunchOptions::headless = o.headless;
     engine::LaunchOptions::fps = o.fps;

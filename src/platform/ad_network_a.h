@@ -71,13 +71,17 @@ public:
     virtual void Destroy() = 0;
 };
 
+// Each load reports once: loaded, or failed to load. A show puts the advert on screen only
+// when a load has filled since the last show and no other advert is on screen; it says
+// whether it did.
 class NetAInterstitialAd {
 public:
     virtual ~NetAInterstitialAd() = default;
     std::function<void()> OnAdLoaded;
+    std::function<void(const NetAError&)> OnAdFailedToLoad;
     std::function<void()> OnAdClosed;
     virtual void LoadAd(const NetAAdRequest& request) = 0;
-    virtual void Show() = 0;
+    virtual bool Show() = 0;
     virtual void Destroy() = 0;
 };
 
@@ -86,10 +90,11 @@ class NetARewardedAd {
 public:
     virtual ~NetARewardedAd() = default;
     std::function<void()> OnAdLoaded;
+    std::function<void(const NetAError&)> OnAdFailedToLoad;
     std::function<void()> OnAdClosed;
     std::function<void(const NetAReward&)> OnUserEarnedReward;
     virtual void LoadAd(const NetAAdRequest& request) = 0;
-    virtual void Show() = 0;
+    virtual bool Show() = 0;
 };
 
 class NetAAppOpenAd {

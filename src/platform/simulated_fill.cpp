@@ -2,6 +2,15 @@
 
 namespace engine {
 
+namespace {
+std::mt19937 seededDraws(std::uint32_t stream) {
+    std::seed_seq seed{LaunchOptions::seed, stream};
+    return std::mt19937(seed);
+}
+}  // namespace
+
+SimulatedFill::SimulatedFill(AdFill mode, std::uint32_t stream) : mode_(mode), draws_(seededDraws(stream)) {}
+
 bool SimulatedFill::IsPlaceholder(const std::string& adUnitId) {
     constexpr std::string_view head = "ENTER_";
     constexpr std::string_view tail = "_HERE";

@@ -79,11 +79,12 @@ class SimulatedInterstitialAd : public NetAInterstitialAd {
 public:
     SimulatedInterstitialAd(SimulatedNetworkA& network, const std::string& adUnitId) : unit_(network, adUnitId) {}
     void LoadAd(const NetAAdRequest&) override {
-        unit_.Load([this] { SimulatedUnit::Report(OnAdLoaded); }, nullptr);
+        unit_.Load([this] { SimulatedUnit::Report(OnAdLoaded); },
+                   [this] { SimulatedUnit::Report<const NetAError&>(OnAdFailedToLoad, kNoFill); });
     }
-    void Show() override {
-        unit_.Show(SimulatedAdvertFormat::Interstitial, SimulatedAdvertOverlay::kInterstitialSeconds, nullptr,
-                   [this] { SimulatedUnit::Report(OnAdClosed); });
+    bool Show() override {
+        return unit_.Show(SimulatedAdvertFormat::Interstitial, SimulatedAdvertOverlay::kInterstitialSeconds, nullptr,
+                          [this] { SimulatedUnit::Report(OnAdClosed); });
     }
     void Destroy() override { unit_.Destroy(); }
 
@@ -95,10 +96,11 @@ class SimulatedRewardedAd : public NetARewardedAd {
 public:
     SimulatedRewardedAd(SimulatedNetworkA& network, const std::string& adUnitId) : unit_(network, adUnitId) {}
     void LoadAd(const NetAAdRequest&) override {
-        unit_.Load([this] { SimulatedUnit::Report(OnAdLoaded); }, nullptr);
+        unit_.Load([this] { SimulatedUnit::Report(OnAdLoaded); },
+                   [this] { SimulatedUnit::Report<const NetAError&>(OnAdFailedToLoad, kNoFill); });
     }
-    void Show() override {
-        unit_.Show(
+    bool Show() override {
+        return unit_.Show(
             SimulatedAdvertFormat::Rewarded, SimulatedAdvertOverlay::kRewardedSeconds,
             [this] { SimulatedUnit::Report<const NetAReward&>(OnUserEarnedReward, NetAReward{"coins", 1.0}); },
             [this] { SimulatedUnit::Report(OnAdClosed); });
@@ -136,7 +138,7 @@ private:
 
 }  // namespace
 
-SimulatedNetworkA::SimulatedNetworkA(AdFill fill) : fill_(fill) {}
+SimulatedNetworkA::SimulatedNetworkA(AdFill fill) : fill_(fill, kFillStream) {}
 
 SimulatedNetworkA::~SimulatedNetworkA() { JoinInitThread(); }
 

@@ -18,6 +18,8 @@ namespace engine {
 class SimulatedNetworkA : public NetworkAClient {
 public:
     static constexpr double kLoadSeconds = 0.5;
+    // Its fills are drawn apart from the other network's.
+    static constexpr std::uint32_t kFillStream = 1;
     static constexpr const char* kName = "Network A";
 
     explicit SimulatedNetworkA(AdFill fill);

@@ -4,7 +4,7 @@
 #include "platform/simulated_advert_overlay.h"
 
 namespace engine {
-SimulatedNetworkB::SimulatedNetworkB(AdFill fill) : fill_(fill) {}
+SimulatedNetworkB::SimulatedNetworkB(AdFill fill) : fill_(fill, kFillStream) {}
 
 SimulatedNetworkB::~SimulatedNetworkB() { SimulatedAdvertOverlay::Get().CancelFrom(this); }
 

@@ -17,6 +17,8 @@ class SimulatedNetworkB : public NetworkBClient {
 public:
     static constexpr double kInitSeconds = 0.25;
     static constexpr double kLoadSeconds = 0.5;
+    // Its fills are drawn apart from the other network's.
+    static constexpr std::uint32_t kFillStream = 2;
     static constexpr const char* kName = "Network B";
 
     explicit SimulatedNetworkB(AdFill fill);

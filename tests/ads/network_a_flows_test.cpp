@@ -2,6 +2,7 @@
 
 #include "ad_manager_fixture.h"
 #include "platform/main_thread.h"
+#include "platform/time.h"
 
 namespace {
 
@@ -15,7 +16,112 @@ protected:
         m.ShowAppOpenAdIfAvailable();
         return advert;
     }
+
+    // One of the two full-screen formats whose failed loads are tried again.
+    struct Retried {
+        const char* name;
+        int MyAdsManager::*counter;
+        std::function<testsupport::ScriptedNetAUnit*(testsupport::ScriptedNetworkA&)> unit;
+        std::function<void(testsupport::ScriptedNetworkA&)> fail;
+        std::function<void(testsupport::ScriptedNetworkA&)> fill;
+    };
+    static std::vector<Retried> RetriedFormats() {
+        return {
+            {"interstitial", &MyAdsManager::netAInterstitialRetryAttempt,
+             [](testsupport::ScriptedNetworkA& a) -> testsupport::ScriptedNetAUnit* { return a.interstitial; },
+             [](testsupport::ScriptedNetworkA& a) { a.interstitial->FailLoad(); },
+             [](testsupport::ScriptedNetworkA& a) { a.interstitial->CompleteLoad(); }},
+            {"rewarded", &MyAdsManager::netARewardedRetryAttempt,
+             [](testsupport::ScriptedNetworkA& a) -> testsupport::ScriptedNetAUnit* { return a.rewarded; },
+             [](testsupport::ScriptedNetworkA& a) { a.rewarded->FailLoad(); },
+             [](testsupport::ScriptedNetworkA& a) { a.rewarded->CompleteLoad(); }},
+        };
+    }
+    // Seconds of scaled time from now until network A's next load of any kind.
+    double SecondsUntilNextLoad() {
+        const std::size_t before = a().requests.size();
+        const double start = engine::Time::time;
+        for (int frame = 0; frame < 60 * 100 && a().requests.size() == before; ++frame) Frames(1);
+        return a().requests.size() == before ? -1.0 : engine::Time::time - start;
+    }
 };
+
+TEST_F(NetworkAFlows, FailedFullScreenLoadsAreTriedAgainAfterTwoToSixtyFourSecondsAndASuccessStartsAgainAtTwo) {
+    for (const Retried& format : RetriedFormats()) {
+        SCOPED_TRACE(format.name);
+        MyAdsManager& m = StartManager();
+        InitializeBoth();
+        a().banner->CompleteLoad();
+        for (double expected : {2.0, 4.0, 8.0, 16.0, 32.0, 64.0, 64.0}) {
+            SCOPED_TRACE(expected);
+            format.fail(a());
+            EXPECT_NEAR(SecondsUntilNextLoad(), expected, 1e-6);
+            EXPECT_TRUE(format.unit(a())->loadPending);
+        }
+        EXPECT_EQ(m.*format.counter, 7);
+        format.fill(a());
+        EXPECT_EQ(m.*format.counter, 0);
+        format.fail(a());
+        EXPECT_NEAR(SecondsUntilNextLoad(), 2.0, 1e-6);
+        testsupport::ResetEngine();
+    }
+}
+
+TEST_F(NetworkAFlows, ARewardedLoadThatFailedOnceBecomesAvailableWithTheRetry) {
+    MyAdsManager& m = StartManager();
+    InitializeBoth();
+    a().rewarded->FailLoad();
+    EXPECT_FALSE(m.IsRewardedAvailable());
+    Run(2.0);
+    a().rewarded->CompleteLoad();
+    EXPECT_TRUE(m.IsRewardedAvailable());
+}
+
+TEST_F(NetworkAFlows, ARetryThatANewerRequestOvertookIsDropped) {
+    MyAdsManager& m = StartManager();
+    InitializeBoth();
+    a().banner->CompleteLoad();
+    a().rewarded->FailLoad();
+    // A fallback show asks network A for a fresh load before the retry is due.
+    m.ShowRewardedVideos();
+    const std::size_t afterFallback = a().requests.size();
+    a().rewarded->FailLoad();
+    Run(2.0);
+    EXPECT_EQ(a().requests.size(), afterFallback);
+    Run(2.0);
+    EXPECT_EQ(a().requests.size(), afterFallback + 1);
+    Run(70.0);
+    EXPECT_EQ(a().requests.size(), afterFallback + 1);
+}
+
+TEST_F(NetworkAFlows, ARewardedShowInTheSecondAfterACloseLeavesTheAudioAndTheRewardTargetAlone) {
+    MyAdsManager& m = ReadyManager();
+    m.ShowRewardedVideos();
+    a().rewarded->EarnReward();
+    a().rewarded->Close();
+    ASSERT_TRUE(m.isNetARewardedAvailable);
+    ASSERT_TRUE(AudioRestored());
+    int calls = 0;
+    m.ShowRewardedVideos([&] { ++calls; });
+    EXPECT_TRUE(AudioRestored());
+    EXPECT_FALSE(a().rewarded->showing);
+    Run(0.5);
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(m.rewardedAction);
+}
+
+TEST_F(NetworkAFlows, AnInterstitialShowThatDoesNotComeUpLeavesTheAudioAsItWas) {
+    MyAdsManager& m = ReadyManager();
+    m.ShowInterstitialAds();
+    a().interstitial->Close();
+    a().interstitial->CompleteLoad();
+    a().interstitial->loaded = false;  // the network refuses the show
+    engine::AudioListener::pause = true;
+    engine::AudioListener::volume = 0.4f;
+    m.ShowInterstitialAds();
+    EXPECT_TRUE(engine::AudioListener::pause);
+    EXPECT_FLOAT_EQ(engine::AudioListener::volume, 0.4f);
+}
 
 TEST_F(NetworkAFlows, InitialisationArrivingOnAnotherThreadTouchesNothingUntilTheMainThreadRunsIt) {
     MyAdsManager& m = StartManager();

@@ -183,6 +183,30 @@ TEST_F(SimulatedNetworks, FlakyFillsAboutHalfTheLoadsAndPlaceholdersNever) {
     EXPECT_TRUE(always.Fills("ENTER"));
 }
 
+TEST_F(SimulatedNetworks, TheFlakyPatternFollowsTheRunsSeedAndDiffersBetweenTheNetworks) {
+    const auto pattern = [](std::uint32_t seed, std::uint32_t stream) {
+        engine::LaunchOptions::seed = seed;
+        engine::SimulatedFill flaky(AdFill::Flaky, stream);
+        std::string fills;
+        for (int i = 0; i < 64; ++i) fills += flaky.Fills("unit") ? 'x' : '.';
+        return fills;
+    };
+    const std::uint32_t kept = engine::LaunchOptions::seed;
+    EXPECT_EQ(pattern(1, 1), pattern(1, 1));
+    EXPECT_NE(pattern(1, 1), pattern(2, 1));
+    EXPECT_NE(pattern(1, 1), pattern(1, 2));
+    engine::LaunchOptions::seed = kept;
+}
+
+TEST_F(SimulatedNetworks, NetworkAKeepsTryingAFailedLoadUntilOneFills) {
+    Install(AdFill::NoFill, AdFill::NoFill);
+    MyAdsManager& m = StartManager(MyAdsManager::AdsType::LiveAds);
+    Step(10.0);
+    EXPECT_GE(m.netARewardedRetryAttempt, 2);
+    EXPECT_GE(m.netAInterstitialRetryAttempt, 2);
+    EXPECT_FALSE(m.IsRewardedAvailable());
+}
+
 TEST_F(SimulatedNetworks, NetworkAInitialisationEndsOnAnotherThreadAndIsHandedOverInTheNextFrame) {
     engine::SimulatedNetworkA client(AdFill::Fill);
     std::thread::id reportedOn;

@@ -142,13 +142,13 @@ TEST_F(SoakTest, AHundredLooksInARowKeepTheCoinsRightAndMemoryFlat) {
             if (MyAdsManager* ads = MyAdsManager::Instance()) engine::Destroy(&ads->gameObject());
             Frames(1);
         }
-        // Every reward of this round is counted as the ad manager announces it.
+        Tap("Play(LookSelection)");
+        RunUntil([] { return InScene("LookSelection") && SelectionLevel::Instance; }, 40, "the look selection");
+        // Every reward of this round is counted as the ad manager announces it. A new stretch's
+        // manager comes with the look selection, so the counting starts here.
         engine::ListenerId counting = 0;
         if (MyAdsManager* ads = MyAdsManager::Instance())
             counting = ads->onRewardedVideoAdCompletedEvent.AddListener([&rewards] { ++rewards; });
-
-        Tap("Play(LookSelection)");
-        RunUntil([] { return InScene("LookSelection") && SelectionLevel::Instance; }, 40, "the look selection");
         Run(1);
         // The free-coins advert: it pays 2000 when a network fills and the advert plays out.
         Tap("GetRewardedCoins");

@@ -59,14 +59,23 @@ void ScriptedNetAInterstitial::LoadAd(const engine::NetAAdRequest& request) {
     if (owner_.fillAtOnce) CompleteLoad();
 }
 
-void ScriptedNetAInterstitial::Show() {
+bool ScriptedNetAInterstitial::Show() {
     ++shows;
+    if (!loaded) return false;
+    loaded = false;
     showing = true;
+    return true;
 }
 
 void ScriptedNetAInterstitial::CompleteLoad() {
     loadPending = false;
+    loaded = true;
     report(OnAdLoaded);
+}
+
+void ScriptedNetAInterstitial::FailLoad(const std::string& message) {
+    loadPending = false;
+    report<const engine::NetAError&>(OnAdFailedToLoad, engine::NetAError{message});
 }
 
 void ScriptedNetAInterstitial::Close() {
@@ -84,14 +93,23 @@ void ScriptedNetARewarded::LoadAd(const engine::NetAAdRequest& request) {
     if (owner_.fillAtOnce) CompleteLoad();
 }
 
-void ScriptedNetARewarded::Show() {
+bool ScriptedNetARewarded::Show() {
     ++shows;
+    if (!loaded) return false;
+    loaded = false;
     showing = true;
+    return true;
 }
 
 void ScriptedNetARewarded::CompleteLoad() {
     loadPending = false;
+    loaded = true;
     report(OnAdLoaded);
+}
+
+void ScriptedNetARewarded::FailLoad(const std::string& message) {
+    loadPending = false;
+    report<const engine::NetAError&>(OnAdFailedToLoad, engine::NetAError{message});
 }
 
 void ScriptedNetARewarded::EarnReward() { report<const engine::NetAReward&>(OnUserEarnedReward, engine::NetAReward{"coins", 1.0}); }

@@ -42,6 +42,8 @@ struct ScriptedNetAUnit {
     int loads = 0;
     int shows = 0;
     bool loadPending = false;
+    // A load has filled since the last show: only then does a show come up.
+    bool loaded = false;
     bool showing = false;
     bool destroyed = false;
     engine::NetAAdRequest lastRequest;
@@ -69,9 +71,10 @@ public:
     ScriptedNetAInterstitial(ScriptedNetworkA& owner, std::string unit);
     ~ScriptedNetAInterstitial() override;
     void LoadAd(const engine::NetAAdRequest& request) override;
-    void Show() override;
+    bool Show() override;
     void Destroy() override { destroyed = true; }
     void CompleteLoad();
+    void FailLoad(const std::string& message = "No fill");
     void Close();
 
 private:
@@ -83,8 +86,9 @@ public:
     ScriptedNetARewarded(ScriptedNetworkA& owner, std::string unit);
     ~ScriptedNetARewarded() override;
     void LoadAd(const engine::NetAAdRequest& request) override;
-    void Show() override;
+    bool Show() override;
     void CompleteLoad();
+    void FailLoad(const std::string& message = "No fill");
     void EarnReward();
     void Close();
 
