@@ -1,12 +1,14 @@
 #pragma once
 // The content of one look scene as data: per category (in category-value order) the asset
-// stem of its items and tab, the names of the fields its scroller and model layer fill, the
-// opponent's image for it, how many items its strip holds and which tab it sits under.
+// stem of its items and tab, how many items its strip holds and which tab it sits under.
+// Everything else about a category (its fields and the names of their objects, whether it is
+// worn at start or is the backdrop) is the look's own table row (studio/look_table.h).
 #include <string>
 #include <vector>
 
 #include "platform/image.h"
 #include "platform/ref.h"
+#include "studio/look_table.h"
 
 namespace content {
 
@@ -16,23 +18,17 @@ enum class TabGroup { DressUp, MakeUp };
 
 struct CategoryContent {
     const char* stem;
-    const char* scroller;
-    const char* modelImage;
-    // The opponent record's image for the category; nullptr when she is never dressed in it.
-    const char* opponentImage;
     int items;
     TabGroup group;
 };
 
 template <class Look>
 struct LookContent {
-    using OpponentImage = engine::Ref<engine::Image> Look::Opponent::*;
     // An image of the opponent record that no category dresses, placed all the same so that
     // the record is complete.
     struct SpareOpponentImage {
-        const char* name;
+        NamedField<typename Look::Opponent, engine::Ref<engine::Image>> image;
         const char* stem;
-        OpponentImage image;
     };
 
     const char* sceneName;

@@ -66,22 +66,21 @@ private:
 
     static constexpr float kItemPitch = 200.0f;
     static constexpr float kTabPitch = 140.0f;
-    static constexpr glm::vec3 kPlayerStand{-230.0f, -150.0f, 200.0f};
     static constexpr glm::vec3 kOpponentStand{250.0f, -150.0f, 0.0f};
 
     Ui& ui() { return look_->uIElements; }
     Opponent& opponent() { return look_->oppElements; }
     int categoryCount() const { return static_cast<int>(content_.categories.size()); }
     const CategoryContent& category(int i) const { return content_.categories[static_cast<std::size_t>(i)]; }
-    static bool isBackground(const CategoryContent& c) { return std::string(c.stem) == "background"; }
+    const LookCategory<Look>& row(int i) const { return table_.categories[static_cast<std::size_t>(i)]; }
 
     void BuildStage(engine::GameObject& root) {
         engine::GameObject& stage = Group(root, "Stage");
         for (int c = 0; c < categoryCount(); ++c) {
-            if (!isBackground(category(c))) continue;
-            auto& backdrop = Picture(stage, category(c).modelImage, {0.0f, 0.0f}, kCanvasSize,
+            if (!row(c).backdrop) continue;
+            auto& backdrop = Picture(stage, row(c).modelImage.name, {0.0f, 0.0f}, kCanvasSize,
                                      ItemPic(content_.art, category(c).stem, 0));
-            ui().*(table_.categories[static_cast<std::size_t>(c)].modelImage) = &backdrop;
+            ui().*(row(c).modelImage.field) = &backdrop;
         }
         engine::GameObject& models = Group(stage, "Models");
         models.transform.localPosition = kModelsAt;
@@ -89,7 +88,8 @@ private:
         look_->OpponentMover = &rival.template AddComponent<MRS_Manager>();
         DressOpponentModel(rival);
         rival.SetActive(false);
-        engine::GameObject& player = Model(models, "CharactorMover", kPlayerStand, "model_body");
+        engine::GameObject& player =
+            Model(models, "CharactorMover", Look::ViewPoint(ViewPosition::FullFigure), "model_body");
         look_->CharactorMover = &player.template AddComponent<MRS_Manager>();
         DressPlayerModel(player);
         look_->ItemPartical = &Group(stage, "ItemPartical", {-230.0f, 0.0f}).template AddComponent<engine::ParticleSystem>();
@@ -107,7 +107,7 @@ private:
     std::vector<int> LayerOrder() const {
         std::vector<int> order;
         for (int c = 0; c < categoryCount(); ++c)
-            if (!isBackground(category(c))) order.push_back(c);
+            if (!row(c).backdrop) order.push_back(c);
         std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
             return BodyPartOf(category(a).stem).drawOrder < BodyPartOf(category(b).stem).drawOrder;
         });
@@ -119,35 +119,29 @@ private:
         return Picture(model, name, part.at * kModelUnits, part.size * kModelUnits, engine::Sprite());
     }
 
-    // The dress, the hair and the lipstick count as worn from the start: their layers show the
-    // first item; the other layers wait for a put-on.
+    // What is worn from the start (the dress, the hair and the lipstick) shows its first item;
+    // the other layers wait for a put-on.
     void DressPlayerModel(engine::GameObject& model) {
         for (int c : LayerOrder()) {
             const CategoryContent& content = category(c);
-            engine::Image& layer = Layer(model, content.modelImage, content.stem);
-            ui().*(table_.categories[static_cast<std::size_t>(c)].modelImage) = &layer;
-            const std::string stem = content.stem;
-            const bool wornAtStart = stem == "dress" || stem == "hair" || stem == "lipstick";
-            if (wornAtStart) layer.sprite = ItemPic(content_.art, content.stem, 0);
-            layer.gameObject().SetActive(wornAtStart);
+            engine::Image& layer = Layer(model, row(c).modelImage.name, content.stem);
+            ui().*(row(c).modelImage.field) = &layer;
+            if (row(c).wornAtStart) layer.sprite = ItemPic(content_.art, content.stem, 0);
+            layer.gameObject().SetActive(row(c).wornAtStart);
         }
     }
 
     void DressOpponentModel(engine::GameObject& model) {
         for (int c : LayerOrder()) {
-            const CategoryContent& content = category(c);
-            if (!content.opponentImage) continue;
-            const auto& sprites = table_.categories[static_cast<std::size_t>(c)].sprites;
-            const auto row = std::find_if(table_.opponent.begin(), table_.opponent.end(),
-                                          [&](const auto& r) { return r.sprites == sprites; });
-            if (row == table_.opponent.end()) continue;
-            engine::Image& layer = Layer(model, content.opponentImage, content.stem);
-            opponent().*(row->image) = &layer;
+            const auto& picture = row(c).opponent.image;
+            if (!picture) continue;
+            engine::Image& layer = Layer(model, picture.name, category(c).stem);
+            opponent().*(picture.field) = &layer;
             layer.gameObject().SetActive(false);
         }
         for (const auto& spare : content_.spareOpponentImages) {
-            engine::Image& layer = Layer(model, spare.name, spare.stem);
-            opponent().*(spare.image) = &layer;
+            engine::Image& layer = Layer(model, spare.image.name, spare.stem);
+            opponent().*(spare.image.field) = &layer;
             layer.gameObject().SetActive(false);
         }
     }
@@ -210,7 +204,7 @@ private:
         }
         // Each tab button sits in the object its field names, and is itself named after the call
         // it makes: DressUpBtn/MakeUp(1) and MakeUpBtn/MakeUp(0).
-        const bool bangleTakesOff = TakesOff(table_.makeUpCategory);
+        const bool bangleTakesOff = TakesOff(static_cast<int>(table_.makeUpCategory));
         engine::GameObject& dressUp = Group(all, "DressUpBtn", {-380.0f, -505.0f});
         PressButton(dressUp, "MakeUp(1)", {0.0f, 0.0f}, {260.0f, 90.0f}, Pic(Art::DressUpTab),
                     [look = look_] { OpenTab(*look, 1, false); }, look_, "Dress up");
@@ -238,7 +232,7 @@ private:
     static void ShowTakeOff(Look& look, bool shown) {
         if (look.uIElements.unEquip) look.uIElements.unEquip->SetActive(shown);
     }
-    bool TakesOff(int c) const { return table_.categories[static_cast<std::size_t>(c)].takeOff; }
+    bool TakesOff(int c) const { return row(c).takeOff; }
 
     engine::GameObject* TabStrip(engine::GameObject& all, const std::string& viewName, const std::string& contentName,
                                  TabGroup group) {
@@ -268,10 +262,10 @@ private:
 
     void BuildStrip(engine::GameObject& items, int c) {
         const CategoryContent& content = category(c);
-        const auto& binding = table_.categories[static_cast<std::size_t>(c)];
-        const Strip strip = ScrollStrip(items, std::string(content.scroller) + "View", content.scroller,
+        const auto& binding = row(c);
+        const Strip strip = ScrollStrip(items, std::string(binding.scroller.name) + "View", binding.scroller.name,
                                         {0.0f, -830.0f}, {1080.0f, 210.0f});
-        ui().*(binding.scroller) = strip.content;
+        ui().*(binding.scroller.field) = strip.content;
         std::vector<engine::Sprite>& pictures = look_->*(binding.sprites);
         for (int i = 0; i < content.items; ++i) {
             pictures.push_back(ItemPic(content_.art, content.stem, i));

@@ -13,17 +13,17 @@ const LookContent<CasualLook>& CasualLookContent() {
         .art = "casual",
         .categories =
             {
-                {"dress", "dressScroller", "dressImage", "oppodressImage", 24, Dress},
-                {"hair", "hairScrolleer", "hairImage", "oppohairImage", 16, Dress},
-                {"bangles", "BangelsScroller", "BangelsImage", "oppobangelImage", 12, Face},
-                {"glasses", "glassesScroller", "glassesImage", "OppoglassesImage", 10, Face},
-                {"earrings", "earRingScroller", "earRingsImage", "oppoearRingImage", 14, Face},
-                {"eyeshades", "EyeShadesScroller", "EyeShadesImage", "oppoeyeShadesImage", 12, Face},
-                {"lipstick", "lipstickScroller", "lipstickImage", "oppolipstickImage", 12, Face},
-                {"necklace", "necklaceScroller", "neckLaceImage", "opponeckLaceImage", 14, Face},
-                {"bouquet", "BouquetScroller", "BouquetImage", "OppoBouquetImage", 10, Dress},
-                {"shoes", "shoeScroller", "shoesImage", "opposhoesImage", 12, Dress},
-                {"background", "BgScroller", "BgImage", nullptr, 10, Dress},
+                {"dress", 24, Dress},
+                {"hair", 16, Dress},
+                {"bangles", 12, Face},
+                {"glasses", 10, Face},
+                {"earrings", 14, Face},
+                {"eyeshades", 12, Face},
+                {"lipstick", 12, Face},
+                {"necklace", 14, Face},
+                {"bouquet", 10, Dress},
+                {"shoes", 12, Dress},
+                {"background", 10, Dress},
             },
     };
     return look;

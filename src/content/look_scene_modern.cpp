@@ -13,21 +13,21 @@ const LookContent<MordranLook>& ModernLookContent() {
         .art = "modern",
         .categories =
             {
-                {"dress", "dressScroller", "dressImage", "oppodressImage", 20, Dress},
-                {"top", "TopScroller", "TopImage", "OppoTopImage", 16, Dress},
-                {"shorts", "ShortsScroller", "ShortsImage", nullptr, 12, Dress},
-                {"hair", "hairScrolleer", "hairImage", "oppohairImage", 14, Dress},
-                {"bangles", "BangelsScroller", "BangelsImage", "oppobangelImage", 10, Face},
-                {"earrings", "earRingScroller", "earRingsImage", "oppoearRingImage", 12, Face},
-                {"blush", "BlushOnscroller", "blushOnImage", "OppoBlushOnImage", 10, Face},
-                {"eyeshades", "EyeShadesScroller", "EyeShadesImage", "oppoeyeShadesImage", 12, Face},
-                {"lipstick", "lipstickScroller", "lipstickImage", "oppolipstickImage", 12, Face},
-                {"necklace", "necklaceScroller", "neckLaceImage", "opponeckLaceImage", 12, Face},
-                {"shoes", "shoeScroller", "shoesImage", "opposhoesImage", 12, Dress},
-                {"background", "BgScroller", "BgImage", nullptr, 10, Dress},
+                {"dress", 20, Dress},
+                {"top", 16, Dress},
+                {"shorts", 12, Dress},
+                {"hair", 14, Dress},
+                {"bangles", 10, Face},
+                {"earrings", 12, Face},
+                {"blush", 10, Face},
+                {"eyeshades", 12, Face},
+                {"lipstick", 12, Face},
+                {"necklace", 12, Face},
+                {"shoes", 12, Dress},
+                {"background", 10, Dress},
             },
         // She is never dressed in shorts, but the record has their image.
-        .spareOpponentImages = {{"OppoShortsImage", "shorts", &MordranLookLookOpponent::OppoShortsImage}},
+        .spareOpponentImages = {{LOOK_FIELD(MordranLookLookOpponent, OppoShortsImage), "shorts"}},
     };
     return look;
 }

@@ -62,4 +62,3 @@ public:
     static const LookTable<CasualLook>& Table();
 };
 
-extern template class LookScene<CasualLook>;

@@ -77,4 +77,3 @@ public:
     static const LookTable<IndianLehngaLook>& Table();
 };
 
-extern template class LookScene<IndianLehngaLook>;

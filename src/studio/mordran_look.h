@@ -67,4 +67,3 @@ public:
     static const LookTable<MordranLook>& Table();
 };
 
-extern template class LookScene<MordranLook>;

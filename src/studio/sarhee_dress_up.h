@@ -69,4 +69,3 @@ public:
     static const LookTable<SarheeDressUp>& Table();
 };
 
-extern template class LookScene<SarheeDressUp>;

@@ -44,7 +44,7 @@ protected:
         this->look().opJewelleryRank = 0;
     }
     void WearNothing() {
-        for (const auto field : Look::Table().rankFields) this->look().*field = -1;
+        for (const auto field : Look::Table().RankFields()) this->look().*field = -1;
     }
     // The player's rank fields and the round each counts in, written out per look.
     static std::vector<std::pair<std::int32_t Look::*, Round>> PlayerRounds();
@@ -91,7 +91,7 @@ TYPED_TEST_SUITE(Judging, looktest::AllLooks);
 TYPED_TEST(Judging, EachRankFieldCountsInItsOwnRoundOnly) {
     this->LoadLook();
     const auto rows = this->PlayerRounds();
-    EXPECT_EQ(rows.size(), TypeParam::Table().rankFields.size());
+    EXPECT_EQ(rows.size(), TypeParam::Table().RankFields().size());
     for (std::size_t k = 0; k < rows.size(); ++k) {
         SCOPED_TRACE("row " + std::to_string(k));
         this->WearNothing();

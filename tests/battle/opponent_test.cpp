@@ -13,12 +13,12 @@ template <class Look>
 class EveryLookOpponent : public LookSceneTest<Look> {
 protected:
     void WearOnly(std::initializer_list<std::int32_t Look::*> worn, int rank) {
-        for (const auto field : Look::Table().rankFields) this->look().*field = -1;
+        for (const auto field : Look::Table().RankFields()) this->look().*field = -1;
         for (const auto field : worn) this->look().*field = rank;
     }
     int ShownOutfitImages() {
         int shown = 0;
-        for (const auto& row : Look::Table().opponent)
+        for (const auto& row : Look::Table().OpponentRows())
             if (const auto& image = this->opponent().*row.image) shown += image->gameObject().activeSelf();
         return shown;
     }
@@ -97,7 +97,7 @@ struct OpponentRoundCase {
 template <class Look>
 void CheckOpponentRounds(Look& look, const std::vector<OpponentRoundCase<Look>>& cases) {
     for (const auto& c : cases) {
-        for (const auto field : Look::Table().rankFields) look.*field = -1;
+        for (const auto field : Look::Table().RankFields()) look.*field = -1;
         look.*c.worn = 1;
         look.dressingTotalRank = look.makeupTotalRank = look.jewelleryTotalRank = 0;
         (look.oppElements.*c.image)->gameObject().SetActive(false);

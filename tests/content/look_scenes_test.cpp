@@ -133,17 +133,69 @@ TYPED_TEST(LookScenesTest, EveryReferenceTheControllerNeedsIsFilled) {
     for (int c = 0; c < this->categories(); ++c) {
         const auto& binding = this->table().categories[static_cast<std::size_t>(c)];
         EXPECT_TRUE(look.CatagoryImage[static_cast<std::size_t>(c)]) << c;
-        EXPECT_TRUE(ui.*(binding.scroller)) << c;
-        EXPECT_TRUE(ui.*(binding.modelImage)) << c;
+        EXPECT_TRUE(ui.*(binding.scroller.field)) << c;
+        EXPECT_TRUE(ui.*(binding.modelImage.field)) << c;
         EXPECT_EQ((look.*(binding.sprites)).size(), this->items(c).size()) << c;
         for (auto layer : binding.hidesOnPutOn) EXPECT_TRUE(ui.*layer);
         for (auto layer : binding.showsOnPutOn) EXPECT_TRUE(ui.*layer);
     }
-    for (const auto& row : this->table().opponent) EXPECT_TRUE(op.*(row.image));
+    for (const auto& row : this->table().OpponentRows()) EXPECT_TRUE(op.*(row.image));
     // Named by the fields that refer to them.
     EXPECT_EQ(ui.dressScroller->name, "dressScroller");
     EXPECT_EQ(op.comparePanel->name, "comparePanel");
     EXPECT_EQ(look.CharactorMover->gameObject().name, "CharactorMover");
+}
+
+// A category's fields and the objects the scene gives them are spelled once, in the look's
+// table: every object a row's field refers to carries that field's name.
+TYPED_TEST(LookScenesTest, EveryObjectARowFieldRefersToIsNamedAfterThatField) {
+    this->StartLook();
+    const auto& look = *this->controller;
+    const auto& ui = look.uIElements;
+    const auto& op = look.oppElements;
+    int pictures = 0;
+    for (int c = 0; c < this->categories(); ++c) {
+        const auto& row = this->table().categories[static_cast<std::size_t>(c)];
+        SCOPED_TRACE(row.scroller.name);
+        ASSERT_TRUE(ui.*(row.scroller.field));
+        EXPECT_EQ((ui.*(row.scroller.field))->name, row.scroller.name);
+        ASSERT_TRUE(ui.*(row.modelImage.field));
+        EXPECT_EQ((ui.*(row.modelImage.field))->gameObject().name, row.modelImage.name);
+        if (!row.opponent.image) continue;
+        ++pictures;
+        ASSERT_TRUE(op.*(row.opponent.image.field));
+        EXPECT_EQ((op.*(row.opponent.image.field))->gameObject().name, row.opponent.image.name);
+    }
+    for (const auto& spare : TypeParam::Content().spareOpponentImages) {
+        ASSERT_TRUE(op.*(spare.image.field));
+        EXPECT_EQ((op.*(spare.image.field))->gameObject().name, spare.image.name);
+    }
+    // The opponent's dressing order names each category she can wear exactly once.
+    const auto rows = this->table().OpponentRows();
+    EXPECT_EQ(static_cast<int>(rows.size()), pictures);
+    std::set<const void*> images;
+    for (const auto& row : rows) images.insert(&(op.*(row.image)));
+    EXPECT_EQ(images.size(), rows.size());
+}
+
+// What the builder and the controller both read from a row: the backdrop stands behind the
+// stage, and what is worn at start shows on the model with its rank at 1.
+TYPED_TEST(LookScenesTest, TheBackdropAndWhatIsWornAtStartFollowTheirRows) {
+    this->StartLook();
+    const auto& look = *this->controller;
+    int backdrops = 0;
+    for (int c = 0; c < this->categories(); ++c) {
+        const auto& row = this->table().categories[static_cast<std::size_t>(c)];
+        SCOPED_TRACE(row.scroller.name);
+        const engine::Image& layer = *(look.uIElements.*(row.modelImage.field));
+        const bool onModel = layer.gameObject().parent() == &look.CharactorMover->gameObject();
+        EXPECT_EQ(onModel, !row.backdrop);
+        backdrops += row.backdrop;
+        if (row.backdrop) continue;
+        EXPECT_EQ(layer.gameObject().activeSelf(), row.wornAtStart);
+        if (row.wornAtStart) EXPECT_EQ(look.*(row.rank), 1);
+    }
+    EXPECT_EQ(backdrops, 1);
 }
 
 TYPED_TEST(LookScenesTest, TheVersusPanelCoversTheStudioAndThenOnlyTheDressStripCanBePressed) {

@@ -18,11 +18,15 @@ struct LookRoad {
     std::string scene;
     std::string controller;
     std::vector<content::CategoryContent> categories;
+    // The object name of each category's scroller.
+    std::vector<std::string> scrollers;
 };
 
 template <class Look>
 LookRoad RoadOf(int card, const content::LookContent<Look>& look) {
-    return {card, look.sceneName, look.controllerName, look.categories};
+    std::vector<std::string> scrollers;
+    for (const auto& row : Look::Table().categories) scrollers.emplace_back(row.scroller.name);
+    return {card, look.sceneName, look.controllerName, look.categories, scrollers};
 }
 
 std::vector<LookRoad> Looks() {
@@ -35,7 +39,7 @@ int TabOf(const LookRoad& road, const std::string& stem) {
     return static_cast<int>(std::find_if(c.begin(), c.end(), [&](const auto& row) { return row.stem == stem; }) - c.begin());
 }
 std::string ScrollerOf(const LookRoad& road, const std::string& stem) {
-    return road.categories[static_cast<std::size_t>(TabOf(road, stem))].scroller;
+    return road.scrollers[static_cast<std::size_t>(TabOf(road, stem))];
 }
 
 // From the main menu into the look on card `road.card`, up to the studio: the waits cover the

@@ -39,11 +39,15 @@ struct Look {
     int card;
     std::string scene;
     std::vector<content::CategoryContent> categories;
+    // The object name of each category's scroller.
+    std::vector<std::string> scrollers;
 };
 
 template <class L>
 Look LookOf(int card, const content::LookContent<L>& look) {
-    return {card, look.sceneName, look.categories};
+    std::vector<std::string> scrollers;
+    for (const auto& row : L::Table().categories) scrollers.emplace_back(row.scroller.name);
+    return {card, look.sceneName, look.categories, scrollers};
 }
 
 class SoakTest : public testsupport::EngineTest {
@@ -99,10 +103,10 @@ protected:
             return -1;
         };
         auto wear = [&](const char* stem) {
-            const auto& c = look.categories[static_cast<std::size_t>(tab(stem))];
+            const auto c = static_cast<std::size_t>(tab(stem));
             int position = 1;
-            while (content::OfferAt(position, c.items).isLocked) ++position;  // a free item
-            Tap(std::string(c.scroller) + "/Item" + std::to_string(position));
+            while (content::OfferAt(position, look.categories[c].items).isLocked) ++position;  // a free item
+            Tap(look.scrollers[c] + "/Item" + std::to_string(position));
             Run(0.6);
         };
         wear("dress");

@@ -46,7 +46,7 @@ TYPED_TEST(EveryLookStart, LeavesTheStudioAtItsStartValues) {
     EXPECT_EQ(look.selectedIndex, 0);
     EXPECT_EQ(look.rewardType, RewardType::none);
     EXPECT_FALSE(look.IsDressTrue || look.IsHairTrue || look.IsBangleTrue || look.IsNecklacetrue);
-    for (const auto rank : TypeParam::Table().rankFields) {
+    for (const auto rank : TypeParam::Table().RankFields()) {
         const bool wornFromStart = rank == &TypeParam::DressRank || rank == &TypeParam::HairRank ||
                                    rank == &TypeParam::LipstickRank;
         EXPECT_EQ(look.*rank, wornFromStart ? 1 : -1);

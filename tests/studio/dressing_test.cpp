@@ -150,12 +150,12 @@ TYPED_TEST(EveryLookDressing, TheBackgroundSetsNoRank) {
     this->LoadLook();
     auto& look = this->look();
     std::vector<int> before;
-    for (const auto rank : TypeParam::Table().rankFields) before.push_back(look.*rank);
+    for (const auto rank : TypeParam::Table().RankFields()) before.push_back(look.*rank);
     const int background = CATEGORY(BackGround);
     this->PutOn(background, 4);
     EXPECT_EQ(this->Layer(background).sprite.name, SpriteName(background, 4));
     std::vector<int> after;
-    for (const auto rank : TypeParam::Table().rankFields) after.push_back(look.*rank);
+    for (const auto rank : TypeParam::Table().RankFields()) after.push_back(look.*rank);
     EXPECT_EQ(after, before);
 }
 

@@ -92,8 +92,8 @@ protected:
     Look& look() { return *look_; }
     auto& ui() { return look_->uIElements; }
     auto& opponent() { return look_->oppElements; }
-    engine::GameObject& Scroller(int c) { return *(ui().*Look::Table().categories[c].scroller); }
-    engine::Image& Layer(int c) { return *(ui().*Look::Table().categories[c].modelImage); }
+    engine::GameObject& Scroller(int c) { return *(ui().*Look::Table().categories[c].scroller.field); }
+    engine::Image& Layer(int c) { return *(ui().*Look::Table().categories[c].modelImage.field); }
     ItemButtons& Items(int c) { return look().*Look::Table().categories[c].items; }
     ItemInfo& Item(int c, int position) { return *Items(c)[static_cast<std::size_t>(position)]; }
     LockList& Locks(int c) {
@@ -192,8 +192,8 @@ private:
         for (int c = 0; c < CategoryCount(); ++c) {
             const auto& row = table.categories[static_cast<std::size_t>(c)];
             auto& strip = Child(*l.uIElements.aLLScrollers, "scroller" + std::to_string(c));
-            l.uIElements.*row.scroller = &strip;
-            l.uIElements.*row.modelImage = With<engine::Image>(model, "layer" + std::to_string(c));
+            l.uIElements.*row.scroller.field = &strip;
+            l.uIElements.*row.modelImage.field = With<engine::Image>(model, "layer" + std::to_string(c));
             auto& sprites = l.*row.sprites;
             for (int i = 0; i < itemCounts[static_cast<std::size_t>(c)]; ++i) {
                 sprites.push_back(SpriteName(c, i));
@@ -239,7 +239,7 @@ private:
         l.botSprites = {"bot0", "bot1", "bot2", "bot3", "bot4"};
         l.SubmitBGSprites = "judging-backdrop";
         int k = 0;
-        for (const auto& row : Look::Table().opponent)
+        for (const auto& row : Look::Table().OpponentRows())
             o.*row.image = With<engine::Image>(l.OpponentMover->gameObject(), "oppo" + std::to_string(k++), false);
     }
 

@@ -1,10 +1,9 @@
 // The look-scene controller's judging rounds, the result on the stage, the coin award and the
 // finish without a battle.
-#pragma once
 #include <string>
 
 #include "core/game_manager.h"
-#include "studio/look_scene.h"
+#include "studio/look_scene_core.h"
 #include "studio/look_scene_detail.h"
 
 namespace look_scene_detail {
@@ -40,8 +39,7 @@ inline const glm::vec3 kStageCentre{0.0f, -150.0f, 0.0f};
 inline const glm::vec3 kPlayerExit{-1500.0f, -150.0f, 0.0f};
 }  // namespace look_scene_detail
 
-template <class Look>
-engine::Routine LookScene<Look>::StartComparing() {
+engine::Routine LookSceneCore::StartComparing() {
     using namespace look_scene_detail;
     int playerTotal = 0;
     int opTotal = 0;
@@ -53,7 +51,7 @@ engine::Routine LookScene<Look>::StartComparing() {
         if (r == kJudgingRounds - 1) opTotal = opDressingRank + opMakeupRank + opJewelleryRank;
         co_await engine::Wait(kJudgingSteps[r].afterVotes);
     }
-    self().uIElements.CoinSlot->SetActive(true);
+    ui().CoinSlot->SetActive(true);
     // A tie goes to the player.
     const bool playerWins = !(playerTotal < opTotal);
     const auto& resultSound = playerWins ? winSFX : LoseSFX;
@@ -62,16 +60,14 @@ engine::Routine LookScene<Look>::StartComparing() {
     co_await FinishBattle(playerWins);
 }
 
-template <class Look>
-void LookScene<Look>::AnnounceRound(const char* name) {
-    self().oppElements.Comparetext->text = name;
+void LookSceneCore::AnnounceRound(const char* name) {
+    opponentRecord().Comparetext->text = name;
     if (VoteCatSFX) VoteCatSFX->Play();
     CompareButton->Play();
 }
 
-template <class Look>
-int LookScene<Look>::ShowVotes(JudgingRound round) {
-    auto& opponent = self().oppElements;
+int LookSceneCore::ShowVotes(JudgingRound round) {
+    auto& opponent = opponentRecord();
     const int score = PlayerRoundScore(round);
     const int roundTotal = RoundTotal(round);
     opponent.playerVoteText->text = std::to_string(GetRank(score, roundTotal));
@@ -82,37 +78,34 @@ int LookScene<Look>::ShowVotes(JudgingRound round) {
     return score;
 }
 
-template <class Look>
-int LookScene<Look>::PlayerRoundScore(JudgingRound round) const {
+int LookSceneCore::PlayerRoundScore(JudgingRound round) const {
     int sum = 0;
-    for (const auto rank : Look::Table().playerRounds[static_cast<std::size_t>(round)])
-        sum += GetRankValue(self().*rank);
+    for (const std::int32_t* rank : bindings().playerRounds[static_cast<std::size_t>(round)])
+        sum += GetRankValue(*rank);
     return sum;
 }
 
-template <class Look>
-engine::Routine LookScene<Look>::FinishBattle(bool playerWins) {
+engine::Routine LookSceneCore::FinishBattle(bool playerWins) {
     using namespace look_scene_detail;
-    auto& ui = self().uIElements;
+    LookUiElements& u = ui();
     const engine::Ref<MRS_Manager> winner = playerWins ? CharactorMover : OpponentMover;
     const engine::Ref<MRS_Manager> loser = playerWins ? OpponentMover : CharactorMover;
     winner->gameObject().SetSiblingIndex(-1);
-    self().oppElements.JudgementPanel->SetActive(false);
+    opponentRecord().JudgementPanel->SetActive(false);
     co_await engine::Wait(1.0);
-    loser->Move(playerWins ? Look::Table().opponentExit : kPlayerExit, 0.5f, true, false);
+    loser->Move(playerWins ? bindings().opponentExit : kPlayerExit, 0.5f, true, false);
     co_await engine::Wait(0.3);
     winner->Move(kStageCentre, 0.5f, true, false);
     co_await engine::Wait(1.0);
-    ui.CoinSlot->SetActive(true);
+    u.CoinSlot->SetActive(true);
     Confetti->SetActive(true);
     StartRoutine(AddCoins(0.1f, playerWins ? kWinCoins : kLoseCoins));
     co_await engine::Wait(3.0);
-    ui.LevelComplete->SetActive(true);
-    ui.CoinSlot->SetActive(false);
+    u.LevelComplete->SetActive(true);
+    u.CoinSlot->SetActive(false);
 }
 
-template <class Look>
-engine::Routine LookScene<Look>::AddCoins(float delay, int Coins) {
+engine::Routine LookSceneCore::AddCoins(float delay, int Coins) {
     co_await engine::Wait(delay);
     if (!coinsAdder) co_return;
     // Each look pays by the index of its card on the look selection.
@@ -120,19 +113,17 @@ engine::Routine LookScene<Look>::AddCoins(float delay, int Coins) {
     coinsAdder->addNow = true;
 }
 
-template <class Look>
-void LookScene<Look>::SheIsReady() {
+void LookSceneCore::SheIsReady() {
     StartRoutine(sheIsReadywithDelay());
 }
 
-template <class Look>
-engine::Routine LookScene<Look>::sheIsReadywithDelay() {
+engine::Routine LookSceneCore::sheIsReadywithDelay() {
     using namespace look_scene_detail;
-    auto& ui = self().uIElements;
-    ui.VideoSlot->SetActive(false);
-    ui.aLLScrollers->SetActive(false);
-    SetShown(ui.sheIsReady, false);
-    SetShown(ui.unEquip, false);
+    LookUiElements& u = ui();
+    u.VideoSlot->SetActive(false);
+    u.aLLScrollers->SetActive(false);
+    SetShown(u.sheIsReady, false);
+    SetShown(u.unEquip, false);
     for (const PoseStep& pose : kReadyPoses) {
         CharactorMover->Move(pose.target, pose.duration, true, false);
         co_await engine::Wait(pose.wait);
@@ -141,6 +132,6 @@ engine::Routine LookScene<Look>::sheIsReadywithDelay() {
     co_await engine::Wait(1.0);
     StartRoutine(AddCoins(2.0f, kReadyCoins));
     co_await engine::Wait(5.0);
-    ui.LevelComplete->SetActive(true);
-    ui.CoinSlot->SetActive(false);
+    u.LevelComplete->SetActive(true);
+    u.CoinSlot->SetActive(false);
 }

@@ -1,6 +1,5 @@
 // The look-scene controller's paced and unpaced interstitials, the way out of the scene and
 // the store links.
-#pragma once
 #include <string>
 #include <utility>
 
@@ -9,7 +8,7 @@
 #include "core/loading_bar.h"
 #include "core/outbound_links.h"
 #include "platform/log.h"
-#include "studio/look_scene.h"
+#include "studio/look_scene_core.h"
 #include "studio/look_scene_detail.h"
 
 namespace look_scene_detail {
@@ -18,14 +17,12 @@ inline constexpr float kAdPacingSeconds = 45.0f;
 inline constexpr double kAdNoticeSeconds = 2.0;
 }  // namespace look_scene_detail
 
-template <class Look>
-engine::Routine LookScene<Look>::AdDelay(float delay) {
+engine::Routine LookSceneCore::AdDelay(float delay) {
     co_await engine::Wait(delay);
     canShowInterstitial = !canShowInterstitial;
 }
 
-template <class Look>
-void LookScene<Look>::CheckInterstitialAD() {
+void LookSceneCore::CheckInterstitialAD() {
     MyAdsManager* ads = MyAdsManager::Instance();
     if (!ads) return;
     engine::Log::Info("ffff");
@@ -35,9 +32,8 @@ void LookScene<Look>::CheckInterstitialAD() {
     StartRoutine(ShowInterstitialAD());
 }
 
-template <class Look>
-engine::Routine LookScene<Look>::ShowInterstitialAD() {
-    const auto& notice = self().uIElements.AdPenl;
+engine::Routine LookSceneCore::ShowInterstitialAD() {
+    const auto& notice = ui().AdPenl;
     if (notice) {
         notice->SetActive(true);
         co_await engine::Wait(look_scene_detail::kAdNoticeSeconds);
@@ -46,59 +42,47 @@ engine::Routine LookScene<Look>::ShowInterstitialAD() {
     NVO_AdsManager::ShowInterstitial(0, std::string());
 }
 
-template <class Look>
-void LookScene<Look>::ShowInterStitial() {
+void LookSceneCore::ShowInterStitial() {
     // The recorded manager only: a request on the way out must not go looking for one.
     if (MyAdsManager::instance) MyAdsManager::instance->ShowInterstitialAds();
 }
 
-template <class Look>
-void LookScene<Look>::Play(std::string str) {
+void LookSceneCore::Play(std::string str) {
     ShowInterStitial();
     LoadingPanel->SetActive(true);
     StartRoutine(LoadingScene(std::move(str)));
 }
 
-template <class Look>
-engine::Routine LookScene<Look>::LoadingScene(std::string str) {
+engine::Routine LookSceneCore::LoadingScene(std::string str) {
     co_await LoadingBar::Run(fillBar, charfillbar, std::move(str));
 }
 
-template <class Look>
-void LookScene<Look>::RateUs() {
+void LookSceneCore::RateUs() {
     OutboundLinks::Shared().OpenRateUs();
 }
 
-template <class Look>
-void LookScene<Look>::MoreGames() {
+void LookSceneCore::MoreGames() {
     OutboundLinks::Shared().OpenMoreGames();
 }
 
-template <class Look>
-void LookScene<Look>::CP1() {
+void LookSceneCore::CP1() {
     OutboundLinks::Shared().OpenCrossPromotion(1);
 }
-template <class Look>
-void LookScene<Look>::CP2() {
+void LookSceneCore::CP2() {
     OutboundLinks::Shared().OpenCrossPromotion(2);
 }
-template <class Look>
-void LookScene<Look>::CP3() {
+void LookSceneCore::CP3() {
     OutboundLinks::Shared().OpenCrossPromotion(3);
 }
-template <class Look>
-void LookScene<Look>::CP4() {
+void LookSceneCore::CP4() {
     OutboundLinks::Shared().OpenCrossPromotion(4);
 }
-template <class Look>
-void LookScene<Look>::CP5() {
+void LookSceneCore::CP5() {
     OutboundLinks::Shared().OpenCrossPromotion(5);
 }
-template <class Look>
-void LookScene<Look>::CP6() {
+void LookSceneCore::CP6() {
     OutboundLinks::Shared().OpenCrossPromotion(6);
 }
-template <class Look>
-void LookScene<Look>::CP7() {
+void LookSceneCore::CP7() {
     OutboundLinks::Shared().OpenCrossPromotion(7);
 }

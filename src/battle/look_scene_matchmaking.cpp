@@ -1,11 +1,10 @@
 // The look-scene controller's opponent search, the start of the studio and the hand-over to
 // judging.
-#pragma once
 #include <string>
 
 #include "core/save_data.h"
 #include "platform/time.h"
-#include "studio/look_scene.h"
+#include "studio/look_scene_core.h"
 #include "studio/look_scene_detail.h"
 
 namespace look_scene_detail {
@@ -16,11 +15,10 @@ inline constexpr int kFirstPlayerId = 100000;
 inline constexpr int kPlayerIdEnd = 999999;
 }  // namespace look_scene_detail
 
-template <class Look>
-engine::Routine LookScene<Look>::FindOponent() {
+engine::Routine LookSceneCore::FindOponent() {
     using namespace look_scene_detail;
     co_await engine::Wait(1.0);
-    auto& opponent = self().oppElements;
+    auto& opponent = opponentRecord();
     for (int i = 0; i < engine::Random::Range(kFewestFlicks, kMostFlicks + 1); ++i) {
         if (!botSprites.empty())
             opponent.botImagevspanel->sprite =
@@ -34,39 +32,37 @@ engine::Routine LookScene<Look>::FindOponent() {
     opponent.BotIdTextAnim->text = opponent.IdTextvspanel->text;
 }
 
-template <class Look>
-void LookScene<Look>::LetsGo() {
-    auto& opponent = self().oppElements;
+void LookSceneCore::LetsGo() {
+    auto& opponent = opponentRecord();
     StartRoutine(EnableOrDisable(0.1f, opponent.comparePanel, false));
     StartRoutine(EnableAnim(0.2f, VsAnim));
     StartRoutine(EnableOrDisable(2.05f, opponent.GamePanel, true));
 }
 
-template <class Look>
-engine::Routine LookScene<Look>::EnableOrDisable(float delay, engine::Ref<engine::GameObject> activateObject,
+engine::Routine LookSceneCore::EnableOrDisable(float delay, engine::Ref<engine::GameObject> activateObject,
                                                  bool isTrue) {
     co_await engine::WaitRealtime(delay);
     activateObject->SetActive(isTrue);
 }
 
-template <class Look>
-engine::Routine LookScene<Look>::EnableAnim(float delay, engine::Ref<engine::Animator> activateObject) {
+engine::Routine LookSceneCore::EnableAnim(float delay, engine::Ref<engine::Animator> activateObject) {
     co_await engine::WaitRealtime(delay);
     activateObject->SetEnabled(true);
 }
 
-template <class Look>
-void LookScene<Look>::Submit() {
+void LookSceneCore::Submit() {
     using look_scene_detail::SetShown;
     ShowInterStitial();
-    auto& ui = self().uIElements;
-    auto& opponent = self().oppElements;
-    ui.BgImage->sprite = SubmitBGSprites;
-    ui.CoinSlot->SetActive(false);
-    ui.VideoSlot->SetActive(false);
-    ui.aLLScrollers->SetActive(false);
-    SetShown(ui.sheIsReady, false);
-    SetShown(ui.unEquip, false);
+    LookUiElements& u = ui();
+    auto& opponent = opponentRecord();
+    // The judging stage replaces the backdrop.
+    if (!bindings().backdrop) throw engine::MissingReference("the look has no backdrop");
+    (*bindings().backdrop)->sprite = SubmitBGSprites;
+    u.CoinSlot->SetActive(false);
+    u.VideoSlot->SetActive(false);
+    u.aLLScrollers->SetActive(false);
+    SetShown(u.sheIsReady, false);
+    SetShown(u.unEquip, false);
     opponent.BotInJudge->sprite = opponent.botImagevspanel->sprite;
     opponent.JudgementPanel->SetActive(true);
     OpponentMover->gameObject().SetActive(true);

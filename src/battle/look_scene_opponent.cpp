@@ -1,8 +1,7 @@
 // The look-scene controller's opponent outfit: drawn at random in the categories the player
 // wears, scored with the same rank rule.
-#pragma once
 #include "platform/time.h"
-#include "studio/look_scene.h"
+#include "studio/look_scene_core.h"
 #include "studio/look_scene_detail.h"
 
 namespace look_scene_detail {
@@ -10,16 +9,15 @@ namespace look_scene_detail {
 inline constexpr int kBestRank = 10;
 }
 
-template <class Look>
-void LookScene<Look>::DressUpOpponent() {
-    for (const OpponentCategory<Look>& category : Look::Table().opponent) {
-        if (self().*category.rank < 0) continue;
-        const ItemButtons& items = self().*category.items;
+void LookSceneCore::DressUpOpponent() {
+    for (const OpponentBinding& category : bindings().opponentRows) {
+        if (*category.rank < 0) continue;
+        const ItemButtons& items = *category.items;
         const int count = static_cast<int>(items.size());
         const int drawn = engine::Random::Range(0, count);
         const auto position = static_cast<std::size_t>(drawn);
-        const auto& image = self().oppElements.*category.image;
-        const std::vector<engine::Sprite>& sprites = self().*category.sprites;
+        const auto& image = *category.image;
+        const std::vector<engine::Sprite>& sprites = *category.sprites;
         // A missing item, image or picture only leaves her without it; the score still counts.
         if (drawn < count && items[position] && image && position < sprites.size()) {
             image->gameObject().SetActive(true);
@@ -30,21 +28,18 @@ void LookScene<Look>::DressUpOpponent() {
     }
 }
 
-template <class Look>
-int LookScene<Look>::GetRankValue(int a) {
+int LookSceneCore::GetRankValue(int a) {
     return a >= 0 ? a : 0;
 }
 
-template <class Look>
-std::int32_t& LookScene<Look>::OpponentScore(JudgingRound round) {
-    static constexpr std::int32_t LookScene::* scores[kJudgingRounds] = {
-        &LookScene::opDressingRank, &LookScene::opMakeupRank, &LookScene::opJewelleryRank};
+std::int32_t& LookSceneCore::OpponentScore(JudgingRound round) {
+    static constexpr std::int32_t LookSceneCore::* scores[kJudgingRounds] = {
+        &LookSceneCore::opDressingRank, &LookSceneCore::opMakeupRank, &LookSceneCore::opJewelleryRank};
     return this->*scores[static_cast<int>(round)];
 }
 
-template <class Look>
-std::int32_t& LookScene<Look>::RoundTotal(JudgingRound round) {
-    static constexpr std::int32_t LookScene::* totals[kJudgingRounds] = {
-        &LookScene::dressingTotalRank, &LookScene::makeupTotalRank, &LookScene::jewelleryTotalRank};
+std::int32_t& LookSceneCore::RoundTotal(JudgingRound round) {
+    static constexpr std::int32_t LookSceneCore::* totals[kJudgingRounds] = {
+        &LookSceneCore::dressingTotalRank, &LookSceneCore::makeupTotalRank, &LookSceneCore::jewelleryTotalRank};
     return this->*totals[static_cast<int>(round)];
 }
