@@ -1,18 +1,9 @@
 #include "app/back_action.h"
 
-#include "platform/button.h"
-#include "platform/game_object.h"
-#include "platform/input.h"
+#include "platform/focus.h"
 
 namespace app {
 
-bool PressBackAction() {
-    // The topmost one is the screen in front.
-    const engine::Widget* front = nullptr;
-    engine::VisitDrawOrder([&](engine::Widget& w, const std::optional<engine::CanvasRect>&) {
-        if (w.gameObject().name == kBackControlName && w.gameObject().GetComponent<engine::Button>()) front = &w;
-    });
-    return front && engine::Input::Tap(engine::RectOf(*front).centre);
-}
+bool PressBackAction() { return engine::Focus::Back(); }
 
 }  // namespace app

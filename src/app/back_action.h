@@ -1,7 +1,7 @@
 #pragma once
 // The keyboard's Escape (and a phone's back key) as the player's "back": it presses the back
-// control of the screen in front, if it has one, just as a finger would (so a covered or
-// inactive control is not pressed).
+// control of the screen in front (a back or home control), if it has one, just as a finger
+// would (so a covered or inactive control is not pressed).
 namespace app {
 
 // The object name the scenes give their back controls.

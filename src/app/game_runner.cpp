@@ -5,6 +5,7 @@
 #include <random>
 #include <sstream>
 
+#include "app/advert_focus.h"
 #include "app/photo_camera.h"
 #include "content/build_list.h"
 #include "platform/application.h"
@@ -34,6 +35,7 @@ bool PrepareRun(const Options& o) {
     }
     content::InstallGameServices();
     InstallPhotoCamera();
+    InstallAdvertFocus();
     const bool loaded = o.scene.empty() ? eng.LoadSceneNow(0) : eng.LoadSceneNow(o.scene);
     if (!loaded) {
         std::fprintf(stderr, "dressup: no scene named '%s'; the build has:", o.scene.c_str());

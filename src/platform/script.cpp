@@ -10,6 +10,7 @@
 #include "platform/game_object.h"
 #include "platform/input.h"
 #include "platform/input_field.h"
+#include "platform/nav_keys.h"
 #include "platform/scroll_view.h"
 
 namespace engine {
@@ -99,6 +100,11 @@ std::string parseLine(std::string_view line, ScriptCommand& cmd) {
         if (head.size() != 3 || !toDouble(head[2], cmd.seconds) || cmd.seconds < 0 || cmd.seconds > kMaxWaitSeconds)
             return "expected: hold PATH SECONDS (0 to 86400)";
         cmd.path = head[1];
+    } else if (verb == "key") {
+        cmd.kind = K::Key;
+        const auto key = head.size() == 2 ? NavKeyNamed(head[1]) : std::nullopt;
+        if (!key) return std::string("expected: key NAME (") + kNavKeyNames + ")";
+        cmd.key = static_cast<int>(*key);
     } else {
         return "unknown command '" + std::string(verb.substr(0, 40)) + "'";
     }
@@ -291,6 +297,7 @@ bool RunCommand(const ScriptCommand& cmd, ScriptHost& host, std::string& error) 
             GameObject* o = object();
             return o && hold(*o, cmd, host, error);
         }
+        case K::Key: PressNavKey(static_cast<NavKey>(cmd.key)); return true;
     }
     return false;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Scripted play: one command a line, '#' starts a comment.
 //   tap PATH | drag PATH DX DY | click X Y | type PATH TEXT | wait SECONDS | frames N
-//   dump FILE | screenshot FILE | hold PATH SECONDS
+//   dump FILE | screenshot FILE | hold PATH SECONDS | key NAME (Up, Down, Left, Right, Tab,
+//   Shift+Tab, Enter, Space, Escape, Back: as the keyboard presses them)
 // A PATH is '/'-separated object names matched as a suffix of an object's full path in any
 // loaded scene; '*' inside a name matches any run of characters; the first match in scene
 // order is taken.
@@ -16,7 +17,7 @@ namespace engine {
 class GameObject;
 
 struct ScriptCommand {
-    enum class Kind { Tap, Drag, Click, Type, Wait, Frames, Dump, Screenshot, Hold };
+    enum class Kind { Tap, Drag, Click, Type, Wait, Frames, Dump, Screenshot, Hold, Key };
     Kind kind = Kind::Wait;
     int line = 0;
     std::string path;  // object path, or file for dump and screenshot
@@ -24,6 +25,7 @@ struct ScriptCommand {
     glm::vec2 vector{0.0f};
     double seconds = 0.0;
     long frames = 0;
+    int key = 0;  // the engine::NavKey of a key command
 };
 
 struct ParsedScript {

@@ -6,6 +6,7 @@
 
 #include "platform/application.h"
 #include "platform/audio.h"
+#include "platform/focus.h"
 #include "platform/main_thread.h"
 #include "platform/photo.h"
 #include "platform/prefs.h"
@@ -19,6 +20,7 @@ void ResetEngine() {
     engine::Log::SetEcho(false);
     engine::AudioSource::ClearPlayed();
     engine::AudioListener::Reset();
+    engine::Focus::Reset();
     engine::Application::Reset();
     engine::Photo::Reset();
     engine::Time::Reset();

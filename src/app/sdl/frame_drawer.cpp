@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include "app/sdl/advert_cover_painter.h"
+#include "app/sdl/focus_ring_painter.h"
 #include "platform/engine.h"
 
 namespace app {
@@ -16,7 +17,10 @@ std::unique_ptr<FrameDrawer> FrameDrawer::Create(SDL_Renderer* renderer, const s
         return nullptr;
     }
     auto drawer = std::make_unique<FrameDrawer>(renderer, assetFolder, fonts);
-    drawer->overlay = PaintAdvertCover;
+    drawer->overlay = [](CanvasPainter& painter, const Letterbox& box) {
+        PaintAdvertCover(painter, box);
+        PaintFocusRing(painter, box);
+    };
     if (!drawer->texts_.ready()) {
         error = "cannot open the font " + fonts.regular + ": " + TTF_GetError();
         return nullptr;

@@ -4,9 +4,9 @@
 
 #include "app/advert_cover.h"
 #include "app/asset_folder.h"
-#include "app/back_action.h"
 #include "platform/application.h"
 #include "platform/engine.h"
+#include "platform/focus.h"
 #include "platform/input.h"
 
 namespace app {
@@ -121,11 +121,13 @@ void GameWindow::HandleEvent(const SDL_Event& e) {
             break;
         case SDL_KEYDOWN: HandleKey(e.key); break;
         case SDL_TEXTINPUT: entry_.Type(e.text.text); break;
-        default: break;
+        default: nav_.HandleController(e); break;
     }
 }
 
 void GameWindow::PressAt(glm::vec2 pixel) {
+    // A pointer in play puts the focus ring away.
+    engine::Focus::Clear();
     const bool wasEditing = entry_.editing();
     if (!AdvertShowing() && entry_.Press(router_.letterbox().ToCanvas(pixel))) SDL_StartTextInput();
     else if (wasEditing) SDL_StopTextInput();
@@ -143,16 +145,13 @@ void GameWindow::HandleKey(const SDL_KeyboardEvent& key) {
         }
         return;
     }
+    // The back key closes a full-screen advert first, as on a phone (the focus's cover).
+    if (nav_.HandleKey(key)) return;
     if (key.repeat) return;
     if (k == SDLK_F11) {
         const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
         SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     }
-    if (k != SDLK_ESCAPE && k != SDLK_AC_BACK) return;
-    // The back key closes a full-screen advert first, as on a phone.
-    if (BackOnAdvertCover()) return;
-    engine::Input::PressKey(k == SDLK_ESCAPE ? engine::Key::Escape : engine::Key::Back);
-    PressBackAction();
 }
 
 bool GameWindow::PumpEvents() {

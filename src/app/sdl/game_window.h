@@ -11,6 +11,7 @@
 #include "app/pointer_router.h"
 #include "app/text_entry.h"
 #include "app/sdl/frame_drawer.h"
+#include "app/sdl/nav_input.h"
 #include "app/sdl/sound_player.h"
 
 namespace app {
@@ -55,6 +56,7 @@ private:
     std::unique_ptr<SoundPlayer> sound_;
     PointerRouter router_;
     TextEntry entry_;
+    NavInput nav_;
     SDL_FingerID finger_ = -1;
     bool fingerDown_ = false;
     bool vsync_ = false;
