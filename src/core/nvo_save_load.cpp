@@ -5,6 +5,7 @@
 
 #include "core/json_record_reader.h"
 #include "core/json_record_writer.h"
+#include "core/save_backups.h"
 #include "core/save_data.h"
 #include "platform/application.h"
 #include "platform/json_file_store.h"
@@ -62,6 +63,8 @@ void NVO_SaveLoad::LoadProgress() {
     });
     if (loaded == engine::JsonFileStore::Loaded::Read) {
         engine::Log::Info("Game Load Successful --> " + file.path());
+        // A file that loaded whole is one to come back to; one with skipped values is not.
+        if (file.lastKeptAside().empty()) SaveBackups::KeepCopyOf(file.path());
         return;
     }
     if (loaded == engine::JsonFileStore::Loaded::InTheWay) return;

@@ -1,0 +1,43 @@
+#pragma once
+// Copies of the progress kept in "Backups/" in the data folder: at each start the save file,
+// when it loaded cleanly, is copied there, at most once a day (the day's first clean load
+// stays), and the newest five are kept. A copy can be put back in place of the progress: it
+// is read into a fresh record and written through the ordinary save. A copy that no longer
+// parses is listed as damaged and is never put back.
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+struct SaveBackup {
+    std::string path;
+    std::string date;  // "YYYY-MM-DD", the day it was made
+    bool damaged = false;
+    int coins = 0;
+    // The look cards open in it, by card index.
+    std::vector<int> openLooks;
+};
+
+class SaveBackups {
+public:
+    SaveBackups() = delete;
+
+    static constexpr int kKept = 5;
+
+    // The folder of the copies.
+    static std::string Folder();
+    // Copies the save file at `savePath`, which has just loaded cleanly, unless today's copy
+    // is there already; then lets go of all but the newest five. A failure only logs a warning.
+    static void KeepCopyOf(const std::string& savePath);
+    // The copies, newest first.
+    static std::vector<SaveBackup> List();
+    // Puts the copy in place of the progress in memory and saves it; false (with a warning)
+    // when it no longer parses.
+    static bool Restore(const std::string& path);
+
+    // One line for a list: "2026-12-23 · 4500 coins · Casual, Saree", or the date and "damaged".
+    static std::string Describe(const SaveBackup& backup);
+
+    // The clock that dates the copies; tests set a day of their own.
+    static inline std::function<std::chrono::system_clock::time_point()> clock = std::chrono::system_clock::now;
+};
