@@ -1,5 +1,6 @@
 // Kills a process in the middle of saving, many times, and checks that the save file is
 // always whole: it parses and holds the last record whose save completed, or the one after.
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
@@ -75,11 +76,16 @@ TEST_F(SaveCrashTest, KilledMidSaveLeavesTheLastOrTheNextRecord) {
             << "round " << round << ": file holds " << coins << " after " << completed << " completed saves";
         EXPECT_EQ(doc["hashOfSaveData"].get<std::string>().size(), 64u);
     }
-    // Kills leave temporary files behind; the next run's load clears them and keeps the save.
+    // Kills leave temporary files behind; the next run's load clears them and keeps the save
+    // (and, as it loaded whole, a copy of it among the backups).
     NVO_SaveLoad::LoadProgress();
     std::vector<std::string> left;
     for (const auto& e : std::filesystem::directory_iterator(dataDir)) left.push_back(e.path().filename().string());
-    EXPECT_EQ(left, std::vector<std::string>{"SavedGame.json"});
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"Backups", "SavedGame.json"}));
+    std::vector<std::string> copies;
+    for (const auto& e : std::filesystem::directory_iterator(dataDir / "Backups")) copies.push_back(e.path().filename().string());
+    EXPECT_EQ(copies.size(), 1u);
 }
 
 }  // namespace
