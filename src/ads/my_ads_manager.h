@@ -157,7 +157,10 @@ private:
     void HandleAdDidRecordImpression();
     void HandlePaidEvent(const engine::NetAAdValue& adValue);
 
-    // Network B.
+    // Network B. Each format is a row of my_ads_manager_network_b.cpp, its reports wired to
+    // the handlers below by one function.
+    struct NetBFormat;
+    static const NetBFormat kNetBBanner, kNetBInterstitial, kNetBRewarded, kNetBRewardedInterstitial, kNetBMRec;
     void StartNetB();
     void OnNetBInitialized(const engine::NetBSdkConfiguration& configuration);
     void DebugLog(const std::string& text) const;
@@ -171,39 +174,14 @@ private:
     void InitializeMRecAds();
     void ToggleMRecVisibility();
 
-    void OnBannerAdLoadedEvent(const std::string& adUnitId);
-    void OnBannerAdFailedEvent(const std::string& adUnitId, const engine::NetBErrorInfo& errorInfo);
-    void OnBannerAdClickedEvent(const std::string& adUnitId);
-    void OnBannerAdRevenuePaidEvent(const std::string& adUnitId);
-
-    void OnInterstitialLoadedEvent(const std::string& adUnitId);
-    void OnInterstitialFailedEvent(const std::string& adUnitId, const engine::NetBErrorInfo& errorInfo);
-    void InterstitialFailedToDisplayEvent(const std::string& adUnitId, const engine::NetBErrorInfo& errorInfo);
-    void OnInterstitialDismissedEvent(const std::string& adUnitId);
-    void OnInterstitialRevenuePaidEvent(const std::string& adUnitId);
-
-    void OnRewardedAdLoadedEvent(const std::string& adUnitId);
-    void OnRewardedAdFailedEvent(const std::string& adUnitId, const engine::NetBErrorInfo& errorInfo);
-    void OnRewardedAdFailedToDisplayEvent(const std::string& adUnitId, const engine::NetBErrorInfo& errorInfo);
-    void OnRewardedAdDisplayedEvent(const std::string& adUnitId);
-    void OnRewardedAdClickedEvent(const std::string& adUnitId);
-    void OnRewardedAdDismissedEvent(const std::string& adUnitId);
-    void OnRewardedAdReceivedRewardEvent(const std::string& adUnitId, const engine::NetBReward& reward);
-    void OnRewardedAdRevenuePaidEvent(const std::string& adUnitId);
-
-    void OnRewardedInterstitialAdLoadedEvent(const std::string& adUnitId);
-    void OnRewardedInterstitialAdFailedEvent(const std::string& adUnitId, const engine::NetBErrorInfo& errorInfo);
-    void OnRewardedInterstitialAdFailedToDisplayEvent(const std::string& adUnitId, const engine::NetBErrorInfo& errorInfo);
-    void OnRewardedInterstitialAdDisplayedEvent(const std::string& adUnitId);
-    void OnRewardedInterstitialAdClickedEvent(const std::string& adUnitId);
-    void OnRewardedInterstitialAdDismissedEvent(const std::string& adUnitId);
-    void OnRewardedInterstitialAdReceivedRewardEvent(const std::string& adUnitId, const engine::NetBReward& reward);
-    void OnRewardedInterstitialAdRevenuePaidEvent(const std::string& adUnitId);
-
-    void OnMRecAdLoadedEvent(const std::string& adUnitId);
-    void OnMRecAdFailedEvent(const std::string& adUnitId, const engine::NetBErrorInfo& errorInfo);
-    void OnMRecAdClickedEvent(const std::string& adUnitId);
-    void OnMRecAdRevenuePaidEvent(const std::string& adUnitId);
+    void ListenToNetB(const NetBFormat& format);
+    void OnNetBAdLoaded(const NetBFormat& format);
+    void OnNetBAdLoadFailed(const NetBFormat& format, const engine::NetBErrorInfo& errorInfo);
+    void OnNetBAdDisplayFailed(const NetBFormat& format, const engine::NetBErrorInfo& errorInfo);
+    void OnNetBAdHidden(const NetBFormat& format);
+    void OnNetBAdReceivedReward(const NetBFormat& format);
+    // The reports that only write their line ("<format> clicked", "... revenue paid", ...).
+    void LogNetBReport(const NetBFormat& format, const char* report) const;
 
     // A handle on this manager made on the main thread, so that network A's thread can
     // hand work back without touching the manager.

@@ -1,22 +1,58 @@
 // The ad manager's flows with network B, the fallback: initialisation, the banner, the
 // interstitial and rewarded advert kept loaded with an exponential back-off, and the two
-// formats no flow of the game sets up (rewarded interstitial, medium rectangle).
+// formats no flow of the game sets up (rewarded interstitial, medium rectangle). Every format
+// is one row below; what differs between formats is in the row, not in the handlers.
+#include <string>
+#include <variant>
+
 #include "ads/my_ads_manager.h"
 #include "platform/log.h"
 
-namespace {
-template <class... Args>
-void listen(MyAdsManager& manager, engine::Event<Args...>& list, void (MyAdsManager::*handler)(Args...)) {
-    list.AddListener([&manager, handler](Args... args) { (manager.*handler)(args...); }, &manager);
-}
+struct MyAdsManager::NetBFormat {
+    using Reports = std::variant<engine::NetBViewEvents engine::NetworkBClient::*,
+                                 engine::NetBInterstitialEvents engine::NetworkBClient::*,
+                                 engine::NetBRewardedEvents engine::NetworkBClient::*>;
+    // How the log lines name the format.
+    const char* label;
+    Reports reports;
+    // Asks for the next advert; none for the banner and the medium rectangle, which are created.
+    void (MyAdsManager::*load)();
+    // Failed loads in a row, for the back-off; none when a failed load is only logged.
+    int MyAdsManager::* retryAttempt;
+    // The interstitial's load reports write no line.
+    bool logsLoads;
+    // Scaled seconds from the advert being hidden to the next load.
+    double reloadAfterHiding;
+    // The audio paused for the advert is restored when it goes (or never comes up).
+    bool restoresAudio;
+    // A received reward pays the asking screen.
+    bool pays;
+};
 
+using NetworkB = engine::NetworkBClient;
+const MyAdsManager::NetBFormat MyAdsManager::kNetBBanner{"Banner ad", &NetworkB::Banner, nullptr, nullptr, true,
+                                                         0.0, false, false};
+const MyAdsManager::NetBFormat MyAdsManager::kNetBInterstitial{
+    "Interstitial", &NetworkB::Interstitial, &MyAdsManager::LoadNetBInterstitial, &MyAdsManager::interstitialRetryAttempt,
+    false, 0.0, true, false};
+const MyAdsManager::NetBFormat MyAdsManager::kNetBRewarded{
+    "Rewarded ad", &NetworkB::Rewarded, &MyAdsManager::LoadNetBRewarded, &MyAdsManager::rewardedRetryAttempt,
+    true, 1.0, true, true};
+const MyAdsManager::NetBFormat MyAdsManager::kNetBRewardedInterstitial{
+    "Rewarded interstitial ad", &NetworkB::RewardedInterstitial, &MyAdsManager::LoadNetBRewardedInterstitial,
+    &MyAdsManager::rewardedInterstitialRetryAttempt, true, 0.0, false, false};
+const MyAdsManager::NetBFormat MyAdsManager::kNetBMRec{"MRec ad", &NetworkB::MRec, nullptr, nullptr, true,
+                                                       0.0, false, false};
+
+namespace {
 const engine::Color kBannerBackground{0.0f, 0.0f, 0.0f, 15.0f};
 }  // namespace
 
 // ---------------------------------------------------------------- start-up
 
 void MyAdsManager::StartNetB() {
-    listen(*this, netB_->OnSdkInitializedEvent, &MyAdsManager::OnNetBInitialized);
+    netB_->OnSdkInitializedEvent.AddListener(
+        [this](const engine::NetBSdkConfiguration& configuration) { OnNetBInitialized(configuration); }, this);
     netB_->SetSdkKey(NetBSdkKey);
     netB_->SetUserId("USER_ID");
     netB_->InitializeSdk();
@@ -33,14 +69,81 @@ void MyAdsManager::DebugLog(const std::string& text) const {
     if (isDebugLog) engine::Log::Info(text);
 }
 
+// ---------------------------------------------------------------- the reports of every format
+
+void MyAdsManager::ListenToNetB(const NetBFormat& format) {
+    std::visit(
+        [this, &format](auto reportsOfClient) {
+            auto& reports = (*netB_).*reportsOfClient;
+            reports.OnAdLoadedEvent.AddListener([this, &format](const std::string&) { OnNetBAdLoaded(format); }, this);
+            reports.OnAdLoadFailedEvent.AddListener(
+                [this, &format](const std::string&, const engine::NetBErrorInfo& error) { OnNetBAdLoadFailed(format, error); },
+                this);
+            if constexpr (requires { reports.OnAdDisplayFailedEvent; })
+                reports.OnAdDisplayFailedEvent.AddListener(
+                    [this, &format](const std::string&, const engine::NetBErrorInfo& error) {
+                        OnNetBAdDisplayFailed(format, error);
+                    },
+                    this);
+            if constexpr (requires { reports.OnAdDisplayedEvent; })
+                reports.OnAdDisplayedEvent.AddListener(
+                    [this, &format](const std::string&) { LogNetBReport(format, "displayed"); }, this);
+            if constexpr (requires { reports.OnAdClickedEvent; })
+                reports.OnAdClickedEvent.AddListener([this, &format](const std::string&) { LogNetBReport(format, "clicked"); },
+                                                     this);
+            if constexpr (requires { reports.OnAdHiddenEvent; })
+                reports.OnAdHiddenEvent.AddListener([this, &format](const std::string&) { OnNetBAdHidden(format); }, this);
+            if constexpr (requires { reports.OnAdReceivedRewardEvent; })
+                reports.OnAdReceivedRewardEvent.AddListener(
+                    [this, &format](const std::string&, const engine::NetBReward&) { OnNetBAdReceivedReward(format); },
+                    this);
+            reports.OnAdRevenuePaidEvent.AddListener(
+                [this, &format](const std::string&) { LogNetBReport(format, "revenue paid"); }, this);
+        },
+        format.reports);
+}
+
+void MyAdsManager::OnNetBAdLoaded(const NetBFormat& format) {
+    if (format.logsLoads) DebugLog(std::string(format.label) + " loaded");
+    if (format.retryAttempt) this->*format.retryAttempt = 0;
+}
+
+void MyAdsManager::OnNetBAdLoadFailed(const NetBFormat& format, const engine::NetBErrorInfo& errorInfo) {
+    if (format.logsLoads) DebugLog(std::string(format.label) + " failed to load with error code: " + errorInfo.CodeText());
+    if (format.retryAttempt) ScheduleRetry(this->*format.retryAttempt, format.load);
+}
+
+void MyAdsManager::OnNetBAdDisplayFailed(const NetBFormat& format, const engine::NetBErrorInfo& errorInfo) {
+    DebugLog(std::string(format.label) + " failed to display with error code: " + errorInfo.CodeText());
+    (this->*format.load)();
+    if (format.restoresAudio) RestoreAudio();
+}
+
+void MyAdsManager::OnNetBAdHidden(const NetBFormat& format) {
+    DebugLog(std::string(format.label) + " dismissed");
+    if (format.reloadAfterHiding > 0.0)
+        Invoke([this, load = format.load] { (this->*load)(); }, format.reloadAfterHiding);
+    else
+        (this->*format.load)();
+    if (format.restoresAudio) RestoreAudio();
+}
+
+// What the reward is worth is the asking screen's business, not the network's.
+void MyAdsManager::OnNetBAdReceivedReward(const NetBFormat& format) {
+    DebugLog(std::string(format.label) + " received reward");
+    if (!format.pays) return;
+    Invoke([this] { GiveReward(); }, 0.5);
+    if (format.restoresAudio) RestoreAudio();
+}
+
+void MyAdsManager::LogNetBReport(const NetBFormat& format, const char* report) const {
+    DebugLog(std::string(format.label) + " " + report);
+}
+
 // ---------------------------------------------------------------- banner
 
 void MyAdsManager::InitializeNetBBanner() {
-    auto& reports = netB_->Banner;
-    listen(*this, reports.OnAdLoadedEvent, &MyAdsManager::OnBannerAdLoadedEvent);
-    listen(*this, reports.OnAdLoadFailedEvent, &MyAdsManager::OnBannerAdFailedEvent);
-    listen(*this, reports.OnAdClickedEvent, &MyAdsManager::OnBannerAdClickedEvent);
-    listen(*this, reports.OnAdRevenuePaidEvent, &MyAdsManager::OnBannerAdRevenuePaidEvent);
+    ListenToNetB(kNetBBanner);
     netB_->CreateBanner(BannerAdUnitId, netBBannerPosition);
     netB_->SetBannerBackgroundColor(BannerAdUnitId, kBannerBackground);
 }
@@ -57,22 +160,10 @@ void MyAdsManager::HideNetBBanner() {
     netB_->HideBanner(BannerAdUnitId);
 }
 
-void MyAdsManager::OnBannerAdLoadedEvent(const std::string&) { DebugLog("Banner ad loaded"); }
-void MyAdsManager::OnBannerAdFailedEvent(const std::string&, const engine::NetBErrorInfo& errorInfo) {
-    DebugLog("Banner ad failed to load with error code: " + errorInfo.CodeText());
-}
-void MyAdsManager::OnBannerAdClickedEvent(const std::string&) { DebugLog("Banner ad clicked"); }
-void MyAdsManager::OnBannerAdRevenuePaidEvent(const std::string&) { DebugLog("Banner ad revenue paid"); }
-
 // ---------------------------------------------------------------- interstitial
 
 void MyAdsManager::InitializeNetBInterstitial() {
-    auto& reports = netB_->Interstitial;
-    listen(*this, reports.OnAdLoadedEvent, &MyAdsManager::OnInterstitialLoadedEvent);
-    listen(*this, reports.OnAdLoadFailedEvent, &MyAdsManager::OnInterstitialFailedEvent);
-    listen(*this, reports.OnAdDisplayFailedEvent, &MyAdsManager::InterstitialFailedToDisplayEvent);
-    listen(*this, reports.OnAdHiddenEvent, &MyAdsManager::OnInterstitialDismissedEvent);
-    listen(*this, reports.OnAdRevenuePaidEvent, &MyAdsManager::OnInterstitialRevenuePaidEvent);
+    ListenToNetB(kNetBInterstitial);
     LoadNetBInterstitial();
 }
 
@@ -86,34 +177,10 @@ void MyAdsManager::ShowNetBInterstitial() {
     netB_->ShowInterstitial(InterstitialAdUnitId);
 }
 
-void MyAdsManager::OnInterstitialLoadedEvent(const std::string&) { interstitialRetryAttempt = 0; }
-void MyAdsManager::OnInterstitialFailedEvent(const std::string&, const engine::NetBErrorInfo&) {
-    ScheduleRetry(interstitialRetryAttempt, &MyAdsManager::LoadNetBInterstitial);
-}
-void MyAdsManager::InterstitialFailedToDisplayEvent(const std::string&, const engine::NetBErrorInfo& errorInfo) {
-    DebugLog("Interstitial failed to display with error code: " + errorInfo.CodeText());
-    LoadNetBInterstitial();
-    RestoreAudio();
-}
-void MyAdsManager::OnInterstitialDismissedEvent(const std::string&) {
-    DebugLog("Interstitial dismissed");
-    LoadNetBInterstitial();
-    RestoreAudio();
-}
-void MyAdsManager::OnInterstitialRevenuePaidEvent(const std::string&) { DebugLog("Interstitial revenue paid"); }
-
 // ---------------------------------------------------------------- rewarded advert
 
 void MyAdsManager::InitializeNetBRewarded() {
-    auto& reports = netB_->Rewarded;
-    listen(*this, reports.OnAdLoadedEvent, &MyAdsManager::OnRewardedAdLoadedEvent);
-    listen(*this, reports.OnAdLoadFailedEvent, &MyAdsManager::OnRewardedAdFailedEvent);
-    listen(*this, reports.OnAdDisplayFailedEvent, &MyAdsManager::OnRewardedAdFailedToDisplayEvent);
-    listen(*this, reports.OnAdDisplayedEvent, &MyAdsManager::OnRewardedAdDisplayedEvent);
-    listen(*this, reports.OnAdClickedEvent, &MyAdsManager::OnRewardedAdClickedEvent);
-    listen(*this, reports.OnAdHiddenEvent, &MyAdsManager::OnRewardedAdDismissedEvent);
-    listen(*this, reports.OnAdReceivedRewardEvent, &MyAdsManager::OnRewardedAdReceivedRewardEvent);
-    listen(*this, reports.OnAdRevenuePaidEvent, &MyAdsManager::OnRewardedAdRevenuePaidEvent);
+    ListenToNetB(kNetBRewarded);
     LoadNetBRewarded();
 }
 
@@ -129,46 +196,10 @@ void MyAdsManager::ShowNetBRewarded() {
 
 bool MyAdsManager::IsNetBRewardedReady() { return netB_ && netB_->IsRewardedAdReady(RewardedAdUnitId); }
 
-void MyAdsManager::OnRewardedAdLoadedEvent(const std::string&) {
-    DebugLog("Rewarded ad loaded");
-    rewardedRetryAttempt = 0;
-}
-void MyAdsManager::OnRewardedAdFailedEvent(const std::string&, const engine::NetBErrorInfo& errorInfo) {
-    DebugLog("Rewarded ad failed to load with error code: " + errorInfo.CodeText());
-    ScheduleRetry(rewardedRetryAttempt, &MyAdsManager::LoadNetBRewarded);
-}
-void MyAdsManager::OnRewardedAdFailedToDisplayEvent(const std::string&, const engine::NetBErrorInfo& errorInfo) {
-    DebugLog("Rewarded ad failed to display with error code: " + errorInfo.CodeText());
-    LoadNetBRewarded();
-    RestoreAudio();
-}
-void MyAdsManager::OnRewardedAdDisplayedEvent(const std::string&) { DebugLog("Rewarded ad displayed"); }
-void MyAdsManager::OnRewardedAdClickedEvent(const std::string&) { DebugLog("Rewarded ad clicked"); }
-void MyAdsManager::OnRewardedAdDismissedEvent(const std::string&) {
-    DebugLog("Rewarded ad dismissed");
-    Invoke([this] { LoadNetBRewarded(); }, 1.0);
-    RestoreAudio();
-}
-// What the reward is worth is the asking screen's business, not the network's.
-void MyAdsManager::OnRewardedAdReceivedRewardEvent(const std::string&, const engine::NetBReward&) {
-    DebugLog("Rewarded ad received reward");
-    Invoke([this] { GiveReward(); }, 0.5);
-    RestoreAudio();
-}
-void MyAdsManager::OnRewardedAdRevenuePaidEvent(const std::string&) { DebugLog("Rewarded ad revenue paid"); }
-
 // ---------------------------------------------------------------- rewarded interstitial
 
 void MyAdsManager::InitializeNetBRewardedInterstitial() {
-    auto& reports = netB_->RewardedInterstitial;
-    listen(*this, reports.OnAdLoadedEvent, &MyAdsManager::OnRewardedInterstitialAdLoadedEvent);
-    listen(*this, reports.OnAdLoadFailedEvent, &MyAdsManager::OnRewardedInterstitialAdFailedEvent);
-    listen(*this, reports.OnAdDisplayFailedEvent, &MyAdsManager::OnRewardedInterstitialAdFailedToDisplayEvent);
-    listen(*this, reports.OnAdDisplayedEvent, &MyAdsManager::OnRewardedInterstitialAdDisplayedEvent);
-    listen(*this, reports.OnAdClickedEvent, &MyAdsManager::OnRewardedInterstitialAdClickedEvent);
-    listen(*this, reports.OnAdHiddenEvent, &MyAdsManager::OnRewardedInterstitialAdDismissedEvent);
-    listen(*this, reports.OnAdReceivedRewardEvent, &MyAdsManager::OnRewardedInterstitialAdReceivedRewardEvent);
-    listen(*this, reports.OnAdRevenuePaidEvent, &MyAdsManager::OnRewardedInterstitialAdRevenuePaidEvent);
+    ListenToNetB(kNetBRewardedInterstitial);
     LoadNetBRewardedInterstitial();
 }
 
@@ -181,40 +212,10 @@ void MyAdsManager::ShowRewardedInterstitialAd() {
         netB_->ShowRewardedInterstitialAd(RewardedInterstitialAdUnitId);
 }
 
-void MyAdsManager::OnRewardedInterstitialAdLoadedEvent(const std::string&) {
-    DebugLog("Rewarded interstitial ad loaded");
-    rewardedInterstitialRetryAttempt = 0;
-}
-void MyAdsManager::OnRewardedInterstitialAdFailedEvent(const std::string&, const engine::NetBErrorInfo& errorInfo) {
-    DebugLog("Rewarded interstitial ad failed to load with error code: " + errorInfo.CodeText());
-    ScheduleRetry(rewardedInterstitialRetryAttempt, &MyAdsManager::LoadNetBRewardedInterstitial);
-}
-void MyAdsManager::OnRewardedInterstitialAdFailedToDisplayEvent(const std::string&, const engine::NetBErrorInfo& errorInfo) {
-    DebugLog("Rewarded interstitial ad failed to display with error code: " + errorInfo.CodeText());
-    LoadNetBRewardedInterstitial();
-}
-void MyAdsManager::OnRewardedInterstitialAdDisplayedEvent(const std::string&) { DebugLog("Rewarded interstitial ad displayed"); }
-void MyAdsManager::OnRewardedInterstitialAdClickedEvent(const std::string&) { DebugLog("Rewarded interstitial ad clicked"); }
-void MyAdsManager::OnRewardedInterstitialAdDismissedEvent(const std::string&) {
-    DebugLog("Rewarded interstitial ad dismissed");
-    LoadNetBRewardedInterstitial();
-}
-// Nobody is paid for this format.
-void MyAdsManager::OnRewardedInterstitialAdReceivedRewardEvent(const std::string&, const engine::NetBReward&) {
-    DebugLog("Rewarded interstitial ad received reward");
-}
-void MyAdsManager::OnRewardedInterstitialAdRevenuePaidEvent(const std::string&) {
-    DebugLog("Rewarded interstitial ad revenue paid");
-}
-
 // ---------------------------------------------------------------- medium rectangle
 
 void MyAdsManager::InitializeMRecAds() {
-    auto& reports = netB_->MRec;
-    listen(*this, reports.OnAdLoadedEvent, &MyAdsManager::OnMRecAdLoadedEvent);
-    listen(*this, reports.OnAdLoadFailedEvent, &MyAdsManager::OnMRecAdFailedEvent);
-    listen(*this, reports.OnAdClickedEvent, &MyAdsManager::OnMRecAdClickedEvent);
-    listen(*this, reports.OnAdRevenuePaidEvent, &MyAdsManager::OnMRecAdRevenuePaidEvent);
+    ListenToNetB(kNetBMRec);
     netB_->CreateMRec(MRecAdUnitId, engine::NetBBannerPosition::BottomCenter);
 }
 
@@ -227,10 +228,3 @@ void MyAdsManager::ToggleMRecVisibility() {
     }
     isMRecShowing = !isMRecShowing;
 }
-
-void MyAdsManager::OnMRecAdLoadedEvent(const std::string&) { DebugLog("MRec ad loaded"); }
-void MyAdsManager::OnMRecAdFailedEvent(const std::string&, const engine::NetBErrorInfo& errorInfo) {
-    DebugLog("MRec ad failed to load with error code: " + errorInfo.CodeText());
-}
-void MyAdsManager::OnMRecAdClickedEvent(const std::string&) { DebugLog("MRec ad clicked"); }
-void MyAdsManager::OnMRecAdRevenuePaidEvent(const std::string&) { DebugLog("MRec ad revenue paid"); }
