@@ -1,5 +1,5 @@
 // The look-scene controller's paced and unpaced interstitials, the way out of the scene and
-// the store links.
+// the store links (the cross-promotion links are CrossPromotionButtons').
 #include <string>
 #include <utility>
 
@@ -63,26 +63,4 @@ void LookSceneCore::RateUs() {
 
 void LookSceneCore::MoreGames() {
     OutboundLinks::Shared().OpenMoreGames();
-}
-
-void LookSceneCore::CP1() {
-    OutboundLinks::Shared().OpenCrossPromotion(1);
-}
-void LookSceneCore::CP2() {
-    OutboundLinks::Shared().OpenCrossPromotion(2);
-}
-void LookSceneCore::CP3() {
-    OutboundLinks::Shared().OpenCrossPromotion(3);
-}
-void LookSceneCore::CP4() {
-    OutboundLinks::Shared().OpenCrossPromotion(4);
-}
-void LookSceneCore::CP5() {
-    OutboundLinks::Shared().OpenCrossPromotion(5);
-}
-void LookSceneCore::CP6() {
-    OutboundLinks::Shared().OpenCrossPromotion(6);
-}
-void LookSceneCore::CP7() {
-    OutboundLinks::Shared().OpenCrossPromotion(7);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The CP1 to CP7 button operations, shared by every menu screen that carries the seven
+// The CP1 to CP7 button operations, shared by every screen that carries the seven
 // cross-promotion links: slot n opens cross-promotion address n of the shared table.
 #include "core/outbound_links.h"
 

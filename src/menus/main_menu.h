@@ -4,7 +4,7 @@
 // addresses. It never touches the save file.
 #include <string>
 
-#include "menus/cross_promotion_buttons.h"
+#include "core/cross_promotion_buttons.h"
 #include "platform/behaviour.h"
 #include "platform/game_object.h"
 #include "platform/image.h"

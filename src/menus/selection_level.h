@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "menus/cross_promotion_buttons.h"
+#include "core/cross_promotion_buttons.h"
 #include "platform/audio.h"
 #include "platform/behaviour.h"
 #include "platform/event.h"

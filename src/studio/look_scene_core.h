@@ -13,6 +13,7 @@
 
 #include <glm/glm.hpp>
 
+#include "core/cross_promotion_buttons.h"
 #include "core/save_data.h"
 #include "motion/coins_adder.h"
 #include "motion/mrs_manager.h"
@@ -33,7 +34,7 @@
 
 class MyAdsManager;
 
-class LookSceneCore : public engine::Behaviour {
+class LookSceneCore : public engine::Behaviour, public CrossPromotionButtons {
 public:
     using RewardType = ::RewardType;
 
@@ -148,13 +149,7 @@ public:
     engine::Routine LoadingScene(std::string str);
     void RateUs();
     void MoreGames();
-    void CP1();
-    void CP2();
-    void CP3();
-    void CP4();
-    void CP5();
-    void CP6();
-    void CP7();
+    // CP1() .. CP7(): the cross-promotion links, from CrossPromotionButtons.
 
 protected:
     // Lifecycle (studio/look_scene_core.cpp).
