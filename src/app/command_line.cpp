@@ -21,8 +21,11 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& o, std::str
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) {
-            if (i + 1 >= args.size()) {
+            // An option in the place of the value means the value was left out; taking the
+            // option as the value would lose it silently.
+            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
                 error = a + " needs a value";
+                if (i + 1 < args.size()) error += ", not the option '" + args[i + 1] + "'";
                 return false;
             }
             out = args[++i];

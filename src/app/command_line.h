@@ -22,7 +22,9 @@ struct Options {
     bool listSprites = false;
 };
 
-// False with a message for a bad command line.
+// False with a message for a bad command line. An option's value never starts with "--"
+// ("./--name" names such a file). The message quotes the arguments as they are: escape it
+// with engine::PrintableText before showing it.
 bool ParseCommandLine(const std::vector<std::string>& args, Options& options, std::string& error);
 const char* Usage();
 

@@ -13,6 +13,7 @@
 #include "platform/headless.h"
 #include "platform/log.h"
 #include "platform/main_thread.h"
+#include "platform/printable_text.h"
 #include "platform/time.h"
 
 namespace app {
@@ -38,7 +39,7 @@ bool PrepareRun(const Options& o) {
     InstallAdvertFocus();
     const bool loaded = o.scene.empty() ? eng.LoadSceneNow(0) : eng.LoadSceneNow(o.scene);
     if (!loaded) {
-        std::fprintf(stderr, "dressup: no scene named '%s'; the build has:", o.scene.c_str());
+        std::fprintf(stderr, "dressup: no scene named '%s'; the build has:", engine::PrintableText(o.scene).c_str());
         for (const auto& s : eng.buildList()) std::fprintf(stderr, " %s", s.name.c_str());
         std::fprintf(stderr, "\n");
         return false;
@@ -47,16 +48,14 @@ bool PrepareRun(const Options& o) {
 }
 
 int RunScriptFile(const std::string& path, engine::ScriptHost& host) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "dressup: cannot read the script '%s'\n", path.c_str());
+    std::string text, error;
+    if (!engine::ReadScriptFile(path, text, error)) {
+        std::fprintf(stderr, "dressup: %s\n", error.c_str());
         return 2;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    const auto result = engine::RunScript(engine::ParseScript(text.str()), host);
+    const auto result = engine::RunScript(engine::ParseScript(text), host);
     if (result.ok) return 0;
-    std::fprintf(stderr, "%s:%d: %s\n", path.c_str(), result.line, result.error.c_str());
+    std::fprintf(stderr, "%s:%d: %s\n", engine::PrintableText(path).c_str(), result.line, result.error.c_str());
     return result.exitCode();
 }
 

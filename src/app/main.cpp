@@ -4,12 +4,13 @@
 #include "app/command_line.h"
 #include "app/game_runner.h"
 #include "app/sprite_names.h"
+#include "platform/printable_text.h"
 
 int main(int argc, char** argv) {
     app::Options options;
     std::string error;
     if (!app::ParseCommandLine({argv + 1, argv + argc}, options, error)) {
-        std::fprintf(stderr, "dressup: %s\n%s", error.c_str(), app::Usage());
+        std::fprintf(stderr, "dressup: %s\n%s", engine::PrintableText(error).c_str(), app::Usage());
         return 2;
     }
     if (options.help) {

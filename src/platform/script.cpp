@@ -7,10 +7,12 @@
 #include "platform/button.h"
 #include "platform/dump.h"
 #include "platform/engine.h"
+#include "platform/file_ops.h"
 #include "platform/game_object.h"
 #include "platform/input.h"
 #include "platform/input_field.h"
 #include "platform/nav_keys.h"
+#include "platform/printable_text.h"
 #include "platform/scroll_view.h"
 
 namespace engine {
@@ -44,6 +46,17 @@ bool toDouble(std::string_view s, double& out) {
     return ec == std::errc() && ptr == end && std::isfinite(out);
 }
 
+// A position or a distance is held as a float: a number beyond a float's range is refused
+// rather than turned into infinity, which would leave an object nowhere.
+bool toPoint(std::string_view x, std::string_view y, glm::vec2& out) {
+    double a = 0, b = 0;
+    if (!toDouble(x, a) || !toDouble(y, b)) return false;
+    const glm::vec2 point{static_cast<float>(a), static_cast<float>(b)};
+    if (!std::isfinite(point.x) || !std::isfinite(point.y)) return false;
+    out = point;
+    return true;
+}
+
 bool toLong(std::string_view s, long& out) {
     const char* end = s.data() + s.size();
     auto [ptr, ec] = std::from_chars(s.data(), end, out);
@@ -66,15 +79,11 @@ std::string parseLine(std::string_view line, ScriptCommand& cmd) {
         cmd.path = head[1];
     } else if (verb == "drag") {
         cmd.kind = K::Drag;
-        double dx = 0, dy = 0;
-        if (head.size() != 4 || !toDouble(head[2], dx) || !toDouble(head[3], dy)) return "expected: drag PATH DX DY";
+        if (head.size() != 4 || !toPoint(head[2], head[3], cmd.vector)) return "expected: drag PATH DX DY";
         cmd.path = head[1];
-        cmd.vector = {static_cast<float>(dx), static_cast<float>(dy)};
     } else if (verb == "click") {
         cmd.kind = K::Click;
-        double x = 0, y = 0;
-        if (head.size() != 3 || !toDouble(head[1], x) || !toDouble(head[2], y)) return "expected: click X Y";
-        cmd.vector = {static_cast<float>(x), static_cast<float>(y)};
+        if (head.size() != 3 || !toPoint(head[1], head[2], cmd.vector)) return "expected: click X Y";
     } else if (verb == "type") {
         cmd.kind = K::Type;
         auto words = splitWords(line, 3, rest);
@@ -303,12 +312,21 @@ bool RunCommand(const ScriptCommand& cmd, ScriptHost& host, std::string& error) 
 }
 
 ScriptResult RunScript(const ParsedScript& script, ScriptHost& host) {
+    // The messages quote the script's own words, which may hold anything.
     for (const auto& cmd : script.commands) {
         std::string error;
-        if (!RunCommand(cmd, host, error)) return {false, cmd.line, error};
+        if (!RunCommand(cmd, host, error)) return {false, cmd.line, PrintableText(error)};
     }
-    if (script.errorLine) return {false, script.errorLine, script.error};
+    if (script.errorLine) return {false, script.errorLine, PrintableText(script.error)};
     return {};
+}
+
+bool ReadScriptFile(const std::string& path, std::string& text, std::string& error) {
+    if (FileResult read = FileOps::Current().ReadAll(path, text); !read) {
+        error = "cannot read the script '" + PrintableText(path) + "': " + PrintableText(read.reason);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace engine

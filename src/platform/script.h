@@ -57,8 +57,12 @@ struct ScriptResult {
     int exitCode() const { return ok ? 0 : 2; }
 };
 
-// Runs the commands in order; stops at the first that fails, or at the parse error.
+// Runs the commands in order; stops at the first that fails, or at the parse error. The
+// error is printable: control bytes from the script are escaped.
 ScriptResult RunScript(const ParsedScript& script, ScriptHost& host);
+// The text of a script file: a regular file, read without blocking. False with a printable
+// reason otherwise (a folder, a FIFO, a missing file).
+bool ReadScriptFile(const std::string& path, std::string& text, std::string& error);
 // Runs one command; false with a reason when it cannot be done.
 bool RunCommand(const ScriptCommand& command, ScriptHost& host, std::string& error);
 

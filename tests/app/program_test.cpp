@@ -27,8 +27,10 @@ struct Outcome {
     std::string out, err;
 };
 
-// Runs the program with `args` and the environment less the variables in `drop`.
-Outcome RunProgram(const std::vector<std::string>& args, const std::vector<std::string>& drop = {}) {
+// Runs the program with `args` and the environment less the variables in `drop`, plus the
+// "NAME=value" entries of `add`.
+Outcome RunProgram(const std::vector<std::string>& args, const std::vector<std::string>& drop = {},
+                   const std::vector<std::string>& add = {}) {
     const auto folder = testsupport::MakeTempFolder("dressup-run");
     const std::string outFile = (folder / "out").string(), errFile = (folder / "err").string();
     posix_spawn_file_actions_t actions;
@@ -45,8 +47,10 @@ Outcome RunProgram(const std::vector<std::string>& args, const std::vector<std::
         const std::string entry = *e;
         bool dropped = false;
         for (const auto& d : drop) dropped = dropped || entry.rfind(d + "=", 0) == 0;
+        for (const auto& a : add) dropped = dropped || entry.rfind(a.substr(0, a.find('=') + 1), 0) == 0;
         if (!dropped) env.push_back(entry);
     }
+    env.insert(env.end(), add.begin(), add.end());
     std::vector<char*> envp;
     for (auto& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
@@ -144,6 +148,36 @@ TEST_F(ProgramTest, WithoutADisplayTheWindowSaysSoAndPointsToTheHeadlessOptions)
     EXPECT_EQ(run.code, 1);
     EXPECT_NE(run.err.find("no display"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("--headless"), std::string::npos) << run.err;
+}
+
+TEST_F(ProgramTest, ADisplayThatDoesNotAnswerIsToldAsNoDisplayNotRunUnseen) {
+    const Outcome run =
+        RunProgram({"--data-dir", File("save")}, {"WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}, {"DISPLAY=:97"});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_NE(run.err.find("no display server answers at DISPLAY=:97"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("--headless"), std::string::npos) << run.err;
+}
+
+TEST_F(ProgramTest, AMissingFontIsToldAsItIsWithoutTheHintAboutADisplay) {
+    const Outcome run = RunProgram({"--data-dir", File("save")}, {},
+                                   {"SDL_VIDEODRIVER=offscreen", "DRESSUP_FONT=" + File("missing.ttf")});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_NE(run.err.find("missing.ttf"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("Without a display"), std::string::npos) << run.err;
+}
+
+TEST_F(ProgramTest, AScriptThatIsNotAFileStopsTheRunWithAWord) {
+    const Outcome run = RunProgram({"--headless", "--data-dir", File("save"), "--script", dataDir.string()});
+    EXPECT_EQ(run.code, 2);
+    EXPECT_NE(run.err.find("cannot read the script '" + dataDir.string() + "'"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("is not a regular file"), std::string::npos) << run.err;
+}
+
+TEST_F(ProgramTest, ControlBytesOfAnArgumentAreShownEscaped) {
+    const Outcome run = RunProgram({"--ads", "fill\x1b[2J"});
+    EXPECT_EQ(run.code, 2);
+    EXPECT_NE(run.err.find("not 'fill\\x1b[2J'"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find('\x1b'), std::string::npos);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "platform/button.h"
@@ -103,7 +105,9 @@ TEST_F(ScriptTest, BadLineStopsWithItsNumber) {
     } cases[] = {{"wait -1", false}, {"wait 1e400", false}, {"wait nan", false},  {"frames 12", true},
                  {"frames 1.5", false}, {"click 10", false}, {"click 10 -20", true}, {"drag A 1 2", true},
                  {"drag A x 2", false}, {"type A hello world", true}, {"type", false},  {"dump", false},
-                 {"screenshot out.png", true}, {"tap", false}, {"tap A B", false}};
+                 {"screenshot out.png", true}, {"tap", false}, {"tap A B", false},
+                 // Finite as a double but not as the float a position is held in.
+                 {"drag A 1e39 0", false}, {"drag A 0 -1e39", false}, {"click 1e39 0", false}, {"drag A 3e38 0", true}};
     for (const auto& c : cases) EXPECT_EQ(engine::ParseScript(c.line).errorLine == 0, c.ok) << c.line;
     EXPECT_EQ(engine::ParseScript("type A  hello  world ").commands.at(0).text, "hello  world");
 }
@@ -176,6 +180,30 @@ TEST_F(ScriptTest, ScriptedRunOfAFixtureSceneShowsInTheDump) {
     EXPECT_NE(blocked.error.find("covered by Canvas/Cover"), std::string::npos);
     const auto missing = engine::RunScript(engine::ParseScript("tap Nothing"), host);
     EXPECT_NE(missing.error.find("no object matches 'Nothing'"), std::string::npos);
+}
+
+TEST_F(ScriptTest, ErrorsShowTheScriptsControlBytesEscaped) {
+    engine::HeadlessHost host(60);
+    const auto unknown = engine::RunScript(engine::ParseScript("fly\x1b[2J"), host);
+    EXPECT_EQ(unknown.error, "unknown command 'fly\\x1b[2J'");
+    const auto missing = engine::RunScript(engine::ParseScript("tap A\x07\xe2\x80\xae"), host);
+    EXPECT_EQ(missing.error, "no object matches 'A\\x07\\u{202E}'");
+}
+
+TEST_F(ScriptTest, OnlyARegularFileIsReadAsAScript) {
+    const std::string fifo = (dataDir / "fifo").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::ofstream(dataDir / "play.txt") << "wait 1\n";
+    std::string text, error;
+    EXPECT_TRUE(engine::ReadScriptFile((dataDir / "play.txt").string(), text, error));
+    EXPECT_EQ(text, "wait 1\n");
+    for (const std::string& path : {dataDir.string(), fifo, (dataDir / "missing").string()}) {
+        EXPECT_FALSE(engine::ReadScriptFile(path, text, error)) << path;
+        EXPECT_NE(error.find("cannot read the script '" + path + "'"), std::string::npos) << error;
+    }
+    EXPECT_NE(error.find("No such file"), std::string::npos) << error;
+    engine::ReadScriptFile(dataDir.string(), text, error);
+    EXPECT_NE(error.find("is not a regular file"), std::string::npos) << error;
 }
 
 TEST_F(ScriptTest, StoredPreferencesSurviveARestart) {

@@ -1,6 +1,7 @@
 #include "app/sdl/game_window.h"
 
 #include <cstdlib>
+#include <string_view>
 
 #include "app/advert_cover.h"
 #include "app/asset_folder.h"
@@ -8,6 +9,7 @@
 #include "platform/engine.h"
 #include "platform/focus.h"
 #include "platform/input.h"
+#include "platform/printable_text.h"
 
 namespace app {
 namespace {
@@ -21,17 +23,33 @@ bool haveDisplay() {
 }
 }  // namespace
 
-std::unique_ptr<GameWindow> GameWindow::Open(std::string& error) {
+bool GameWindow::FindDisplay(std::string& error) {
 #ifdef __linux__
     if (!haveDisplay()) {
         error = "there is no display to open the window on (DISPLAY is not set)";
-        return nullptr;
+        return false;
     }
 #endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("cannot open a window: ") + SDL_GetError();
-        return nullptr;
+        return false;
     }
+    // When no display server answers, SDL falls back to a driver that shows nothing; the
+    // game would run unseen. Those drivers serve only when they are asked for by name.
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!(asked && *asked) && (driver == "offscreen" || driver == "dummy")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        const char* x = std::getenv("DISPLAY");
+        error = "there is no display to open the window on (no display server answers at DISPLAY=" +
+                engine::PrintableText(x ? x : "") + ")";
+        return false;
+    }
+    return true;
+}
+
+std::unique_ptr<GameWindow> GameWindow::Open(std::string& error) {
+    if (!FindDisplay(error)) return nullptr;
     std::unique_ptr<GameWindow> w(new GameWindow());
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // Fingers are handled as fingers; the mouse events SDL makes from them would press twice.

@@ -21,6 +21,10 @@ public:
     static constexpr int kStartWidth = 540;
     static constexpr int kStartHeight = 960;
 
+    // False (with the reason) when there is no display to open a window on: none named, or
+    // none answering. SDL's offscreen and dummy drivers count only when SDL_VIDEODRIVER
+    // names them.
+    static bool FindDisplay(std::string& error);
     // Null (with the reason) when no window can be opened.
     static std::unique_ptr<GameWindow> Open(std::string& error);
     ~GameWindow();

@@ -7,6 +7,7 @@
 #include "app/sdl/game_window.h"
 #include "app/sdl/sdl_device_services.h"
 #include "platform/application.h"
+#include "platform/printable_text.h"
 
 namespace app {
 namespace {
@@ -50,13 +51,18 @@ void play(GameWindow& window, int fps) {
 
 int RunWindowed(const Options& o) {
     std::string error;
-    auto window = GameWindow::Open(error);
-    if (!window) {
+    if (!GameWindow::FindDisplay(error)) {
         std::fprintf(stderr,
                      "dressup: %s.\n"
                      "Without a display the game runs headless: dressup --headless [--script FILE] "
                      "[--screenshot-on-exit FILE] (dressup --help lists every option).\n",
                      error.c_str());
+        return 1;
+    }
+    // Any other failure (a missing font, no renderer) is told as it is, without the hint.
+    auto window = GameWindow::Open(error);
+    if (!window) {
+        std::fprintf(stderr, "dressup: %s.\n", engine::PrintableText(error).c_str());
         return 1;
     }
     engine::Application::SetServices(std::make_unique<SdlDeviceServices>());
