@@ -5,6 +5,8 @@
 #include "platform/time.h"
 
 void ScalePingPong::Start() {
+    // The pulse goes on for ever: the screen may rest from it while nobody plays.
+    gameObject().ambientMotion = true;
     canScale = true;
     InitialScale = transform().localScale;
     TargetScale = InitialScale * 0.9f;

@@ -26,6 +26,9 @@ public:
     std::string name;
     std::string tag = "Untagged";
     Transform transform{*this};
+    // Endless decorative motion (a pulse, a drift): what it changes on screen may be shown
+    // less often, or rest while nobody plays, without changing the game (see DrawnState).
+    bool ambientMotion = false;
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const;
