@@ -1,9 +1,11 @@
 #pragma once
 // What the loaded scenes show, watched from one frame to the next, so that a back-end draws
 // only when something drawn changed: a transform, a sprite, a colour, a fill, a text, an
-// activation or a scene. Each look reads every shown image and label in drawing order and
-// compares a digest of them with the last look's: changes made through any field or call are
-// seen, and nothing in the frame loop pays for it (only a back-end that draws looks).
+// activation or a scene. Each look walks the shown objects in drawing order, their places and
+// what their widgets show, and compares a digest of it with the last look's: changes made
+// through any field or call are seen, and nothing in the frame loop pays for it (only a
+// back-end that draws looks). It errs one way only: something unseen that moved (an empty
+// group, a see-through picture's place) may ask for a frame that shows nothing new.
 // Widgets on or under an object marked `ambientMotion` are watched apart: their changes are
 // decoration the back-end may show less often.
 #include <cstdint>

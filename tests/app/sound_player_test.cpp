@@ -72,6 +72,30 @@ TEST_F(SoundPlayerTest, AMissingClipIsReportedAndPlaysNothing) {
     EXPECT_TRUE(Logged("No sound 'no_such_clip'", engine::LogLevel::Warning));
 }
 
+TEST_F(SoundPlayerTest, WhatPlaysBeforeTheDeviceOpensStartsOnceItIsOpen) {
+    app::SoundPlayer player(app::AssetFolder() + "/sounds", false);
+    engine::AudioSource::SetSink(&player);
+    auto& music = Source("music_menu", true);
+    auto& click = Source("click", false);
+    auto& stopped = Source("win", false);
+    auto& gone = Source("lose", false);
+    music.Play();
+    music.Play();  // a second start of the same clip is still one
+    click.Play();
+    stopped.Play();
+    stopped.Stop();
+    gone.Play();
+    engine::Destroy(&gone);
+    Frames(1);
+    EXPECT_FALSE(player.opened());
+    EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);
+    player.Open();
+    ASSERT_TRUE(player.audible());
+    EXPECT_EQ(Mix_Playing(-1), 2);
+    player.Open();  // once only
+    EXPECT_EQ(Mix_Playing(-1), 2);
+}
+
 TEST_F(SoundPlayerTest, WithoutASoundDeviceTheGameGoesOnSilently) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     app::SoundPlayer player(app::AssetFolder() + "/sounds");

@@ -1,7 +1,9 @@
 #include "app/sdl/game_window.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 #include "app/advert_cover.h"
 #include "app/asset_folder.h"
@@ -71,7 +73,8 @@ std::unique_ptr<GameWindow> GameWindow::Open(std::string& error) {
     w->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     w->drawer_ = FrameDrawer::Create(w->renderer_, AssetFolder(), error);
     if (!w->drawer_) return nullptr;
-    w->sound_ = std::make_unique<SoundPlayer>(AssetFolder() + "/sounds");
+    // The sound device opens after the first frame is shown; clips asked for before play then.
+    w->sound_ = std::make_unique<SoundPlayer>(AssetFolder() + "/sounds", false);
     engine::AudioSource::SetSink(w->sound_.get());
     w->router_.cover = PressAdvertCover;
     w->held = AdvertShowing;
@@ -107,7 +110,23 @@ void GameWindow::HandleEvent(const SDL_Event& e) {
         return glm::vec2(f.x * static_cast<float>(pw), f.y * static_cast<float>(ph));
     };
     switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEWHEEL:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION:
+        case SDL_KEYDOWN:
+        case SDL_TEXTINPUT:
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+        case SDL_CONTROLLERAXISMOTION: input_ = true; break;
+        default: break;
+    }
+    switch (e.type) {
         case SDL_QUIT: open_ = false; break;
+        case SDL_WINDOWEVENT: HandleWindowEvent(e.window); break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
                 PressAt(MousePixel(e.button.x, e.button.y));
@@ -166,10 +185,7 @@ void GameWindow::HandleKey(const SDL_KeyboardEvent& key) {
     // The back key closes a full-screen advert first, as on a phone (the focus's cover).
     if (nav_.HandleKey(key)) return;
     if (key.repeat) return;
-    if (k == SDLK_F11) {
-        const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    }
+    if (k == SDLK_F11) ToggleFullscreen();
 }
 
 bool GameWindow::PumpEvents() {
@@ -179,6 +195,58 @@ bool GameWindow::PumpEvents() {
     return open_ && !engine::Application::quitRequested();
 }
 
+bool GameWindow::WaitEvents(double seconds) {
+    const int ms = static_cast<int>(seconds * 1000.0);
+    SDL_Event e;
+    if (ms > 0 && SDL_WaitEventTimeout(&e, ms)) {
+        router_.SetLetterbox(drawer_->letterbox());
+        HandleEvent(e);
+    }
+    return PumpEvents();
+}
+
+bool GameWindow::TakeInput() { return std::exchange(input_, false); }
+bool GameWindow::TakeRedraw() { return std::exchange(redraw_, false); }
+
+double GameWindow::displayRate() const {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0.0;
+    return mode.refresh_rate;
+}
+
+bool GameWindow::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
+
+void GameWindow::HandleWindowEvent(const SDL_WindowEvent& e) {
+    switch (e.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            // The picture is drawn again at the window's size as it is now.
+            redraw_ = true;
+            input_ = true;
+            router_.SetLetterbox(drawer_->letterbox());
+            break;
+        default: break;
+    }
+}
+
+void GameWindow::ToggleFullscreen() {
+    if (!fullscreen()) {
+        SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else {
+        SDL_SetWindowFullscreen(window_, 0);
+        // Without a window manager nobody gives the window its old shape back.
+        SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+    }
+    redraw_ = true;
+    router_.SetLetterbox(drawer_->letterbox());
+}
+
 void GameWindow::ApplySleepSetting() {
     if (sleepSetting_ == engine::Application::sleepTimeout) return;
     sleepSetting_ = engine::Application::sleepTimeout;
@@ -186,12 +254,25 @@ void GameWindow::ApplySleepSetting() {
     else SDL_EnableScreenSaver();
 }
 
-void GameWindow::Frame(double seconds, bool present) {
+void GameWindow::Step(double seconds) {
+    // The sound device waits until the first frame is on the screen.
+    if (presented_ && !sound_->opened()) sound_->Open();
     engine::Engine::Get().Step(seconds);
     ApplySleepSetting();
     sound_->Update(held && held());
+}
+
+void GameWindow::Present() {
     drawer_->Draw();
-    if (present) SDL_RenderPresent(renderer_);
+    SDL_RenderPresent(renderer_);
+    presented_ = true;
+    if (std::getenv("DRESSUP_TRACE_PRESENT")) std::fprintf(stderr, "present %.3f\n", SDL_GetTicks() / 1000.0);
+}
+
+void GameWindow::Frame(double seconds, bool present) {
+    Step(seconds);
+    if (present) Present();
+    else drawer_->Draw();
 }
 
 bool GameWindow::Screenshot(const std::string& file, std::string& error) {

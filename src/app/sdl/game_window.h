@@ -33,11 +33,25 @@ public:
 
     // Handles pending events; false once the player closed the window or the game quit.
     bool PumpEvents();
-    // One step of the game of `seconds`, then the frame drawn (and shown when `present`).
+    // Waits up to `seconds` for an event (without spinning), then handles the pending ones.
+    bool WaitEvents(double seconds);
+    // Whether the player did anything (pressed, typed, resized) since the last call.
+    bool TakeInput();
+    // Whether the window's picture was lost or changed shape since the last call, so that the
+    // next frame must be drawn whatever the game shows.
+    bool TakeRedraw();
+    // One step of the game of `seconds`, with sound and device settings.
+    void Step(double seconds);
+    // Draws the current frame and shows it.
+    void Present();
+    // A step, then the frame drawn (and shown when `present`).
     void Frame(double seconds, bool present = true);
     // Draws the current frame and writes it as a PNG.
     bool Screenshot(const std::string& file, std::string& error);
     bool vsync() const { return vsync_; }
+    // The screen's refresh rate, 0 when SDL does not know it.
+    double displayRate() const;
+    bool fullscreen() const;
 
     FrameDrawer& drawer() { return *drawer_; }
     SDL_Window* window() const { return window_; }
@@ -49,6 +63,8 @@ private:
     GameWindow() = default;
     void HandleEvent(const SDL_Event& e);
     void HandleKey(const SDL_KeyboardEvent& key);
+    void HandleWindowEvent(const SDL_WindowEvent& e);
+    void ToggleFullscreen();
     // A press begins (mouse or finger): text boxes take the keyboard, everything else goes on.
     void PressAt(glm::vec2 pixel);
     glm::vec2 MousePixel(int x, int y) const;
@@ -65,6 +81,12 @@ private:
     bool fingerDown_ = false;
     bool vsync_ = false;
     bool open_ = true;
+    bool input_ = false;
+    bool redraw_ = true;
+    bool presented_ = false;
+    // The windowed size to come back to from fullscreen.
+    int windowedWidth_ = kStartWidth;
+    int windowedHeight_ = kStartHeight;
     int sleepSetting_ = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/log.h"
 
@@ -13,7 +14,13 @@ constexpr int kRate = 22050;
 int mixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 }  // namespace
 
-SoundPlayer::SoundPlayer(std::string soundFolder) : folder_(std::move(soundFolder)) {
+SoundPlayer::SoundPlayer(std::string soundFolder, bool openNow) : folder_(std::move(soundFolder)) {
+    if (openNow) Open();
+}
+
+void SoundPlayer::Open() {
+    if (tried_) return;
+    tried_ = true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         engine::Log::Info(std::string("No sound: ") + SDL_GetError());
         return;
@@ -28,6 +35,9 @@ SoundPlayer::SoundPlayer(std::string soundFolder) : folder_(std::move(soundFolde
     }
     open_ = true;
     Mix_AllocateChannels(kChannels);
+    // What was played while the device was closed, from sources still there.
+    for (const Asked& a : std::exchange(asked_, {}))
+        if (const engine::AudioSource* source = a.source.get()) OnPlay(*source, a.clip);
 }
 
 SoundPlayer::~SoundPlayer() {
@@ -51,6 +61,12 @@ Mix_Chunk* SoundPlayer::Clip(const std::string& name) {
 }
 
 void SoundPlayer::OnPlay(const engine::AudioSource& source, const std::string& clip) {
+    if (!tried_) {
+        // A source's own clip started again replaces its earlier start.
+        if (clip == source.clip) std::erase_if(asked_, [&](const Asked& a) { return a.source.get() == &source && a.clip == clip; });
+        asked_.push_back({&source, clip});
+        return;
+    }
     if (!open_) return;
     const bool owned = clip == source.clip;
     if (owned) OnStop(source);
@@ -65,6 +81,10 @@ void SoundPlayer::OnPlay(const engine::AudioSource& source, const std::string& c
 }
 
 void SoundPlayer::OnStop(const engine::AudioSource& source) {
+    if (!tried_) {
+        std::erase_if(asked_, [&](const Asked& a) { return a.source.get() == &source && a.clip == source.clip; });
+        return;
+    }
     if (!open_) return;
     std::erase_if(voices_, [&](const Voice& v) {
         if (!v.owned || v.source.get() != &source) return false;

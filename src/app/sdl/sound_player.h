@@ -1,7 +1,9 @@
 #pragma once
 // The game's ear: plays what the audio sources play (assets/sounds/<clip>.wav) through
 // SDL_mixer, keeps each source's volume and mute, and follows the global pause and master
-// volume. Without an audio device it stays silent and the game goes on as before.
+// volume. Without an audio device it stays silent and the game goes on as before. The device
+// opens when asked (after the window's first frame): what was played before then starts once
+// it is open.
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -16,8 +18,12 @@ namespace app {
 
 class SoundPlayer : public engine::AudioSource::Sink {
 public:
-    explicit SoundPlayer(std::string soundFolder);
+    // With `openNow` false the device waits for Open.
+    explicit SoundPlayer(std::string soundFolder, bool openNow = true);
     ~SoundPlayer() override;
+    // Opens the audio device (once) and plays what was asked for before.
+    void Open();
+    bool opened() const { return tried_; }
     SoundPlayer(const SoundPlayer&) = delete;
     SoundPlayer& operator=(const SoundPlayer&) = delete;
 
@@ -36,8 +42,15 @@ private:
     };
     Mix_Chunk* Clip(const std::string& name);
 
+    struct Asked {
+        engine::Ref<const engine::AudioSource> source;
+        std::string clip;
+    };
+
     std::string folder_;
+    bool tried_ = false;
     bool open_ = false;
+    std::vector<Asked> asked_;
     bool paused_ = false;
     std::unordered_map<std::string, Mix_Chunk*> clips_;
     std::vector<Voice> voices_;

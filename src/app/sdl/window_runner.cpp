@@ -1,23 +1,71 @@
-// The windowed run: the frame loop on measured time, or a script played in the window.
+// The windowed run: the game paced on its own clock and drawn when what it shows changes, or
+// a script played in the window at the same pace.
 #include <cstdio>
 
 #include "app/advert_cover.h"
 #include "app/frame_clock.h"
+#include "app/frame_pacer.h"
 #include "app/game_runner.h"
 #include "app/sdl/game_window.h"
 #include "app/sdl/sdl_device_services.h"
 #include "platform/application.h"
+<<<<<<< HEAD
 #include "platform/printable_text.h"
+=======
+#include "platform/drawn_state.h"
+>>>>>>> 88777ce (The window steps the game on its own clock capped at the display's rate, draws only when what it shows changed, waits for input between steps, and opens the sound device after the first frame is shown)
 
 namespace app {
 namespace {
-// A script in the window: fixed frames, each drawn and shown.
+double now() {
+    static const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    return static_cast<double>(SDL_GetPerformanceCounter()) / frequency;
+}
+
+// One paced turn of the window's loop: waits (for input or the step's time), then steps the
+// game by `seconds` (or the measured time when negative) and draws when there is something
+// new to show. False when the window closed; `stepped` says whether a step ran.
+class PacedLoop {
+public:
+    PacedLoop(GameWindow& window, int fps) : window_(window), pacer_(fps, window.displayRate()) {
+        // The start counts as the player's: the screen rests only after a while of nothing.
+        pacer_.InputAt(now());
+    }
+
+    bool Turn(double seconds, bool& stepped) {
+        stepped = false;
+        if (!window_.WaitEvents(pacer_.WaitSeconds(now()))) return false;
+        const double t = now();
+        if (window_.TakeInput()) pacer_.InputAt(t);
+        // Woken by input before the step is due: the step keeps its time.
+        if (pacer_.WaitSeconds(t) > 0.0) return true;
+        const double measured = clock_.Tick(t);
+        window_.Step(seconds < 0.0 ? measured : seconds);
+        pacer_.Stepped(t);
+        stepped = true;
+        // The advert's cover counts down by itself, over a game held still.
+        const bool forced = window_.TakeRedraw() || AdvertShowing();
+        if (pacer_.ShouldDraw(shown_.Look(), t, forced)) window_.Present();
+        return true;
+    }
+
+private:
+    GameWindow& window_;
+    FramePacer pacer_;
+    FrameClock clock_;
+    engine::DrawnState shown_;
+};
+
+// A script in the window: fixed frames at the window's pace, each step drawn when it changed
+// something.
 class WindowScriptHost : public engine::ScriptHost {
 public:
-    WindowScriptHost(GameWindow& window, int fps) : window_(window), fps_(fps) {}
+    WindowScriptHost(GameWindow& window, int fps) : window_(window), loop_(window, fps), fps_(fps) {}
     void RunFrames(long count) override {
-        for (long i = 0; i < count && window_.PumpEvents(); ++i) {
-            window_.Frame(1.0 / fps_);
+        bool stepped = false;
+        for (long i = 0; i < count && loop_.Turn(1.0 / fps_, stepped);) {
+            if (!stepped) continue;
+            ++i;
             CloseAdvertWhenDone();
         }
     }
@@ -26,25 +74,14 @@ public:
 
 private:
     GameWindow& window_;
+    PacedLoop loop_;
     int fps_;
 };
 
 void play(GameWindow& window, int fps) {
-    FrameClock clock;
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    const auto now = [&] { return static_cast<double>(SDL_GetPerformanceCounter()) / frequency; };
-    clock.Tick(now());
-    // The first frame is drawn at once; later ones take the time measured since the last.
-    double elapsed = 0.0;
-    while (window.PumpEvents()) {
-        const double started = now();
-        window.Frame(elapsed);
-        if (!window.vsync()) {
-            // Without a synchronised screen the loop would spin: keep to the frame rate.
-            const double spare = 1.0 / fps - (now() - started);
-            if (spare > 0.001) SDL_Delay(static_cast<Uint32>(spare * 1000.0));
-        }
-        elapsed = clock.Tick(now());
+    PacedLoop loop(window, fps);
+    bool stepped = false;
+    while (loop.Turn(-1.0, stepped)) {
     }
 }
 }  // namespace
