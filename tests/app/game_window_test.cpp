@@ -91,5 +91,27 @@ TEST_F(GameWindowTest, EscapeIsTheBackControlOfTheScreen) {
     EXPECT_EQ(back, 1);
 }
 
+TEST_F(GameWindowTest, F11FillsTheDesktopAndASecondF11BringsTheWindowBack) {
+    SDL_Rect desktop{};
+    SDL_GetDisplayBounds(0, &desktop);
+    const auto outputSize = [&] {
+        window->PumpEvents();
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(SDL_GetRenderer(window->window()), &w, &h);
+        return glm::ivec2(w, h);
+    };
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        Key(SDLK_F11);
+        EXPECT_TRUE(window->fullscreen());
+        EXPECT_EQ(outputSize(), glm::ivec2(desktop.w, desktop.h));
+        // The letterbox follows the size the window has now.
+        EXPECT_EQ(window->pointer().letterbox().viewport().h, static_cast<float>(desktop.h));
+        Key(SDLK_F11);
+        EXPECT_FALSE(window->fullscreen());
+        EXPECT_EQ(outputSize(), glm::ivec2(540, 960));
+    }
+}
+
 }  // namespace
 #endif

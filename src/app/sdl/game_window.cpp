@@ -1,5 +1,6 @@
 #include "app/sdl/game_window.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -7,6 +8,7 @@
 
 #include "app/advert_cover.h"
 #include "app/asset_folder.h"
+#include "app/sdl/window_manager_probe.h"
 #include "platform/application.h"
 #include "platform/engine.h"
 #include "platform/focus.h"
@@ -215,7 +217,6 @@ double GameWindow::displayRate() const {
     return mode.refresh_rate;
 }
 
-bool GameWindow::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
 
 void GameWindow::HandleWindowEvent(const SDL_WindowEvent& e) {
     switch (e.event) {
@@ -235,13 +236,28 @@ void GameWindow::HandleWindowEvent(const SDL_WindowEvent& e) {
 }
 
 void GameWindow::ToggleFullscreen() {
-    if (!fullscreen()) {
-        SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
-        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (!fullscreen_) {
+        SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        selfSized_ = !HasWindowManager(window_);
+        if (selfSized_) {
+            // Nobody would carry out the fullscreen request: the window takes the whole
+            // desktop itself, without its frame.
+            SDL_Rect desktop{0, 0, windowed_.w, windowed_.h};
+            SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &desktop);
+            SDL_SetWindowBordered(window_, SDL_FALSE);
+            SDL_SetWindowPosition(window_, desktop.x, desktop.y);
+            SDL_SetWindowSize(window_, desktop.w, desktop.h);
+        } else {
+            SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        }
+        fullscreen_ = true;
     } else {
-        SDL_SetWindowFullscreen(window_, 0);
-        // Without a window manager nobody gives the window its old shape back.
-        SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+        if (!selfSized_) SDL_SetWindowFullscreen(window_, 0);
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+        fullscreen_ = false;
     }
     redraw_ = true;
     router_.SetLetterbox(drawer_->letterbox());

@@ -51,7 +51,7 @@ public:
     bool vsync() const { return vsync_; }
     // The screen's refresh rate, 0 when SDL does not know it.
     double displayRate() const;
-    bool fullscreen() const;
+    bool fullscreen() const { return fullscreen_; }
 
     FrameDrawer& drawer() { return *drawer_; }
     SDL_Window* window() const { return window_; }
@@ -84,9 +84,11 @@ private:
     bool input_ = false;
     bool redraw_ = true;
     bool presented_ = false;
-    // The windowed size to come back to from fullscreen.
-    int windowedWidth_ = kStartWidth;
-    int windowedHeight_ = kStartHeight;
+    bool fullscreen_ = false;
+    // Fullscreen made by the window itself, for want of a window manager.
+    bool selfSized_ = false;
+    // The windowed place and size to come back to from fullscreen.
+    SDL_Rect windowed_{0, 0, kStartWidth, kStartHeight};
     int sleepSetting_ = 0;
 };
 
