@@ -3,38 +3,21 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <unistd.h>
 
 #include "core/nvo_save_load.h"
 #include "core/save_data.h"
+#include "fuzz_folder.h"
 #include "platform/application.h"
 #include "platform/log.h"
 
 namespace {
 namespace fs = std::filesystem;
-
-const fs::path& folder() {
-    static const fs::path dir = [] {
-        fs::path d = fs::temp_directory_path() / ("dressup-fuzz-" + std::to_string(::getpid()));
-        fs::remove_all(d);
-        fs::create_directories(d);
-        engine::Application::SetPersistentDataPath(d.string());
-        return d;
-    }();
-    return dir;
-}
-
-std::string read(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using fuzzing::Read;
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const fs::path dir = folder();
+    const fs::path dir = fuzzing::DataFolder("dressup-fuzz-");
     for (const auto& e : fs::directory_iterator(dir)) fs::remove(e.path());
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     std::ofstream(dir / "SavedGame.json", std::ios::binary) << bytes;
@@ -46,10 +29,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The original bytes are still somewhere: in the save file (it loaded) or kept aside.
     bool kept = false;
-    for (const auto& e : fs::directory_iterator(dir)) kept = kept || read(e.path()) == bytes;
+    for (const auto& e : fs::directory_iterator(dir)) kept = kept || Read(e.path()) == bytes;
     const bool broken = fs::exists(dir / "SavedGame.json.broken-1");
     if (!kept && !broken) __builtin_trap();
-    if (broken && read(dir / "SavedGame.json.broken-1") != bytes) __builtin_trap();
+    if (broken && Read(dir / "SavedGame.json.broken-1") != bytes) __builtin_trap();
     // And there is a save file again, readable by the game.
     if (!fs::exists(dir / "SavedGame.json")) __builtin_trap();
     return 0;

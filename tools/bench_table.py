@@ -40,6 +40,14 @@ FIGURES = [
      "extra_MB", "MB", "<= 30 MB", lambda v: v <= 30, None),
     ("drawn frame of the lehnga look, 1080 x 1920", "bench_app_frame", "BM_LehngaDrawnFrame", "time", "ms", "< 4 ms",
      lambda v: v < 4, None),
+    ("photo of the look, 1080 x 1920, drawn, packed and written", "bench_photo", "BM_PhotoTaken", "time", "ms",
+     "<= 30 ms", lambda v: v <= 30, ("bench_photo", "BM_ScreenDrawnOffscreen", "time")),
+    ("dice in the lehnga look", "bench_studio_tools", "BM_Randomise", "time", "us", "<= 1000 us",
+     lambda v: v <= 1000, ("bench_studio_tools", "BM_GameFrame", "time")),
+    ("undo in the lehnga look", "bench_studio_tools", "BM_Undo", "time", "us", "<= 1000 us",
+     lambda v: v <= 1000, ("bench_studio_tools", "BM_GameFrame", "time")),
+    ("wardrobe with six thumbnails opened and drawn", "bench_studio_tools", "BM_WardrobeOpenedAndDrawn", "time", "ms",
+     "<= 16 ms", lambda v: v <= 16, ("bench_studio_tools", "BM_StudioFrameDrawn", "time")),
 ]
 
 UNIT_SCALE = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}  # to microseconds

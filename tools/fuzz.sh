@@ -9,8 +9,8 @@ tools/setup.sh
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DDRESSUP_FUZZ=ON -DDRESSUP_APP=OFF -DDRESSUP_TESTS=OFF -DDRESSUP_BENCH=OFF \
   -DDRESSUP_SANITIZE=address,undefined >/dev/null
-cmake --build build/fuzz --target fuzz_save_load fuzz_script -j "$(nproc)"
-for target in save_load script; do
+cmake --build build/fuzz --target fuzz_save_load fuzz_script fuzz_outfits -j "$(nproc)"
+for target in save_load script outfits; do
   seeds="fuzz/corpus/${target%_load}"
   work="build/fuzz/corpus-$target"
   mkdir -p "$work"

@@ -15,7 +15,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from art import framework, model, scenes, ui  # noqa: E402
+from art import framework, model, scenes, studio_tools, ui  # noqa: E402
 from art.palette import GEMS, HAIR, LOOKS, MAKEUP, METAL, SKIN, accent, garment  # noqa: E402
 from art.patterns import PATTERNS  # noqa: E402
 from art.svg import doc, group, hsl, rect  # noqa: E402
@@ -171,6 +171,8 @@ def picture(name):
     """The SVG text of a picture name."""
     if name in UI:
         return UI[name]()
+    if name in studio_tools.PICTURES:
+        return studio_tools.PICTURES[name]()
     m = LOOK_ITEM.fullmatch(name)
     if m and m.group(1) in LOOKS:
         text = item(m.group(1), m.group(2), int(m.group(3)) - 1)

@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """Takes the README's screenshots with the game's own screenshot command: the main menu, a
-look scene mid-dressing, the judging stage and the level-complete panel, played headless
-(no display needed) into docs/.
+look scene mid-dressing, the judging stage, the level-complete panel and the wardrobe, and a
+photo taken with the studio's camera, played headless (no display needed) into docs/.
 
     tools/make_screenshots.py [--game build/release/dressup] [--out docs]
 """
 import argparse
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -58,6 +59,29 @@ wait 23
 screenshot {out}/screenshot_level_complete.png
 """
 
+# The lehnga studio: three outfits rolled by the dice and kept in the wardrobe, a photo of a
+# fourth, and the wardrobe open on the second.
+STUDIO = """
+wait 8
+tap LetsStartBtn
+wait 3
+""" + "".join(f"""tap Randomise
+wait 0.3
+tap OpenWardrobe
+type outfitSlots{slot}.nameField {name}
+tap outfitSlots{slot}.saveBtn
+tap CloseWardrobe
+""" for slot, name in enumerate(["Wedding day", "Sangeet night", "Mehndi"])) + """
+tap Randomise
+wait 1
+tap TakePhoto
+wait 3.5
+tap OpenWardrobe
+tap outfitSlots1.wearBtn
+wait 0.3
+screenshot {out}/screenshot_wardrobe.png
+"""
+
 
 def find_game():
     build = os.path.join(ROOT, "build")
@@ -68,7 +92,7 @@ def find_game():
     return max(games, key=os.path.getmtime)
 
 
-def play(game, scene, script, out):
+def play(game, scene, script, out, keep_photo=None):
     with tempfile.TemporaryDirectory() as data:
         path = os.path.join(data, "play.txt")
         with open(path, "w") as f:
@@ -79,6 +103,12 @@ def play(game, scene, script, out):
         result = subprocess.run(args, capture_output=True, text=True)
         if result.returncode != 0:
             sys.exit(f"make_screenshots: the game stopped: {result.stderr.strip()}")
+        if keep_photo:
+            pictures = os.path.join(data, "save", "Pictures")
+            photos = sorted(os.listdir(pictures)) if os.path.isdir(pictures) else []
+            if not photos:
+                sys.exit("make_screenshots: the studio's camera took no photo")
+            shutil.copyfile(os.path.join(pictures, photos[0]), keep_photo)
 
 
 def main():
@@ -91,7 +121,8 @@ def main():
     game = args.game or find_game()
     play(game, None, MENU, out)
     play(game, "IndianLehngaLook", LOOK, out)
-    print(f"make_screenshots: four screenshots in {out}")
+    play(game, "IndianLehngaLook", STUDIO, out, keep_photo=os.path.join(out, "screenshot_photo.png"))
+    print(f"make_screenshots: six screenshots in {out}")
 
 
 if __name__ == "__main__":

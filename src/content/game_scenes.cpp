@@ -7,6 +7,7 @@
 #include "content/look_scenes.h"
 #include "content/menu_scenes.h"
 #include "content/outbound_addresses.h"
+#include "content/studio_tools_art.h"
 
 namespace content {
 namespace {
@@ -38,6 +39,7 @@ std::vector<std::string> GameSpriteNames() {
     add(LookSpriteNames(SareeLookContent()));
     add(LookSpriteNames(LehngaLookContent()));
     add(LookSpriteNames(ModernLookContent()));
+    add(StudioArtNames());
     std::sort(names.begin(), names.end());
     names.erase(std::unique(names.begin(), names.end()), names.end());
     return names;

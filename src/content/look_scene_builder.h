@@ -17,6 +17,7 @@
 #include "content/look_art_layout.h"
 #include "content/look_content.h"
 #include "content/menu_scenes.h"
+#include "content/studio_tools_builder.h"
 #include "motion/coins_adder.h"
 #include "motion/mrs_manager.h"
 #include "motion/scale_ping_pong.h"
@@ -48,6 +49,7 @@ public:
         ui().notEnoughPanel = &MessagePanel(root, "notEnoughPanel", "Not enough coins", "CloseNotEnoughPanel");
         ui().videoNotAvalible =
             &MessagePanel(root, "videoNotAvalible", "No video available right now", "CloseVideoNotAvalible");
+        BuildStudioTools({*look_, root, *ui().aLLScrollers, *ui().LevelComplete, look_->CharactorMover->gameObject()});
         engine::GameObject& notice = Screen(root, "AdPenl", Pic(Art::AdvertNotice)).gameObject();
         Label(notice, "Notice", {0.0f, 0.0f}, {800.0f, 200.0f}, "An advert is coming up", 56);
         notice.SetActive(false);

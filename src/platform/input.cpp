@@ -61,6 +61,11 @@ public:
         PressHold& hold = *pointer.hold;
         if (!hold.isActiveAndEnabled()) return;
         if (Time::unscaledTime + Time::kEpsilon < pointer.downAt + hold.holdSeconds) return;
+        if (hold.holdable && !hold.holdable()) {
+            // Not to be held: the press stays a tap, and is not asked again.
+            pointer.hold = nullptr;
+            return;
+        }
         pointer.holding = true;
         hold.onHoldStart.ForEachListener([&](const auto& fn) { Engine::Guard(&hold, "hold", fn); });
     }

@@ -3,6 +3,8 @@
 // (real frame time) starts a hold: `onHoldStart` runs while the finger is still down, and
 // the release runs `onHoldEnd` instead of a click. A press that moves far enough to scroll
 // is a drag before that, and a shorter press is a tap, which clicks the button as before.
+#include <functional>
+
 #include "platform/behaviour.h"
 #include "platform/event.h"
 
@@ -13,6 +15,8 @@ public:
     PressHold() { NoUpdateCalls(); }
     static constexpr float kDefaultHoldSeconds = 0.4f;
     float holdSeconds = kDefaultHoldSeconds;
+    // Asked when the time is up; a press it turns down stays a tap. Unset: always held.
+    std::function<bool()> holdable;
     Event<> onHoldStart;
     Event<> onHoldEnd;
 };

@@ -31,10 +31,11 @@
 #include "studio/look_bindings.h"
 #include "studio/look_table.h"
 #include "studio/reward_type.h"
+#include "studio/studio_look.h"
 
 class MyAdsManager;
 
-class LookSceneCore : public engine::Behaviour, public CrossPromotionButtons {
+class LookSceneCore : public engine::Behaviour, public CrossPromotionButtons, public StudioLook {
 public:
     using RewardType = ::RewardType;
 
@@ -167,6 +168,13 @@ public:
     // The look's bindings, made on first use.
     const LookBindings& bindings() const;
 
+    // The studio tools' view of the look (studio/look_scene_studio.cpp).
+    std::string StudioLookName() const override;
+    const std::vector<StudioCategory>& StudioCategories() override;
+    void PutOnItem(int category, int position) override;
+    void AfterStudioChange() override;
+    std::vector<engine::Ref<engine::GameObject>> PhotoSubjects() override;
+
 private:
     LookUiElements& ui() const { return *bindings().ui; }
     LookOpponent& opponentRecord() const { return *bindings().opponent; }
@@ -187,4 +195,5 @@ private:
     mutable std::optional<LookBindings> bindings_;
     engine::Ref<MyAdsManager> rewardSource;
     engine::ListenerId rewardListener = 0;
+    std::vector<StudioCategory> studioCategories_;
 };

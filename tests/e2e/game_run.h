@@ -25,6 +25,8 @@ inline engine::Json ReadJson(const std::filesystem::path& file) {
 struct GameRun {
     std::filesystem::path folder;
     int exitCode = -1;
+    // The scene the run starts in (--scene); empty: the first of the build.
+    std::string scene;
 
     std::filesystem::path dataDir() const { return folder / "data"; }
     std::string DumpPath(const std::string& name) const { return (folder / (name + ".json")).string(); }
@@ -37,6 +39,7 @@ struct GameRun {
         std::ofstream(scriptFile) << script;
         std::vector<std::string> args = {DRESSUP_BINARY, "--headless",       "--data-dir", dataDir().string(),
                                          "--seed",       std::to_string(seed), "--script", scriptFile};
+        if (!scene.empty()) args.insert(args.end(), {"--scene", scene});
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);

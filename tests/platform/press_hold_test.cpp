@@ -106,6 +106,22 @@ TEST_F(PressHoldTest, ButtonWithoutAHoldStillClicksAfterALongPress) {
     EXPECT_EQ(plain, 1);
 }
 
+TEST_F(PressHoldTest, HoldTurnedDownWhenItsTimeIsUpStaysATap) {
+    bool holdable = false;
+    engine::FindByPath("Item1")->GetComponent<engine::PressHold>()->holdable = [&] { return holdable; };
+    Input::PointerDown({100, 0});
+    Frames(60);
+    holdable = true;  // asked once, when the time was up
+    Frames(60);
+    EXPECT_TRUE(Input::PointerUp({100, 0}));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(holds + releases, 0);
+    Input::PointerDown({100, 0});
+    Frames(24);
+    Input::PointerUp({100, 0});
+    EXPECT_EQ(holds, 1);
+}
+
 TEST_F(PressHoldTest, ScriptHoldKeepsTheFingerDownForItsSeconds) {
     struct Case {
         const char* line;

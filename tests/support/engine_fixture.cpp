@@ -10,6 +10,7 @@
 #include "platform/main_thread.h"
 #include "platform/photo.h"
 #include "platform/prefs.h"
+#include "platform/shortcut_keys.h"
 #include "platform/time.h"
 
 namespace testsupport {
@@ -23,6 +24,7 @@ void ResetEngine() {
     engine::Focus::Reset();
     engine::Application::Reset();
     engine::Photo::Reset();
+    engine::Shortcuts::Reset();
     engine::Time::Reset();
     engine::Random::InitState(1);
     engine::MainThread::BindToCurrentThread();

@@ -14,6 +14,7 @@
 #include "platform/focus.h"
 #include "platform/input.h"
 #include "platform/printable_text.h"
+#include "platform/shortcut_keys.h"
 
 namespace app {
 namespace {
@@ -187,6 +188,13 @@ void GameWindow::HandleKey(const SDL_KeyboardEvent& key) {
     // The back key closes a full-screen advert first, as on a phone (the focus's cover).
     if (nav_.HandleKey(key)) return;
     if (key.repeat) return;
+    if (k >= SDLK_a && k <= SDLK_z) {
+        const auto mod = SDL_GetModState();
+        if (const auto shortcut = engine::Shortcuts::Of(static_cast<char>(k), mod & KMOD_CTRL, mod & KMOD_SHIFT)) {
+            engine::Shortcuts::Press(*shortcut);
+            return;
+        }
+    }
     if (k == SDLK_F11) ToggleFullscreen();
 }
 

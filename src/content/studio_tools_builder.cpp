@@ -1,0 +1,154 @@
+#include "content/studio_tools_builder.h"
+
+#include "content/content_builder.h"
+#include "content/game_art.h"
+#include "content/studio_tools_art.h"
+#include "platform/input_field.h"
+#include "platform/press_hold.h"
+#include "studio/item_info.h"
+
+namespace content {
+namespace {
+constexpr float kToolX = 455.0f;
+constexpr float kToolSize = 130.0f;
+constexpr float kToolPitch = 145.0f;
+constexpr float kToolTop = 520.0f;
+constexpr glm::vec2 kSlotSize{480.0f, 420.0f};
+constexpr float kSlotThumbnailScale = 0.165f;
+constexpr float kNoticeThumbnailScale = 0.11f;
+
+// A small copy of the model on her backdrop, in the model's full-figure place.
+OutfitThumbnail Thumbnail(engine::GameObject& parent, const std::string& name, glm::vec2 at, float scale,
+                          const StudioToolsPlaces& places, const engine::Sprite& backdrop) {
+    OutfitThumbnail t;
+    engine::GameObject& root = Group(parent, name, at);
+    root.transform.localScale = {scale, scale, 1.0f};
+    t.root = &root;
+    t.backdrop = &Picture(root, "backdrop", {0.0f, 0.0f}, kCanvasSize, backdrop);
+    // The model drawn where the screen shows her, her depth turned into a scale.
+    const glm::vec3 world = places.model.transform.position();
+    const float depth = engine::DepthFactor(world.z);
+    engine::GameObject& model = Group(root, "model", glm::vec2(world.x, world.y) * depth);
+    model.transform.localScale = {depth, depth, 1.0f};
+    int layer = 0;
+    for (int i = 0; i < places.model.childCount(); ++i) {
+        engine::GameObject& part = *places.model.GetChild(i);
+        const auto* image = part.GetComponent<engine::Image>();
+        if (!image) continue;
+        const bool body = i == 0;
+        auto& copy = Picture(model, body ? "body" : "layers" + std::to_string(layer), {part.transform.localPosition.x,
+                             part.transform.localPosition.y}, image->size, image->sprite);
+        copy.gameObject().SetActive(part.activeSelf());
+        if (!body) {
+            t.layers.push_back(&copy);
+            ++layer;
+        }
+    }
+    return t;
+}
+
+engine::Button& Tool(engine::GameObject& parent, const std::string& name, int row, StudioArt art,
+                     std::function<void()> action, const engine::Object* owner) {
+    return PressButton(parent, name, {kToolX, kToolTop - kToolPitch * static_cast<float>(row)}, {kToolSize, kToolSize},
+                       StudioPic(art), std::move(action), owner);
+}
+
+engine::Button& SlotButton(engine::GameObject& slot, const std::string& name, glm::vec2 at, const std::string& caption,
+                           bool clear, std::function<void()> action, const engine::Object* owner) {
+    auto& button = PressButton(slot, name, at, {125.0f, 80.0f}, StudioPic(clear ? StudioArt::SlotClearButton : StudioArt::SlotButton),
+                               std::move(action), owner, caption);
+    button.gameObject().GetComponent<engine::Text>()->fontSize = 27;
+    return button;
+}
+
+void BuildTryOnMarker(engine::GameObject& root, StudioTools& tools) {
+    engine::GameObject& marker = Picture(root, "tryOnMarker", {190.0f, 470.0f}, {360.0f, 108.0f},
+                                         StudioPic(StudioArt::TryOnTag)).gameObject();
+    Label(marker, "TryOnText", {10.0f, 18.0f}, {300.0f, 50.0f}, "Trying on", 38).bold = true;
+    engine::GameObject& price = Picture(marker, "tryOnCoinBadge", {30.0f, -28.0f}, {170.0f, 48.0f}, Pic(Art::PriceBadge)).gameObject();
+    tools.tryOnPrice = &Label(price, "tryOnPrice", {18.0f, 0.0f}, {120.0f, 44.0f}, "", 30);
+    tools.tryOnCoinBadge = &price;
+    tools.tryOnVideoBadge = &Picture(marker, "tryOnVideoBadge", {30.0f, -28.0f}, {56.0f, 56.0f}, Pic(Art::VideoBadge)).gameObject();
+    tools.tryOnMarker = &marker;
+    marker.SetActive(false);
+}
+
+void BuildPhotoNotice(engine::GameObject& root, StudioTools& tools, const StudioToolsPlaces& places,
+                      const engine::Sprite& backdrop) {
+    engine::GameObject& notice = Picture(root, "photoNotice", {0.0f, -250.0f}, {900.0f, 300.0f}, StudioPic(StudioArt::Notice)).gameObject();
+    tools.photoThumbnail = Thumbnail(notice, "photoThumbnail", {-340.0f, 0.0f}, kNoticeThumbnailScale, places, backdrop);
+    tools.photoNoticeText = &Label(notice, "photoNoticeText", {90.0f, 0.0f}, {660.0f, 240.0f}, "", 34);
+    tools.photoNotice = &notice;
+    notice.SetActive(false);
+}
+
+void BuildWardrobe(engine::GameObject& root, StudioTools& tools, const StudioToolsPlaces& places,
+                   const engine::Sprite& backdrop) {
+    // Over the whole screen and paint all over: nothing under it is drawn while it is open.
+    engine::GameObject& panel = Screen(root, "wardrobePanel", StudioPic(StudioArt::WardrobePanel)).gameObject();
+    tools.wardrobePanel = &panel;
+    Label(panel, "WardrobeTitle", {0.0f, 730.0f}, {700.0f, 100.0f}, "Wardrobe", 64).bold = true;
+    PressButton(panel, "CloseWardrobe", {430.0f, 730.0f}, {110.0f, 110.0f}, StudioPic(StudioArt::Close),
+                [t = &tools] { t->CloseWardrobe(); }, &tools);
+    tools.wardrobeMessage = &Label(panel, "wardrobeMessage", {0.0f, -800.0f}, {980.0f, 70.0f}, "", 34);
+    for (int i = 0; i < OutfitBook::kSlots; ++i) {
+        const std::string field = "outfitSlots" + std::to_string(i) + ".";
+        const glm::vec2 at{i % 2 == 0 ? -245.0f : 245.0f, 400.0f - 440.0f * static_cast<float>(i / 2)};
+        engine::GameObject& slot = Picture(panel, "OutfitSlot" + std::to_string(i), at, kSlotSize, StudioPic(StudioArt::OutfitSlot)).gameObject();
+        OutfitSlotUi ui;
+        // Under the thumbnail: a faint hanger that an empty slot shows.
+        Picture(slot, field + "emptyMark", {-140.0f, 0.0f}, {130.0f, 130.0f}, StudioPic(StudioArt::Wardrobe)).color.a = 0.3f;
+        ui.thumbnail = Thumbnail(slot, field + "thumbnail", {-140.0f, 0.0f}, kSlotThumbnailScale, places, backdrop);
+        ui.slotName = &Label(slot, field + "slotName", {100.0f, 150.0f}, {260.0f, 60.0f}, "Empty slot", 36);
+        ui.slotName->color = engine::Color{0.35f, 0.1f, 0.3f, 1.0f};
+        engine::Image& face = Picture(slot, field + "nameField", {100.0f, 70.0f}, {260.0f, 76.0f}, Pic(Art::CoinBar), true);
+        auto& input = face.gameObject().AddComponent<engine::InputField>();
+        input.size = face.size;
+        input.characterLimit = 16;
+        input.textComponent = &Label(face.gameObject(), "typedName", {0.0f, 0.0f}, {240.0f, 64.0f}, "", 32);
+        input.placeholder = &Label(face.gameObject(), "namePlaceholder", {0.0f, 0.0f}, {240.0f, 64.0f}, "Type a name", 30);
+        ui.nameField = &input;
+        StudioTools* t = &tools;
+        ui.saveBtn = &SlotButton(slot, field + "saveBtn", {35.0f, -40.0f}, "Save", false, [t, i] { t->SaveOutfit(i); }, &tools);
+        ui.wearBtn = &SlotButton(slot, field + "wearBtn", {165.0f, -40.0f}, "Wear", false, [t, i] { t->WearOutfit(i); }, &tools);
+        ui.renameBtn = &SlotButton(slot, field + "renameBtn", {35.0f, -140.0f}, "Rename", false, [t, i] { t->RenameOutfit(i); }, &tools);
+        ui.clearBtn = &SlotButton(slot, field + "clearBtn", {165.0f, -140.0f}, "Clear", true, [t, i] { t->ClearOutfit(i); }, &tools);
+        tools.outfitSlots.push_back(std::move(ui));
+    }
+    panel.SetActive(false);
+}
+
+// Every item button of the strips tells a long press from a tap.
+void AddPressHolds(engine::GameObject& o) {
+    if (o.GetComponent<ItemInfo>() && !o.GetComponent<engine::PressHold>()) o.AddComponent<engine::PressHold>();
+    for (int i = 0; i < o.childCount(); ++i) AddPressHolds(*o.GetChild(i));
+}
+}  // namespace
+
+StudioTools& BuildStudioTools(const StudioToolsPlaces& places) {
+    engine::GameObject& holder = Group(places.root, "StudioTools");
+    auto& tools = holder.AddComponent<StudioTools>();
+    tools.look = &places.look;
+    for (int i = 1; i < places.model.childCount(); ++i)
+        if (auto* image = places.model.GetChild(i)->GetComponent<engine::Image>()) tools.modelLayers.push_back(image);
+    StudioTools* t = &tools;
+    Tool(places.controls, "TakePhoto", 0, StudioArt::Photo, [t] { t->TakePhoto(); }, &tools);
+    Tool(places.controls, "Randomise", 1, StudioArt::Dice, [t] { t->Randomise(); }, &tools);
+    Tool(places.controls, "OpenWardrobe", 2, StudioArt::Wardrobe, [t] { t->OpenWardrobe(); }, &tools);
+    tools.undoBtn = &Tool(places.controls, "undoBtn", 3, StudioArt::Undo, [t] { t->Undo(); }, &tools);
+    tools.redoBtn = &Tool(places.controls, "redoBtn", 4, StudioArt::Redo, [t] { t->Redo(); }, &tools);
+    PressButton(places.levelComplete, "LevelCompletePhoto", {430.0f, 400.0f}, {120.0f, 120.0f}, StudioPic(StudioArt::Photo),
+                [t] { t->TakePhoto(); }, &tools);
+    AddPressHolds(places.controls);
+    BuildTryOnMarker(places.root, tools);
+    // The thumbnails start on the backdrop the scene starts with.
+    engine::Sprite backdrop;
+    if (auto* look = dynamic_cast<StudioLook*>(&places.look))
+        for (const StudioCategory& c : look->StudioCategories())
+            if (c.backdrop && c.layer) backdrop = c.layer->sprite;
+    BuildWardrobe(places.root, tools, places, backdrop);
+    BuildPhotoNotice(places.root, tools, places, backdrop);
+    return tools;
+}
+
+}  // namespace content

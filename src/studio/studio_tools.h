@@ -1,0 +1,115 @@
+#pragma once
+// The studio's own tools over a look scene: a photo of the look, the dice, undo and redo,
+// the wardrobe of six saved outfits, and trying a locked item on by holding it. They work on
+// the look through StudioLook and change only what the model wears: never the locks, the
+// coins or the readiness flags (the dice and a saved outfit put items on through the tap's
+// put-on step, which sets ranks and flags as a tap does).
+//
+// Every change to what is worn, whoever made it (a tap, a take-off, the dice, an outfit put
+// back), is one step of the visit's history: the tools compare the model with what they
+// last saw once a frame.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/behaviour.h"
+#include "platform/button.h"
+#include "platform/game_object.h"
+#include "platform/image.h"
+#include "platform/input_field.h"
+#include "platform/ref.h"
+#include "platform/text.h"
+#include "studio/outfit_book.h"
+#include "studio/studio_look.h"
+#include "studio/wear_history.h"
+
+// A small copy of the model on her backdrop, painted from an outfit.
+struct OutfitThumbnail {
+    engine::Ref<engine::GameObject> root;
+    engine::Ref<engine::Image> backdrop;
+    // Entry i copies the model's layer StudioTools::modelLayers[i].
+    std::vector<engine::Ref<engine::Image>> layers;
+};
+
+struct OutfitSlotUi {
+    engine::Ref<engine::Text> slotName;
+    engine::Ref<engine::InputField> nameField;
+    OutfitThumbnail thumbnail;
+    engine::Ref<engine::Button> saveBtn;
+    engine::Ref<engine::Button> wearBtn;
+    engine::Ref<engine::Button> renameBtn;
+    engine::Ref<engine::Button> clearBtn;
+};
+
+class StudioTools : public engine::Behaviour {
+public:
+    static constexpr float kNoticeSeconds = 3.0f;
+    static constexpr int kThumbnailWidth = 216;
+    static constexpr int kThumbnailHeight = 384;
+
+    // The look-scene controller; it is a StudioLook.
+    engine::Ref<engine::Behaviour> look;
+    // The model's own layers in drawing order, which the thumbnails copy.
+    std::vector<engine::Ref<engine::Image>> modelLayers;
+
+    engine::Ref<engine::Button> undoBtn;
+    engine::Ref<engine::Button> redoBtn;
+
+    engine::Ref<engine::GameObject> wardrobePanel;
+    std::vector<OutfitSlotUi> outfitSlots;
+    // What putting an outfit back skipped, or what was saved.
+    engine::Ref<engine::Text> wardrobeMessage;
+
+    engine::Ref<engine::GameObject> photoNotice;
+    engine::Ref<engine::Text> photoNoticeText;
+    OutfitThumbnail photoThumbnail;
+
+    engine::Ref<engine::GameObject> tryOnMarker;
+    engine::Ref<engine::GameObject> tryOnCoinBadge;
+    engine::Ref<engine::Text> tryOnPrice;
+    engine::Ref<engine::GameObject> tryOnVideoBadge;
+
+    // Buttons call these.
+    void TakePhoto();
+    void Randomise();
+    void Undo();
+    void Redo();
+    void OpenWardrobe();
+    void CloseWardrobe();
+    void SaveOutfit(int slot);
+    void WearOutfit(int slot);
+    void RenameOutfit(int slot);
+    void ClearOutfit(int slot);
+    // A hold on a locked item, and its release.
+    void TryOn(int category, int position);
+    void EndTryOn();
+
+    bool tryingOn() const { return beforeTryOn_.has_value(); }
+    const WearHistory& history() const { return history_; }
+
+protected:
+    void Update() override;
+
+private:
+    StudioLook* Look() const;
+    // Records a step when what is worn changed since the tools last saw it.
+    void WatchOutfit();
+    void Seen();
+    void PutBack(const WornOutfit* outfit);
+    void ShowUndoRedo();
+    void ShowSlot(int slot);
+    void ShowSlots();
+    void Paint(OutfitThumbnail& thumbnail, const WornOutfit& outfit);
+    WornOutfit OutfitOf(const SavedOutfit& saved);
+    SavedOutfit OutfitNow(const std::string& name);
+    void AttachTryOn();
+    void ShowNotice(const std::string& text, bool withThumbnail);
+    bool ValidSlot(int slot) const { return slot >= 0 && slot < OutfitBook::kSlots; }
+
+    WearHistory history_;
+    WornOutfit seen_;
+    bool hasSeen_ = false;
+    std::optional<WornOutfit> beforeTryOn_;
+    bool tryOnAttached_ = false;
+    int noticeShows_ = 0;
+};

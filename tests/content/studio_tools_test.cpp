@@ -1,0 +1,263 @@
+// The studio's own tools in the game's four look scenes: the dice, undo and redo, trying a
+// locked item on, the wardrobe and the photo.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <fstream>
+#include <set>
+
+#include "core/nvo_save_load.h"
+#include "core/save_data.h"
+#include "game_content_fixture.h"
+#include "platform/audio.h"
+#include "platform/graphic.h"
+#include "platform/headless.h"
+#include "platform/input.h"
+#include "platform/photo.h"
+#include "platform/script.h"
+#include "platform/shortcut_keys.h"
+#include "platform/time.h"
+#include "studio/indian_lehnga_look.h"
+#include "studio/outfit_book.h"
+#include "studio/outfit_file.h"
+#include "studio/studio_tools.h"
+#include "studio/worn_outfit.h"
+
+namespace {
+using engine::Json;
+
+class StudioToolsTest : public contenttest::GameContentTest {
+protected:
+    void SetUp() override {
+        GameContentTest::SetUp();
+        OutfitBook::ResetShared();
+    }
+    void TearDown() override {
+        OutfitBook::ResetShared();
+        GameContentTest::TearDown();
+    }
+    void Play(const std::string& script) {
+        engine::HeadlessHost host;
+        const auto result = engine::RunScript(engine::ParseScript(script), host);
+        ASSERT_TRUE(result.ok) << "line " << result.line << ": " << result.error;
+    }
+    // Into the studio of a look, past the opponent search.
+    void EnterStudio(const std::string& scene) {
+        Start(scene);
+        Play("wait 8\ntap LetsStartBtn\nwait 1\n");
+    }
+    static StudioTools& Tools() { return *engine::FindByPath("StudioTools")->GetComponent<StudioTools>(); }
+    static StudioLook& Look() { return *dynamic_cast<StudioLook*>(Tools().look.get()); }
+    static const std::vector<StudioCategory>& Categories() { return Look().StudioCategories(); }
+    static const StudioCategory& Dress() { return Categories()[0]; }
+    static glm::vec2 CentreOf(const std::string& path) {
+        return engine::RectOf(*engine::FindByPath(path)->GetComponent<engine::Widget>()).centre;
+    }
+    // The first dress that costs coins to unlock.
+    static int LockedDress() {
+        for (int p = 0; p < Dress().itemCount(); ++p) {
+            const ItemInfo& item = *(*Dress().items)[static_cast<std::size_t>(p)];
+            if (item.isLocked && item.coinsUnlock && !item.videoUnlock) return p;
+        }
+        return -1;
+    }
+    static bool Shown(const StudioCategory& c) { return c.layer && c.layer->gameObject().activeSelf(); }
+    static Json OutfitsFile() { return Json::parse(ReadText(OutfitFile::Path())); }
+    static std::string ReadText(const std::string& path) {
+        std::ifstream in(path);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+};
+
+const char* const kLooks[] = {"CasualLook", "IndianSahreeLook", "IndianLehngaLook", "MordranLook"};
+
+TEST_F(StudioToolsTest, DiceNeverWearsALockedItemNorBreaksALooksRulesAndReplaysBySeed) {
+    for (const char* scene : kLooks) {
+        SCOPED_TRACE(scene);
+        EnterStudio(scene);
+        const std::string progress = NVO_SaveLoad::PrepareSaveText();
+        std::set<std::vector<std::string>> outfits;
+        for (std::uint32_t seed = 1; seed <= 150; ++seed) {
+            engine::Random::InitState(seed);
+            Tools().Randomise();
+            std::vector<std::string> worn;
+            for (const StudioCategory& c : Categories()) {
+                worn.push_back(Shown(c) ? c.layer->sprite.name : "");
+                if (!Shown(c)) continue;
+                EXPECT_FALSE(c.Locked(c.WornPosition())) << c.key << " wears " << c.layer->sprite.name << " with seed " << seed;
+                // Two categories that hide each other are never both shown.
+                for (const auto& hidden : c.hidesOnPutOn)
+                    for (const StudioCategory& other : Categories())
+                        if (other.layer == hidden && std::any_of(other.hidesOnPutOn.begin(), other.hidesOnPutOn.end(),
+                                                                 [&](const auto& l) { return l == c.layer; }))
+                            EXPECT_FALSE(Shown(other)) << c.key << " and " << other.key << " with seed " << seed;
+            }
+            outfits.insert(worn);
+            // The same seed rolls the same outfit.
+            if (seed == 7) {
+                const WornOutfit rolled = CaptureOutfit(Categories());
+                engine::Random::InitState(seed);
+                Tools().Randomise();
+                EXPECT_EQ(CaptureOutfit(Categories()), rolled);
+            }
+        }
+        EXPECT_GT(outfits.size(), 100u);
+        // Neither the coins nor a lock changed.
+        EXPECT_EQ(NVO_SaveLoad::PrepareSaveText(), progress);
+    }
+}
+
+TEST_F(StudioToolsTest, DiceGoesThroughThePutOnOfATap) {
+    EnterStudio("IndianLehngaLook");
+    auto& look = *engine::FindByPath("IndianLehngaLook")->GetComponent<IndianLehngaLook>();
+    engine::AudioSource::ClearPlayed();
+    Tools().Randomise();
+    // Every category worn, so the four readiness flags are set and the ready control shows.
+    EXPECT_TRUE(look.IsDressTrue && look.IsHairTrue && look.IsBangleTrue && look.IsNecklacetrue);
+    EXPECT_TRUE(engine::FindByPath("sheIsReady")->activeSelf());
+    EXPECT_NE(look.BangelsRank, -1);
+    EXPECT_EQ(engine::AudioSource::Played(), std::vector<std::string>{"IndianLehngaLook/Sounds/itemSelectSFX"});
+}
+
+TEST_F(StudioToolsTest, UndoAndRedoAcrossAPurchaseLeaveTheCoinsAndLocks) {
+    SaveData::Instance().Coins = 1000;
+    EnterStudio("IndianLehngaLook");
+    const int locked = LockedDress();
+    ASSERT_GE(locked, 0);
+    const engine::Sprite first = Dress().layer->sprite;
+    EXPECT_FALSE(Tools().undoBtn->interactable);
+    Play("tap dressScroller/Item1\nwait 0.1\ntap dressScroller/Item" + std::to_string(locked) + "\nwait 0.1\n");
+    const int price = (*Dress().items)[static_cast<std::size_t>(locked)]->requiredCoins;
+    ASSERT_EQ(SaveData::Instance().Coins, 1000 - price);
+    ASSERT_EQ(Dress().WornPosition(), locked);
+    const std::string saved = ReadText(NVO_SaveLoad::FilePath());
+    EXPECT_TRUE(Tools().undoBtn->interactable);
+    EXPECT_FALSE(Tools().redoBtn->interactable);
+
+    Play("tap undoBtn\nwait 0.1\n");
+    EXPECT_EQ(Dress().WornPosition(), 1);
+    Play("tap undoBtn\nwait 0.1\n");
+    EXPECT_EQ(Dress().layer->sprite, first);
+    EXPECT_FALSE(Tools().undoBtn->interactable);
+    EXPECT_EQ(SaveData::Instance().Coins, 1000 - price);
+    EXPECT_FALSE(SaveData::Instance().lehngaLookeElements->dressLocked[static_cast<std::size_t>(locked)]);
+    EXPECT_FALSE((*Dress().items)[static_cast<std::size_t>(locked)]->isLocked);
+    EXPECT_EQ(ReadText(NVO_SaveLoad::FilePath()), saved);
+
+    Play("tap redoBtn\nwait 0.1\ntap redoBtn\nwait 0.1\n");
+    EXPECT_EQ(Dress().WornPosition(), locked);
+    EXPECT_FALSE(Tools().redoBtn->interactable);
+    // A new change forgets what could be redone; Ctrl+Z undoes it as the button does.
+    Play("tap undoBtn\nwait 0.1\ntap dressScroller/Item0\nwait 0.1\n");
+    EXPECT_FALSE(Tools().redoBtn->interactable);
+    engine::Shortcuts::Press(engine::Shortcut::Undo);
+    Frames(1);
+    EXPECT_EQ(Dress().WornPosition(), 1);
+    engine::Shortcuts::Press(engine::Shortcut::Redo);
+    Frames(1);
+    EXPECT_EQ(Dress().WornPosition(), 0);
+}
+
+TEST_F(StudioToolsTest, HoldTriesALockedItemOnAndTheReleasePutsBackWhatWasWorn) {
+    EnterStudio("IndianLehngaLook");
+    const int locked = LockedDress();
+    ASSERT_GE(locked, 0);
+    auto& look = *engine::FindByPath("IndianLehngaLook")->GetComponent<IndianLehngaLook>();
+    const WornOutfit before = CaptureOutfit(Categories());
+    const auto steps = Tools().history().size();
+    Play("tap dressScroller/Item" + std::to_string(locked - 1) + "\nwait 0.1\n");  // scrolls it into sight
+    const WornOutfit worn = CaptureOutfit(Categories());
+    const glm::vec2 item = CentreOf("dressScroller/Item" + std::to_string(locked));
+
+    engine::Input::PointerDown(item);
+    Frames(30);
+    EXPECT_EQ(Dress().layer->sprite, (*Dress().sprites)[static_cast<std::size_t>(locked)]);
+    EXPECT_TRUE(engine::FindByPath("tryOnMarker")->activeInHierarchy());
+    EXPECT_TRUE(engine::FindByPath("tryOnCoinBadge")->activeSelf());
+    EXPECT_EQ(engine::FindByPath("tryOnPrice")->GetComponent<engine::Text>()->text,
+              std::to_string((*Dress().items)[static_cast<std::size_t>(locked)]->requiredCoins));
+    EXPECT_FALSE(Tools().undoBtn->interactable);
+    engine::Input::PointerUp(item);
+    Frames(1);
+
+    EXPECT_EQ(CaptureOutfit(Categories()), worn);
+    EXPECT_FALSE(engine::FindByPath("tryOnMarker")->activeSelf());
+    EXPECT_EQ(SaveData::Instance().Coins, 2000);
+    EXPECT_TRUE(SaveData::Instance().lehngaLookeElements->dressLocked[static_cast<std::size_t>(locked)]);
+    EXPECT_EQ(Tools().history().size(), steps + (worn == before ? 0 : 1));
+    // A short tap on it still buys it.
+    engine::Input::Tap(item);
+    EXPECT_FALSE(SaveData::Instance().lehngaLookeElements->dressLocked[static_cast<std::size_t>(locked)]);
+    EXPECT_EQ(Dress().WornPosition(), locked);
+    EXPECT_TRUE(look.IsDressTrue);
+}
+
+TEST_F(StudioToolsTest, WardrobeSavesWearsRenamesAndClearsOutfits) {
+    EnterStudio("IndianLehngaLook");
+    Play("tap dressScroller/Item1\nwait 0.1\ntap OpenWardrobe\ntype outfitSlots2.nameField Party\n"
+         "tap outfitSlots2.saveBtn\n");
+    Json file = OutfitsFile();
+    EXPECT_EQ(file["IndianLehngaLook"][2]["name"], "Party");
+    EXPECT_EQ(file["IndianLehngaLook"][2]["items"]["dressImage"], 1);
+    EXPECT_TRUE(file["IndianLehngaLook"][0].is_null());
+    ASSERT_EQ(engine::Photo::recorded().size(), 1u);
+    EXPECT_EQ(engine::Photo::recorded()[0].path, OutfitFile::ThumbnailPath("IndianLehngaLook", 2));
+    EXPECT_EQ(engine::Photo::recorded()[0].width, StudioTools::kThumbnailWidth);
+    EXPECT_EQ(engine::FindByPath("outfitSlots2.slotName")->GetComponent<engine::Text>()->text, "Party");
+    EXPECT_TRUE(engine::FindByPath("outfitSlots2.thumbnail")->activeSelf());
+    EXPECT_FALSE(engine::FindByPath("outfitSlots3.thumbnail")->activeSelf());
+    EXPECT_FALSE(engine::FindByPath("outfitSlots3.wearBtn")->GetComponent<engine::Button>()->interactable);
+
+    Play("tap CloseWardrobe\ntap dressScroller/Item0\nwait 0.1\ntap OpenWardrobe\ntap outfitSlots2.wearBtn\n");
+    EXPECT_EQ(Dress().WornPosition(), 1);
+
+    // Items locked now, or no longer in the look, are skipped and named.
+    const int locked = LockedDress();
+    auto& slot = *OutfitBook::Shared().Of("IndianLehngaLook")[2];
+    int hair = 1;
+    while (!Categories()[1].Wearable(hair)) ++hair;
+    slot.items = {{"dressImage", locked}, {"shoesImage", 9999}, {"wingsImage", 0}, {"hairImage", hair}};
+    Play("tap outfitSlots2.wearBtn\n");
+    EXPECT_EQ(Dress().WornPosition(), 1);
+    EXPECT_EQ(Categories()[1].WornPosition(), hair);
+    EXPECT_EQ(engine::FindByPath("wardrobeMessage")->GetComponent<engine::Text>()->text,
+              "Wearing 'Party'; skipped dress " + std::to_string(locked + 1) +
+                  " (locked), shoes 10000 (not in this look), wings (not in this look)");
+
+    Play("type outfitSlots2.nameField Gala\ntap outfitSlots2.renameBtn\n");
+    EXPECT_EQ(OutfitsFile()["IndianLehngaLook"][2]["name"], "Gala");
+    Play("tap outfitSlots2.clearBtn\n");
+    EXPECT_TRUE(OutfitsFile()["IndianLehngaLook"][2].is_null());
+    EXPECT_FALSE(engine::FindByPath("outfitSlots2.thumbnail")->activeSelf());
+}
+
+TEST_F(StudioToolsTest, PhotoShowsTheModelAndBackdropAndAFailedOneSaysSo) {
+    EnterStudio("MordranLook");
+    Play("tap TakePhoto\nwait 0.1\n");
+    ASSERT_EQ(engine::Photo::recorded().size(), 1u);
+    const engine::PhotoRequest& photo = engine::Photo::recorded()[0];
+    EXPECT_EQ(photo.width, 1080);
+    EXPECT_EQ(photo.height, 1920);
+    EXPECT_NE(photo.path.find(dataDir.string() + "/Pictures/MordranLook-"), std::string::npos) << photo.path;
+    ASSERT_EQ(photo.subjects.size(), 2u);
+    EXPECT_EQ(photo.subjects[0]->name, "CharactorMover");
+    EXPECT_EQ(photo.subjects[1]->name, "BgImage");
+    EXPECT_TRUE(engine::FindByPath("photoNotice")->activeSelf());
+    Run(StudioTools::kNoticeSeconds + 0.1);
+    EXPECT_FALSE(engine::FindByPath("photoNotice")->activeSelf());
+
+    class FullDisk : public engine::PhotoService {
+    public:
+        engine::FileResult Take(const engine::PhotoRequest&) override {
+            return engine::FileResult::Fail(ENOSPC, "No space left on device");
+        }
+    };
+    engine::Photo::SetService(std::make_unique<FullDisk>());
+    Play("tap TakePhoto\nwait 0.1\n");
+    EXPECT_TRUE(Logged("Photo not saved to " + dataDir.string() + "/Pictures/MordranLook-", engine::LogLevel::Warning));
+    EXPECT_EQ(engine::FindByPath("photoNoticeText")->GetComponent<engine::Text>()->text, "The photo could not be saved");
+    EXPECT_FALSE(engine::FindByPath("photoThumbnail")->activeSelf());
+}
+
+}  // namespace
