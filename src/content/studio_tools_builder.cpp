@@ -24,11 +24,11 @@ OutfitThumbnail Thumbnail(engine::GameObject& parent, const std::string& name, g
     engine::GameObject& root = Group(parent, name, at);
     root.transform.localScale = {scale, scale, 1.0f};
     t.root = &root;
-    t.backdrop = &Picture(root, "backdrop", {0.0f, 0.0f}, kCanvasSize, backdrop);
+    t.backdrop = &Picture(root, name + "Backdrop", {0.0f, 0.0f}, kCanvasSize, backdrop);
     // The model drawn where the screen shows her, her depth turned into a scale.
     const glm::vec3 world = places.model.transform.position();
     const float depth = engine::DepthFactor(world.z);
-    engine::GameObject& model = Group(root, "model", glm::vec2(world.x, world.y) * depth);
+    engine::GameObject& model = Group(root, name + "Model", glm::vec2(world.x, world.y) * depth);
     model.transform.localScale = {depth, depth, 1.0f};
     int layer = 0;
     for (int i = 0; i < places.model.childCount(); ++i) {
@@ -36,7 +36,7 @@ OutfitThumbnail Thumbnail(engine::GameObject& parent, const std::string& name, g
         const auto* image = part.GetComponent<engine::Image>();
         if (!image) continue;
         const bool body = i == 0;
-        auto& copy = Picture(model, body ? "body" : "layers" + std::to_string(layer), {part.transform.localPosition.x,
+        auto& copy = Picture(model, name + (body ? "Body" : "Layer" + std::to_string(layer)), {part.transform.localPosition.x,
                              part.transform.localPosition.y}, image->size, image->sprite);
         copy.gameObject().SetActive(part.activeSelf());
         if (!body) {
@@ -105,8 +105,8 @@ void BuildWardrobe(engine::GameObject& root, StudioTools& tools, const StudioToo
         auto& input = face.gameObject().AddComponent<engine::InputField>();
         input.size = face.size;
         input.characterLimit = 16;
-        input.textComponent = &Label(face.gameObject(), "typedName", {0.0f, 0.0f}, {240.0f, 64.0f}, "", 32);
-        input.placeholder = &Label(face.gameObject(), "namePlaceholder", {0.0f, 0.0f}, {240.0f, 64.0f}, "Type a name", 30);
+        input.textComponent = &Label(face.gameObject(), field + "typedName", {0.0f, 0.0f}, {240.0f, 64.0f}, "", 32);
+        input.placeholder = &Label(face.gameObject(), field + "namePlaceholder", {0.0f, 0.0f}, {240.0f, 64.0f}, "Type a name", 30);
         ui.nameField = &input;
         StudioTools* t = &tools;
         ui.saveBtn = &SlotButton(slot, field + "saveBtn", {35.0f, -40.0f}, "Save", false, [t, i] { t->SaveOutfit(i); }, &tools);
