@@ -65,8 +65,9 @@ void StudioTools::Update() {
 void StudioTools::WatchOutfit() {
     StudioLook* studio = Look();
     if (!studio) return;
+    if (hasSeen_ && WearsNow(studio->StudioCategories(), seen_)) return;
     WornOutfit now = CaptureOutfit(studio->StudioCategories());
-    if (hasSeen_ && now != seen_) history_.Record(seen_, now);
+    if (hasSeen_) history_.Record(seen_, now);
     seen_ = std::move(now);
     hasSeen_ = true;
 }
@@ -77,8 +78,12 @@ void StudioTools::Seen() {
 }
 
 void StudioTools::ShowUndoRedo() {
-    Dim(undoBtn, history_.CanUndo() && !tryingOn());
-    Dim(redoBtn, history_.CanRedo() && !tryingOn());
+    // Once a frame: the buttons are touched only when what they show changes.
+    const int shown = (history_.CanUndo() && !tryingOn() ? 1 : 0) | (history_.CanRedo() && !tryingOn() ? 2 : 0);
+    if (shown == undoRedoShown_) return;
+    undoRedoShown_ = shown;
+    Dim(undoBtn, shown & 1);
+    Dim(redoBtn, shown & 2);
 }
 
 // ---------------------------------------------------------------- undo, redo, dice

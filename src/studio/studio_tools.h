@@ -112,4 +112,5 @@ private:
     std::optional<WornOutfit> beforeTryOn_;
     bool tryOnAttached_ = false;
     int noticeShows_ = 0;
+    int undoRedoShown_ = -1;
 };

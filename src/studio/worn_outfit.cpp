@@ -14,6 +14,21 @@ WornOutfit CaptureOutfit(const std::vector<StudioCategory>& categories) {
     return outfit;
 }
 
+bool WearsNow(const std::vector<StudioCategory>& categories, const WornOutfit& outfit) {
+    if (outfit.size() != categories.size()) return false;
+    for (std::size_t c = 0; c < categories.size(); ++c) {
+        const StudioCategory& category = categories[c];
+        const WornLayer& worn = outfit[c];
+        if (const engine::Image* layer = category.layer.get()) {
+            if (layer->sprite != worn.sprite || layer->gameObject().activeSelf() != worn.shown) return false;
+        } else if (worn.sprite || worn.shown) {
+            return false;
+        }
+        if ((category.rank ? *category.rank : -1) != worn.rank) return false;
+    }
+    return true;
+}
+
 void RestoreOutfit(const std::vector<StudioCategory>& categories, const WornOutfit& outfit) {
     for (std::size_t c = 0; c < categories.size() && c < outfit.size(); ++c) {
         const StudioCategory& category = categories[c];

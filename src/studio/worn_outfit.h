@@ -18,6 +18,8 @@ struct WornLayer {
 using WornOutfit = std::vector<WornLayer>;
 
 WornOutfit CaptureOutfit(const std::vector<StudioCategory>& categories);
+// Whether the model wears `outfit` now; looks without copying anything (once a frame).
+bool WearsNow(const std::vector<StudioCategory>& categories, const WornOutfit& outfit);
 // Puts every layer and rank back as captured; readiness flags, locks and coins stay as they are.
 void RestoreOutfit(const std::vector<StudioCategory>& categories, const WornOutfit& outfit);
 // Shows an item on the model without wearing it: its layer and the look's rules for the
