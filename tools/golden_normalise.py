@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Rewrites one golden run's folder so that only what the game did is left: the clocks of a
-dump, the run's own folder name and the wall-clock fields of data files are taken out, every
-JSON file is written back sorted and indented so that a difference shows as a few lines.
+dump, the run's own folder name, the day in the names of dated files and the wall-clock
+fields of data files are taken out (days become DATE), every JSON file is written back sorted
+and indented so that a difference shows as a few lines.
 
   golden_normalise.py RUN_DIR            # normalise in place
   golden_normalise.py --result RUN_DIR   # print how the run's battles ended"""
@@ -21,7 +22,7 @@ def scrub(value, folder):
     if isinstance(value, list):
         return [scrub(v, folder) for v in value]
     if isinstance(value, str):
-        return value.replace(folder, "{out}")
+        return re.sub(r"\d{4}-\d{2}-\d{2}", "DATE", value.replace(folder, "{out}"))
     return value
 
 
@@ -60,11 +61,14 @@ def normalise(run):
     for base, _, files in os.walk(run):
         for name in files:
             path = os.path.join(base, name)
+            # Files named by the day they were made (the save's daily backups).
+            undated = re.sub(r"\d{4}-\d{2}-\d{2}", "DATE", name)
+            if undated != name:
+                os.replace(path, os.path.join(base, undated))
+                name, path = undated, os.path.join(base, undated)
             in_data = os.path.relpath(base, run).startswith("data")
             if name.endswith(".json") or (in_data and name.endswith(".jsonl")):
                 rewrite_json(path, folder, dump=not in_data)
-            elif in_data and re.search(r"\.(tmp|bak)$", name):
-                pass
 
 
 def result(run):
