@@ -9,11 +9,8 @@
 #include "app/sdl/game_window.h"
 #include "app/sdl/sdl_device_services.h"
 #include "platform/application.h"
-<<<<<<< HEAD
-#include "platform/printable_text.h"
-=======
 #include "platform/drawn_state.h"
->>>>>>> 88777ce (The window steps the game on its own clock capped at the display's rate, draws only when what it shows changed, waits for input between steps, and opens the sound device after the first frame is shown)
+#include "platform/printable_text.h"
 
 namespace app {
 namespace {
