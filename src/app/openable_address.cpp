@@ -3,15 +3,50 @@
 #include <algorithm>
 #include <cctype>
 #include <iterator>
+#include <string_view>
 
 namespace app {
+namespace {
+
+std::string Lower(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
+
+// A mail address may ask the mail program to attach a file ("attach=", "attachment=");
+// a local file must never leave that way.
+bool AsksForAnAttachment(std::string_view query) {
+    const std::string lower = Lower(query);
+    std::size_t start = 0;
+    while (start <= lower.size()) {
+        const std::size_t end = std::min(lower.find('&', start), lower.size());
+        if (lower.compare(start, 6, "attach") == 0) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+}  // namespace
 
 bool IsOpenableAddress(const std::string& url) {
-    static constexpr const char* kSchemes[] = {"http://", "https://", "market://", "mailto:"};
-    const bool known = std::any_of(std::begin(kSchemes), std::end(kSchemes),
-                                   [&](const char* s) { return url.rfind(s, 0) == 0; });
-    const bool plain = std::none_of(url.begin(), url.end(), [](unsigned char c) { return std::iscntrl(c) || c == ' '; });
-    return known && plain;
+    static constexpr std::string_view kSchemes[] = {"http://", "https://", "market://", "mailto:"};
+    const auto scheme = std::find_if(std::begin(kSchemes), std::end(kSchemes),
+                                     [&](std::string_view s) { return url.rfind(s, 0) == 0; });
+    if (scheme == std::end(kSchemes)) return false;
+    // Printable ASCII only: no spaces or controls, and none of the characters beyond ASCII
+    // that break a line (U+0085, U+2028) or turn text round (U+202E) as the opener shows it.
+    const bool plain = std::all_of(url.begin(), url.end(), [](unsigned char c) { return c > 0x20 && c < 0x7f; });
+    if (!plain) return false;
+    const std::string_view rest = std::string_view(url).substr(scheme->size());
+    if (rest.empty()) return false;
+    if (*scheme == "mailto:") {
+        const std::size_t query = rest.find('?');
+        if (query == 0) return false;
+        return query == std::string_view::npos || !AsksForAnAttachment(rest.substr(query + 1));
+    }
+    // A web or store address names a host (or an item) first.
+    return rest.front() != '/' && rest.front() != '?' && rest.front() != '#';
 }
 
 }  // namespace app

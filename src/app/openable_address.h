@@ -1,6 +1,7 @@
 #pragma once
 // Whether an address is one the game may hand to the system's opener: a web, store or mail
-// address, never something that could read as an option or hold control characters.
+// address that names something, in printable ASCII, never something that could read as an
+// option, hold control or reordering characters, or have the mail program attach a file.
 #include <string>
 
 namespace app {

@@ -2,6 +2,7 @@
 // doubled reward of a watched offer.
 #include <cmath>
 
+#include "core/coin_sum.h"
 #include "core/game_manager.h"
 #include "core/nvo_save_load.h"
 #include "core/save_data.h"
@@ -36,7 +37,7 @@ void NVO_GameController::CalculateRewardAmount() {
         current.isObjecttiveIncluded ? static_cast<float>(run.objectivesAchieved * current.perObjectiveReward) : 0.0f;
     const auto earned = static_cast<std::int32_t>(killPart + (timePart + objectivePart));
     SaveData& save = SaveData::Instance();
-    save.Coins += earned;
+    save.Coins = AddCoinsCapped(save.Coins, earned);
     totalReward += earned;
     const std::string shown = CoinsLabel((timePart + static_cast<float>(current.winReward)) + objectivePart + killPart);
     gameplay_UI.levelCompleteCoins->text = shown;
@@ -52,7 +53,7 @@ void NVO_GameController::LevelComplete() {
     StopCountdown();
     HideActivePlayerControls();
     const std::int32_t winReward = level().winReward;
-    SaveData::Instance().Coins += winReward;
+    SaveData::Instance().Coins = AddCoinsCapped(SaveData::Instance().Coins, winReward);
     totalReward += winReward;
     CalculateRewardAmount();
     StartRoutine(CompletionSequence());
@@ -82,7 +83,7 @@ engine::Routine NVO_GameController::CompletionSequence() {
 void NVO_GameController::LevelFailed() {
     StopCountdown();
     CalculateRewardAmount();
-    SaveData::Instance().Coins += level().loseReward;
+    SaveData::Instance().Coins = AddCoinsCapped(SaveData::Instance().Coins, level().loseReward);
     // The consolation coins must last even if the game ends before the next save.
     NVO_SaveLoad::SaveProgress();
     Gameplay_Level_Props& current = level();
@@ -106,7 +107,7 @@ engine::Routine NVO_GameController::FailureSequence() {
 
 void NVO_GameController::DoubleYourReward() {
     SaveData& save = SaveData::Instance();
-    save.Coins += totalReward;
+    save.Coins = AddCoinsCapped(save.Coins, totalReward);
     NVO_SaveLoad::SaveProgress();
     gameplay_UI.totalCoins->text = std::to_string(save.Coins);
     gameplay_UI.levelCompleteCoins->text = std::to_string(2 * totalReward);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ads/nvo_ads_manager.h"
+#include "core/coin_sum.h"
 #include "core/game_manager.h"
 #include "core/nvo_save_load.h"
 #include "core/save_data.h"
@@ -189,7 +190,7 @@ void NVO_LevelSelection::PurchaseWithCoins() {
     SetShown(levelSelectionUI.unlockPanel, false);
     // Special levels open strictly in order: any purchase opens the first one still locked.
     save.EventsUnlocked += 1;
-    save.Coins -= price;
+    save.Coins = AddCoinsCapped(save.Coins, -static_cast<std::int64_t>(price));
     levelSelectionUI.totalCoins->text = std::to_string(save.Coins);
     CheckLevelStatus();
     // Paid coins and the new level must reach the file together, before the player can leave.

@@ -1,6 +1,7 @@
 #include "framework/nvo_player_selection.h"
 
 #include "ads/nvo_ads_manager.h"
+#include "core/coin_sum.h"
 #include "core/game_manager.h"
 #include "core/nvo_save_load.h"
 #include "framework/async_scene_load.h"
@@ -157,7 +158,7 @@ void NVO_PlayerSelection::BuyWithCoins() {
     PlayerProps& entry = save.Players->at(Index(playerCounter));
     PlaySound(soundProps.purchasingSFX);
     SetShown(uIElements.buyingPopup, false);
-    save.Coins -= player.unlockCoins;
+    save.Coins = AddCoinsCapped(save.Coins, -static_cast<std::int64_t>(player.unlockCoins));
     entry.isLocked = false;
     player.isLocked = false;
     NVO_SaveLoad::SaveProgress();

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "ads/my_ads_manager.h"
+#include "core/coin_sum.h"
 #include "core/game_manager.h"
 #include "core/loading_bar.h"
 #include "core/nvo_save_load.h"
@@ -12,13 +13,6 @@
 namespace {
 void showIfPresent(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
-}
-
-// A hand-edited save may hold a total near the top of the range; the reward stops there
-// instead of wrapping round to a negative total.
-std::int32_t addCapped(std::int32_t total, std::int32_t amount) {
-    return total > std::numeric_limits<std::int32_t>::max() - amount ? std::numeric_limits<std::int32_t>::max()
-                                                                      : total + amount;
 }
 }  // namespace
 
@@ -112,7 +106,7 @@ void SelectionLevel::BuyCard(ItemInfo& card, int selectedIndex) {
     card.isLocked = false;
     showIfPresent(card.LockIcon, false);
     (*save.ModeProps)[static_cast<std::size_t>(selectedIndex)].isLocked = false;
-    save.Coins -= card.requiredCoins;
+    save.Coins = AddCoinsCapped(save.Coins, -static_cast<std::int64_t>(card.requiredCoins));
     NVO_SaveLoad::SaveProgress();
     if (purchaseSFX) purchaseSFX->Play();
 }
@@ -130,7 +124,7 @@ void SelectionLevel::CheckVideoStatus() {
 
 void SelectionLevel::OnRewardedVideoComplete() {
     if (rewardType == RewardType::Coins) {
-        SaveData::Instance().Coins = addCapped(SaveData::Instance().Coins, kRewardedCoins);
+        SaveData::Instance().Coins = AddCoinsCapped(SaveData::Instance().Coins, kRewardedCoins);
         ShowCoins();
         NVO_SaveLoad::SaveProgress();
     }

@@ -4,22 +4,12 @@
 #include <limits>
 #include <string>
 
+#include "core/coin_sum.h"
 #include "core/game_manager.h"
 #include "core/nvo_save_load.h"
 #include "core/save_data.h"
 #include "motion/lingering_routine.h"
 
-namespace {
-
-// Totals stay within what the record can hold, whatever a save file claimed before.
-int SaturatingAdd(int total, std::int64_t amount) {
-    const std::int64_t sum = static_cast<std::int64_t>(total) + amount;
-    if (sum > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-    if (sum < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-    return static_cast<int>(sum);
-}
-
-}  // namespace
 
 void CoinsAdder::Start() {
     GameManager& run = GameManager::Instance();
@@ -73,9 +63,9 @@ engine::Routine CoinsAdder::CoinsAddition() {
 }
 
 void CoinsAdder::AddToTotals(std::int64_t amount) {
-    totalCoins = SaturatingAdd(totalCoins, amount);
+    totalCoins = AddCoinsCapped(totalCoins, amount);
     SaveData& save = SaveData::Instance();
-    save.Coins = SaturatingAdd(save.Coins, amount);
+    save.Coins = AddCoinsCapped(save.Coins, amount);
 }
 
 void CoinsAdder::ShowTotal() {

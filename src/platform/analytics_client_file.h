@@ -1,6 +1,7 @@
 #pragma once
 // The shipped analytics client: each design event is appended as one JSON line to
-// analytics_events.jsonl in the data folder. No network traffic.
+// analytics_events.jsonl in the data folder, whole or not at all, never through a link.
+// No network traffic.
 #include <string>
 
 #include "platform/analytics_client.h"

@@ -8,6 +8,7 @@
 
 #include "ads/ga_manager.h"
 #include "ads/my_ads_manager.h"
+#include "core/coin_sum.h"
 #include "core/game_manager.h"
 #include "core/nvo_save_load.h"
 #include "core/save_data.h"
@@ -257,7 +258,7 @@ void LookSceneCore::UnlockLockedItem(ItemInfo& item) {
         return;
     }
     item.isLocked = false;
-    progress.Coins -= item.requiredCoins;
+    progress.Coins = AddCoinsCapped(progress.Coins, -static_cast<std::int64_t>(item.requiredCoins));
     // One save carries both the cleared lock and the lowered coins.
     UnlockSingleItem();
     if (purchaseSFX) purchaseSFX->Play();
@@ -290,7 +291,7 @@ void LookSceneCore::GetRewardedCoins() {
 void LookSceneCore::OnRewardedVideoComplete() {
     switch (rewardType) {
         case RewardType::Coins:
-            SaveData::Instance().Coins += look_scene_detail::kFreeCoinsReward;
+            SaveData::Instance().Coins = AddCoinsCapped(SaveData::Instance().Coins, look_scene_detail::kFreeCoinsReward);
             ShowCoins();
             NVO_SaveLoad::SaveProgress();
             break;

@@ -173,6 +173,19 @@ TEST_F(ProgramTest, AScriptThatIsNotAFileStopsTheRunWithAWord) {
     EXPECT_NE(run.err.find("is not a regular file"), std::string::npos) << run.err;
 }
 
+TEST_F(ProgramTest, AScreenshotReplacesALinkInItsPlaceInsteadOfWritingThroughIt) {
+    const std::string outside = File("outside.txt");
+    std::ofstream(outside) << "theirs";
+    std::filesystem::create_symlink(outside, File("shot.png"));
+    const Outcome run = RunProgram({"--headless", "--data-dir", File("save"), "--script", Script("screenshot " + File("shot.png") + "\n")});
+    ASSERT_EQ(run.code, 0) << run.err;
+    std::stringstream kept;
+    kept << std::ifstream(outside).rdbuf();
+    EXPECT_EQ(kept.str(), "theirs");
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(File("shot.png"))));
+    EXPECT_GT(VarietyOf(File("shot.png")).colours, 200u);
+}
+
 TEST_F(ProgramTest, ControlBytesOfAnArgumentAreShownEscaped) {
     const Outcome run = RunProgram({"--ads", "fill\x1b[2J"});
     EXPECT_EQ(run.code, 2);

@@ -27,7 +27,13 @@ TEST(OpenableAddressTest, OnlyWebStoreAndMailAddressesAreHandedOver) {
                          Case{"market://details?id=com.example", true}, Case{"mailto:help@example.com", true},
                          Case{"--help", false}, Case{"file:///etc/passwd", false}, Case{"javascript:alert(1)", false},
                          Case{"https://example.com/a b", false}, Case{"https://example.com/\n--x", false},
-                         Case{"", false}}) {
+                         Case{"", false}, Case{"mailto:help@example.com?subject=Hi&body=x", true},
+                         Case{"mailto:a@example.com?attach=/home/me/.ssh/id_rsa", false},
+                         Case{"mailto:a@example.com?subject=x&ATTACHMENT=file:///etc/passwd", false},
+                         Case{"https://example.com/\xc2\x85next", false}, Case{"https://example.com/\xe2\x80\xa8", false},
+                         Case{"https://example.com/\xe2\x80\xaegpj.exe", false}, Case{"http://", false},
+                         Case{"https:///path", false}, Case{"mailto:", false}, Case{"mailto:?subject=x", false},
+                         Case{"market://", false}}) {
         EXPECT_EQ(app::IsOpenableAddress(c.url), c.ok) << c.url;
     }
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+
 #include "gameplay_fixture.h"
 #include "platform/time.h"
 
@@ -303,6 +306,30 @@ TEST_F(GameControllerTest, DoubleYourRewardPaysTheLevelsRewardAgainOnEachCall) {
     EXPECT_EQ(game->gameplay_UI.totalCoins->text, "2240");
     game->DoubleYourReward();
     EXPECT_EQ(SavedFile()["Coins"], 2360);
+}
+
+TEST_F(GameControllerTest, EveryRewardStopsAtTheLargestTotalInsteadOfWrappingRound) {
+    Gameplay_Level_Props level = TimedLevel(60);
+    level.timeReward = 100;
+    level.winReward = 200;
+    level.loseReward = 50;
+    const std::function<void(NVO_GameController&)> payouts[] = {
+        [](NVO_GameController& g) { g.LevelComplete(); },
+        [](NVO_GameController& g) {
+            g.LevelComplete();
+            g.DoubleYourReward();
+        },
+        [](NVO_GameController& g) { g.LevelFailed(); },
+    };
+    for (const auto& pay : payouts) {
+        LoadGameplay({level, level});
+        SaveData::Instance().Coins = INT32_MAX;
+        game->totalMinutes = 0;
+        game->totalSeconds = 30;
+        pay(*game);
+        EXPECT_EQ(SaveData::Instance().Coins, INT32_MAX);
+        EXPECT_EQ(SavedFile()["Coins"], INT32_MAX);
+    }
 }
 
 TEST_F(GameControllerTest, NextLevelMovesOnButNotPastTheLastLevel) {

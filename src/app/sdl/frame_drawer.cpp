@@ -2,9 +2,13 @@
 
 #include <SDL_image.h>
 
+#include <cstdint>
+
+#include "app/png_writer.h"
 #include "app/sdl/advert_cover_painter.h"
 #include "app/sdl/focus_ring_painter.h"
 #include "platform/engine.h"
+#include "platform/file_ops.h"
 
 namespace app {
 
@@ -57,16 +61,19 @@ bool FrameDrawer::SavePng(const std::string& file, std::string& error) {
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
-    // A screenshot shows the screen, which has no see-through parts.
-    if (ok) {
-        for (int y = 0; y < h; ++y) {
-            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(shot->pixels) + y * shot->pitch);
-            for (int x = 0; x < w; ++x) row[x] |= 0xFF000000u;
-        }
-        ok = IMG_SavePNG(shot, file.c_str()) == 0;
-    }
-    if (!ok) error = "cannot write the screenshot " + file + ": " + SDL_GetError();
+    if (!ok) error = "cannot read the screen for the screenshot " + file + ": " + SDL_GetError();
+    // A screenshot shows the screen, which has no see-through parts: the PNG has no alpha.
+    std::string png;
+    if (ok) ok = EncodePng(static_cast<const std::uint32_t*>(shot->pixels), w, h, shot->pitch, png, error);
     if (shot) SDL_FreeSurface(shot);
+    // Written as the save is, a new file put in place: a link at `file` is replaced, never
+    // written through.
+    if (ok) {
+        if (const engine::FileResult written = engine::WriteFileDurably(file, png); !written) {
+            error = "cannot write the screenshot " + file + ": " + written.reason;
+            ok = false;
+        }
+    }
     return ok;
 }
 
