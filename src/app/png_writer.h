@@ -1,7 +1,8 @@
 #pragma once
 // Writes a picture as PNG bytes quickly: the fastest zlib level, each row filtered against
-// its left neighbour (flat colours and soft gradients then pack well). A photo of the full
-// canvas is made in a few tens of milliseconds, several times quicker than at the usual level.
+// its left neighbour (flat colours and soft gradients then pack well), bands of rows packed
+// side by side on the machine's cores. A photo of the full canvas takes a few milliseconds,
+// many times quicker than one stream at the usual level.
 #include <cstdint>
 #include <string>
 

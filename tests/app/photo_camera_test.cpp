@@ -88,21 +88,25 @@ TEST_F(PhotoCameraTest, FailedWriteKeepsTheOldFileAndSaysWhy) {
 }
 
 TEST(PngWriterTest, WrittenPictureReadsBackPixelForPixel) {
-    const int w = 37, h = 5;
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w * h));
-    for (int i = 0; i < w * h; ++i) pixels[static_cast<std::size_t>(i)] = 0xFF000000u | static_cast<std::uint32_t>(i * 2654435761u >> 8);
-    std::string png, error;
-    ASSERT_TRUE(app::EncodePng(pixels.data(), w, h, w * 4, png, error)) << error;
-    SDL_RWops* rw = SDL_RWFromConstMem(png.data(), static_cast<int>(png.size()));
-    SDL_Surface* read = IMG_Load_RW(rw, 1);
-    ASSERT_TRUE(read) << IMG_GetError();
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_ARGB8888, 0);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            ASSERT_EQ(reinterpret_cast<const Uint32*>(static_cast<Uint8*>(argb->pixels) + y * argb->pitch)[x],
-                      pixels[static_cast<std::size_t>(y * w + x)]) << x << "," << y;
-    SDL_FreeSurface(argb);
-    SDL_FreeSurface(read);
+    // A few rows make one band; a tall picture is packed in several bands side by side.
+    for (const auto [w, h] : {std::pair{37, 5}, std::pair{300, 701}}) {
+        SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w * h));
+        for (int i = 0; i < w * h; ++i)
+            pixels[static_cast<std::size_t>(i)] = 0xFF000000u | (i % 97 < 60 ? 0x336699u : static_cast<std::uint32_t>(i * 2654435761u >> 8));
+        std::string png, error;
+        ASSERT_TRUE(app::EncodePng(pixels.data(), w, h, w * 4, png, error)) << error;
+        SDL_RWops* rw = SDL_RWFromConstMem(png.data(), static_cast<int>(png.size()));
+        SDL_Surface* read = IMG_Load_RW(rw, 1);
+        ASSERT_TRUE(read) << IMG_GetError();
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_ARGB8888, 0);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                ASSERT_EQ(reinterpret_cast<const Uint32*>(static_cast<Uint8*>(argb->pixels) + y * argb->pitch)[x],
+                          pixels[static_cast<std::size_t>(y * w + x)]) << x << "," << y;
+        SDL_FreeSurface(argb);
+        SDL_FreeSurface(read);
+    }
 }
 
 }  // namespace
