@@ -4,6 +4,7 @@
 #include "ads/my_ads_manager.h"
 #include "ads/network_a_handlers.h"
 #include "content/game_art.h"
+#include "core/screen_notice.h"
 
 namespace content {
 
@@ -109,10 +110,19 @@ LoadingScreenParts LoadingScreen(engine::GameObject& parent, const std::string& 
     return {&panel, &fill, &character};
 }
 
-void PlaceGameServices(engine::Scene& scene) {
+void PlaceGameServices(engine::Scene& scene) { PlaceGameServices(scene, Pic(Art::Dialog)); }
+
+void PlaceGameServices(engine::Scene& scene, const engine::Sprite& noticeBacking) {
     scene.CreateObject("GAManager").AddComponent<GAManager>();
     auto& ads = scene.CreateObject("MyAdsManager").AddComponent<MyAdsManager>();
     ads::AttachNetworkAHandlers(ads);
+    // Low on the screen, clear of the title areas; it lets every press through.
+    engine::GameObject& root = scene.CreateObject("ScreenNotice");
+    auto& notice = root.AddComponent<ScreenNotice>();
+    engine::Image& panel = Picture(root, "noticePanel", {0.0f, -312.0f}, {960.0f, 130.0f}, noticeBacking);
+    notice.panel = &panel.gameObject();
+    notice.message = &Label(panel.gameObject(), "noticeText", {0.0f, 0.0f}, {900.0f, 110.0f}, "", 40);
+    panel.gameObject().SetActive(false);
 }
 
 engine::GameObject& CrossPromotionRow(engine::GameObject& parent, glm::vec2 at, const CrossPromotionActions& actions,

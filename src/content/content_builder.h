@@ -65,7 +65,10 @@ LoadingScreenParts LoadingScreen(engine::GameObject& parent, const std::string& 
 // The run-wide services that must exist before any controller of the scene wakes: the
 // analytics wrapper and the ad manager, as the first roots of the scene. A scene loaded
 // later keeps the first ones and its own copies remove themselves.
+// They include the run's one notice line (core/screen_notice.h), on `noticeBacking`, or on
+// the game's dialog picture.
 void PlaceGameServices(engine::Scene& scene);
+void PlaceGameServices(engine::Scene& scene, const engine::Sprite& noticeBacking);
 
 // The presses of the seven cross-promotion buttons of a screen, slot 1 first.
 using CrossPromotionActions = std::array<std::function<void()>, 7>;

@@ -14,7 +14,7 @@ constexpr const char* kTermsAndConditions = "https://dressupstudio.example/terms
 }  // namespace
 
 void BuildFrameworkConsent(engine::Scene& scene) {
-    PlaceGameServices(scene);
+    PlaceGameServices(scene, FwPic(FwArt::Window));
     engine::GameObject& root = scene.CreateObject("Consent");
     auto& gate = root.AddComponent<NVO_ConsentScript>();
     gate.PrivacyPolicyLink = kPrivacyPolicy;
@@ -39,7 +39,7 @@ void BuildFrameworkConsent(engine::Scene& scene) {
 }
 
 void BuildFrameworkSplash(engine::Scene& scene) {
-    PlaceGameServices(scene);
+    PlaceGameServices(scene, FwPic(FwArt::Window));
     engine::GameObject& root = scene.CreateObject("Splash");
     auto& splash = root.AddComponent<NVO_SplashScreen>();
     SplashProperties& props = splash.splashProps;

@@ -190,7 +190,7 @@ void BuildOfferWall(engine::GameObject& root) {
 }  // namespace
 
 void BuildFrameworkGameplay(engine::Scene& scene) {
-    PlaceGameServices(scene);
+    PlaceGameServices(scene, FwPic(FwArt::Window));
     engine::GameObject& root = scene.CreateObject("GamePlay");
     auto& game = root.AddComponent<NVO_GameController>();
     game.PreviousScene = Scenes::MyMainMenu;

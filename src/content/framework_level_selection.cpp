@@ -35,6 +35,9 @@ void BuildNormalLevels(engine::GameObject& root, NVO_LevelSelection& selection) 
                                    FwPic(FwArt::LevelLocked), nullptr, &selection);
         // The level number, written by the selection as it starts.
         Label(button.gameObject(), "number", {0.0f, 0.0f}, {200.0f, 140.0f}, "", 96).color = {0.16f, 0.12f, 0.35f, 1.0f};
+        // While the level is locked: a lock, with the level's number beneath it.
+        engine::Image& lock = Picture(button.gameObject(), "lockBadge", {0.0f, 30.0f}, {150.0f, 150.0f}, FwPic(FwArt::Lock));
+        Label(lock.gameObject(), "lockedNumber", {0.0f, -115.0f}, {200.0f, 70.0f}, "", 54);
         selection.normalLevelProps.push_back({&button});
     }
     selection.levelSelectionUI.normalLevelPanel = &panel;
@@ -76,7 +79,7 @@ void BuildUnlockPanel(engine::GameObject& root, NVO_LevelSelection& selection) {
 }  // namespace
 
 void BuildFrameworkLevelSelection(engine::Scene& scene) {
-    PlaceGameServices(scene);
+    PlaceGameServices(scene, FwPic(FwArt::Window));
     engine::GameObject& root = scene.CreateObject("LevelSelection");
     auto& selection = root.AddComponent<NVO_LevelSelection>();
     selection.PreviousScene = Scenes::MyPlayerSelection;

@@ -3,6 +3,7 @@
 #include "content/content_builder.h"
 #include "content/framework_art.h"
 #include "content/framework_content.h"
+#include "core/screen_notice.h"
 #include "framework/nvo_main_menu.h"
 #include "platform/engine.h"
 #include "platform/input_field.h"
@@ -39,6 +40,28 @@ void Toggle(engine::GameObject& parent, NVO_MainMenu& menu, const std::string& n
                  .gameObject();
 }
 
+// Over the settings: the erasing choice in the warning red, keeping everything in the safe green.
+engine::GameObject& BuildResetDialogue(engine::GameObject& root, NVO_MainMenu& menu) {
+    engine::GameObject& panel = FrameworkPanel(root, "ResetDialogue", {880.0f, 680.0f});
+    engine::GameObject& window = *panel.GetChild(0);
+    Label(window, "resetTitle", {0.0f, 220.0f}, {780.0f, 100.0f}, "Start again?", 60);
+    Label(window, "resetWarning", {0.0f, 70.0f}, {780.0f, 160.0f}, "This erases your coins and unlocks", 46);
+    engine::Ref<engine::GameObject> self = &panel;
+    PressButton(window, "ResetSaveData", {-200.0f, -190.0f}, {340.0f, 130.0f}, FwPic(FwArt::CloseButton),
+                WithSound(menu.defaultBtn_SFX,
+                          [&menu, self] {
+                              menu.ResetSaveData();
+                              if (self) self->SetActive(false);
+                          }),
+                &menu, "Erase");
+    PressButton(window, "HideResetDialogue", {200.0f, -190.0f}, {340.0f, 130.0f}, FwPic(FwArt::Button),
+                WithSound(menu.defaultBtn_SFX, [self] {
+                    if (self) self->SetActive(false);
+                }),
+                &menu, "Keep");
+    return panel;
+}
+
 engine::GameObject& BuildSettingsPanel(engine::GameObject& root, NVO_MainMenu& menu) {
     engine::GameObject& panel = FrameworkPanel(root, "settingsPanel", {900.0f, 1300.0f});
     engine::GameObject& window = *panel.GetChild(0);
@@ -56,8 +79,13 @@ engine::GameObject& BuildSettingsPanel(engine::GameObject& root, NVO_MainMenu& m
     Toggle(window, menu, "leftControlOff", {-180.0f, -320.0f}, FwArt::ToggleOff, &NVO_MainMenu::LeftControls, p.leftControlOff);
     Toggle(window, menu, "rightControlOn", {180.0f, -320.0f}, FwArt::RightHand, &NVO_MainMenu::RightControls, p.rightControlOn);
     Toggle(window, menu, "rightControlOff", {180.0f, -320.0f}, FwArt::ToggleOff, &NVO_MainMenu::RightControls, p.rightControlOff);
-    PressButton(window, "ResetSaveData", {-200.0f, -520.0f}, {340.0f, 110.0f}, FwPic(FwArt::Button),
-                [&menu] { menu.ResetSaveData(); }, &menu, "Reset");
+    // Reset erases everything the player has won, so it only asks first.
+    engine::Ref<engine::GameObject> question = &BuildResetDialogue(root, menu);
+    PressButton(window, "ShowResetDialogue", {-200.0f, -520.0f}, {340.0f, 110.0f}, FwPic(FwArt::Button),
+                WithSound(menu.defaultBtn_SFX, [question] {
+                    if (question) question->SetActive(true);
+                }),
+                &menu, "Reset");
     engine::Ref<engine::GameObject> self = &panel;
     PressButton(window, "HideSettings", {200.0f, -520.0f}, {340.0f, 110.0f}, FwPic(FwArt::CloseButton),
                 WithSound(menu.defaultBtn_SFX, [self] { self->SetActive(false); }), &menu, "Close");
@@ -92,6 +120,10 @@ void BuildProfilePanel(engine::GameObject& root, NVO_MainMenu& menu) {
     ui.inputName = &Label(fieldFace.gameObject(), "inputName", {0.0f, 0.0f}, {720.0f, 110.0f}, "", 52);
     field.textComponent = ui.inputName;
     field.placeholder = &Label(fieldFace.gameObject(), "namePlaceholder", {0.0f, 0.0f}, {720.0f, 110.0f}, "Type your name", 44);
+    // The limit shows as the name is typed, so that a long name is not cut without a sign.
+    engine::Text& count = Label(window, "nameLength", {250.0f, -265.0f}, {260.0f, 60.0f}, "0 / 16", 36);
+    count.alignment = engine::TextAnchor::Right;
+    field.characterCount = &count;
     PressButton(window, "CreateProfile", {0.0f, -460.0f}, {420.0f, 130.0f}, FwPic(FwArt::Button),
                 [&menu] { menu.CreateProfile(); }, &menu, "Save");
     ui.profilePanel = &panel;
@@ -141,10 +173,21 @@ void BuildMenuPanel(engine::GameObject& root, NVO_MainMenu& menu, engine::GameOb
                 &menu);
     PressButton(panel, "RemoveAds", {-300.0f, -700.0f}, {220.0f, 180.0f}, FwPic(FwArt::RemoveAdsIcon),
                 WithSound(menu.defaultBtn_SFX, [&menu] { menu.RemoveAds(); }), &menu);
+    // The template's two store buttons lead nowhere yet; a press says so instead of nothing.
     PressButton(panel, "RateUs", {0.0f, -700.0f}, {220.0f, 180.0f}, FwPic(FwArt::RateIcon),
-                WithSound(menu.defaultBtn_SFX, [&menu] { menu.RateUs(); }), &menu);
+                WithSound(menu.defaultBtn_SFX,
+                          [&menu] {
+                              menu.RateUs();
+                              ScreenNotice::Show("Rating is not set up in this menu yet");
+                          }),
+                &menu);
     PressButton(panel, "MoreFunBtn", {300.0f, -700.0f}, {220.0f, 180.0f}, FwPic(FwArt::MoreIcon),
-                WithSound(menu.defaultBtn_SFX, [&menu] { menu.MoreFunBtn(); }), &menu);
+                WithSound(menu.defaultBtn_SFX,
+                          [&menu] {
+                              menu.MoreFunBtn();
+                              ScreenNotice::Show("More games are not set up in this menu yet");
+                          }),
+                &menu);
     PressButton(panel, "ShowExitDialogue", {440.0f, -880.0f}, {140.0f, 120.0f}, FwPic(FwArt::ExitIcon),
                 Opens(menu, ui.ExitDialogue), &menu);
     panel.SetSiblingIndex(root.Find("menuBackground")->GetSiblingIndex() + 1);
@@ -153,7 +196,7 @@ void BuildMenuPanel(engine::GameObject& root, NVO_MainMenu& menu, engine::GameOb
 }  // namespace
 
 void BuildFrameworkMainMenu(engine::Scene& scene) {
-    PlaceGameServices(scene);
+    PlaceGameServices(scene, FwPic(FwArt::Window));
     engine::GameObject& root = scene.CreateObject("MainMenu");
     auto& menu = root.AddComponent<NVO_MainMenu>();
     for (int i = 0; i < kFwAvatars; ++i) menu.playerAvatars.push_back(AvatarPic(i));

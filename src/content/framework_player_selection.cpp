@@ -90,7 +90,7 @@ void BuildBuyingPopup(engine::GameObject& root, NVO_PlayerSelection& selection) 
 }  // namespace
 
 void BuildFrameworkPlayerSelection(engine::Scene& scene) {
-    PlaceGameServices(scene);
+    PlaceGameServices(scene, FwPic(FwArt::Window));
     engine::GameObject& root = scene.CreateObject("PlayerSelection");
     auto& selection = root.AddComponent<NVO_PlayerSelection>();
     selection.PreviousScene = Scenes::MyMainMenu;

@@ -2,7 +2,8 @@
 // The ten outbound addresses of the build: this game's store page (rate us), the maker's list
 // of games, the privacy policy and seven cross-promotion store pages in fixed slots. One table
 // serves every screen that links out; the build's content installs its values into Shared().
-// Each address goes unchanged to the platform's open-address call, never through a shell.
+// Each address goes unchanged to the platform's open-address call, never through a shell;
+// a notice then tells the player that the page is being opened, or why it cannot be.
 #include <array>
 #include <string>
 
@@ -23,4 +24,8 @@ struct OutboundLinks {
 
     // The table every screen reads.
     static OutboundLinks& Shared();
+
+private:
+    // `page` names what opens, as the notice says it: "the privacy policy".
+    static void Open(const std::string& url, const std::string& page);
 };

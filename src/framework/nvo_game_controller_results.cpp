@@ -82,8 +82,12 @@ engine::Routine NVO_GameController::CompletionSequence() {
 
 void NVO_GameController::LevelFailed() {
     StopCountdown();
+    SaveData& save = SaveData::Instance();
+    const std::int32_t before = save.Coins;
     CalculateRewardAmount();
-    SaveData::Instance().Coins = AddCoinsCapped(SaveData::Instance().Coins, level().loseReward);
+    save.Coins = AddCoinsCapped(save.Coins, level().loseReward);
+    // The failure panel tells what the failure paid, time part and consolation together.
+    if (gameplay_UI.levelFailedCoins) gameplay_UI.levelFailedCoins->text = std::to_string(save.Coins - before);
     // The consolation coins must last even if the game ends before the next save.
     NVO_SaveLoad::SaveProgress();
     Gameplay_Level_Props& current = level();

@@ -75,6 +75,12 @@ void NVO_LevelSelection::ShowNormalLevel(std::size_t index, bool unlocked) {
     SetPicture(button, unlocked ? levelSelectionUI.defaultImage : levelSelectionUI.lockedImage);
     button.interactable = unlocked;
     number.SetEnabled(unlocked);
+    // A locked tile still tells which level it is: its second child, where the scene has one,
+    // is a lock badge whose label carries the number, shown only while the level is locked.
+    if (engine::GameObject* badge = button.gameObject().GetChild(1)) {
+        badge->SetActive(!unlocked);
+        framework::ChildLabel(*badge).text = number.text;
+    }
 }
 
 // A first special level that the scene offers unlocked is recorded once per save file.

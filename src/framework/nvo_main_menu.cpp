@@ -175,4 +175,7 @@ void NVO_MainMenu::ResetSaveData() {
     // Without this the load finds no file and writes the old progress straight back.
     SaveData::Instance().ResetToCreationValues();
     NVO_SaveLoad::LoadProgress();
+    // The menu stays on screen: its balance and settings show the fresh record at once.
+    menu_UI.totalCoins->text = framework::CoinsText(SaveData::Instance().Coins);
+    SettingsAdjustment();
 }

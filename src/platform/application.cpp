@@ -32,10 +32,11 @@ const std::string& Application::persistentDataPath() {
 
 void Application::SetPersistentDataPath(std::string path) { state().dataPath = std::move(path); }
 
-void Application::OpenURL(const std::string& url) {
+OpenResult Application::OpenURL(const std::string& url) {
     auto& s = state();
     s.opened.push_back(url);
-    if (s.services) s.services->OpenURL(url);
+    if (s.services) return s.services->Open(url);
+    return {};
 }
 
 void Application::Quit() {

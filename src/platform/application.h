@@ -8,12 +8,24 @@
 
 namespace engine {
 
+// What became of an address handed to the device: on its way to the browser or store, or
+// refused, with the reason in words a player reads.
+struct OpenResult {
+    bool opened = true;
+    std::string reason;
+};
+
 class DeviceServices {
 public:
     virtual ~DeviceServices() = default;
     // Opens an address in the browser or store; the address is handed over as data, never
     // to a shell.
     virtual void OpenURL(const std::string& url) = 0;
+    // The same, saying how it went; a device that cannot tell says it went on its way.
+    virtual OpenResult Open(const std::string& url) {
+        OpenURL(url);
+        return {};
+    }
     virtual void Quit() = 0;
 };
 
@@ -24,7 +36,7 @@ public:
     static const std::string& persistentDataPath();
     static void SetPersistentDataPath(std::string path);
 
-    static void OpenURL(const std::string& url);
+    static OpenResult OpenURL(const std::string& url);
     static void Quit();
     static bool quitRequested();
     // Every address opened in this run, in order (the dump shows them).

@@ -1,6 +1,7 @@
 #pragma once
 // A text box the player types into. The typed text shows in `textComponent`, or in the
-// placeholder label while empty.
+// placeholder label while empty; with a limit, `characterCount` (when set) shows how many
+// characters the text has of the most it may have ("7 / 16"), as it is typed.
 #include <string>
 
 #include "platform/event.h"
@@ -14,6 +15,7 @@ class InputField : public Widget {
 public:
     Ref<Text> textComponent;
     Ref<Text> placeholder;
+    Ref<Text> characterCount;
     int characterLimit = 0;  // 0: no limit
     bool interactable = true;
     Event<const std::string&> onValueChanged;

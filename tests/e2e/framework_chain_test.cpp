@@ -207,11 +207,50 @@ dump {dir}/retry.json
     EXPECT_TRUE((*Find(lost, "levelFailPanel"))["active"]);
     EXPECT_EQ((*Find(lost, "levelTime"))["text"], "00 : 00");
     EXPECT_EQ(lost["SaveData"]["Coins"], 538);
+    // The panel shows what the failure paid.
+    EXPECT_EQ((*Find(lost, "levelFailedCoins"))["text"], "38");
     EXPECT_EQ(SaveFile()["Coins"], 538);
     EXPECT_EQ(SaveFile()["LevelsUnlocked"], 1);
     const auto retry = Dumped("retry");
     EXPECT_EQ(retry["scene"]["name"], "MyGamePlay");
     EXPECT_TRUE((*Find(retry, "instructionPanel"))["active"]);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FrameworkChainTest, ResetAsksFirstAndTheMenuThenShowsTheFreshBalance) {
+    Play(std::string(kIntoTheFirstLevel) + R"(
+tap target0
+tap target1
+tap target2
+tap target3
+tap target4
+wait 1.5
+tap levelCompletePanel/MainMenu
+wait 6
+tap ShowSettings
+tap ShowResetDialogue
+dump {dir}/asked.json
+tap HideResetDialogue
+tap ShowResetDialogue
+tap ResetSaveData
+dump {dir}/reset.json
+)");
+    const auto asked = Dumped("asked");
+    EXPECT_EQ(asked["scene"]["name"], "MyMainMenu");
+    EXPECT_TRUE((*Find(asked, "MainMenu/ResetDialogue"))["active"]);
+    EXPECT_EQ((*Find(asked, "resetWarning"))["text"], "This erases your coins and unlocks");
+    EXPECT_EQ(asked["SaveData"]["Coins"], 698);
+    EXPECT_EQ((*Find(asked, "menuPanel/coinDisplay/totalCoins"))["text"], "698");
+
+    const auto reset = Dumped("reset");
+    EXPECT_FALSE((*Find(reset, "MainMenu/ResetDialogue"))["active"]);
+    EXPECT_EQ(reset["SaveData"]["Coins"], 2000);
+    EXPECT_EQ(reset["SaveData"]["LevelsUnlocked"], 1);
+    EXPECT_EQ((*Find(reset, "menuPanel/coinDisplay/totalCoins"))["text"], "2000");
+    EXPECT_EQ(SaveFile()["Coins"], 2000);
 }
 
 }  // namespace

@@ -355,9 +355,17 @@ TEST_F(GameControllerTest, LeavingWaitsARealSecondThenLoadsBehindTheProgress) {
     EXPECT_FALSE(shown(game->gameplay_UI.levelCompletePanel));
     Run(0.98);
     EXPECT_TRUE(probe.texts.empty() || probe.texts.back().empty());
-    for (int frame = 0; frame < 20 && ActiveScene() == "Fixture"; ++frame) Frames(1);
+    bool fullDrawn = false;
+    for (int frame = 0; frame < 20 && ActiveScene() == "Fixture"; ++frame) {
+        Frames(1);
+        if (ActiveScene() == "Fixture")
+            fullDrawn = fullDrawn || (game->gameplay_UI.loadProgressText->text == "100%" &&
+                                      game->gameplay_UI.loadingBarFill->fillAmount() == 1.0f);
+    }
     engine::Engine::Get().RemoveSystem(&probe);
     EXPECT_EQ(ActiveScene(), "MyMainMenu");
+    // The full bar and "100%" stay on screen for a frame before the switch.
+    EXPECT_TRUE(fullDrawn);
     EXPECT_TRUE(probe.Saw("45%"));
     EXPECT_NE(std::find(probe.fills.begin(), probe.fills.end(), 0.45f), probe.fills.end());
     EXPECT_EQ(probe.texts.back(), "100%");

@@ -218,16 +218,25 @@ TEST_F(LevelSelectionTest, TheBackgroundLoadShowsWholePercentAndAFullBarAtNinety
     engine::Engine::Get().AddSystem(&probe);
     selection->PlayLevel();
     EXPECT_TRUE(selection->levelSelectionUI.loadingPanel->activeSelf());
-    for (int frame = 0; frame < 10 && ActiveScene() == "Fixture"; ++frame) Frames(1);
+    // What the player sees: the screen as it stands at the end of a frame that kept it.
+    bool fullDrawn = false;
+    for (int frame = 0; frame < 10 && ActiveScene() == "Fixture"; ++frame) {
+        Frames(1);
+        if (ActiveScene() == "Fixture")
+            fullDrawn = fullDrawn || (selection->levelSelectionUI.loadProgressText->text == "100%" &&
+                                      selection->levelSelectionUI.barFill->fillAmount() == 1.0f);
+    }
     engine::Engine::Get().RemoveSystem(&probe);
     EXPECT_EQ(ActiveScene(), "MyGamePlay");
     EXPECT_TRUE(probe.Saw("22%"));
     EXPECT_TRUE(probe.Saw("45%"));
     EXPECT_TRUE(probe.Saw("67%"));
     ASSERT_EQ(probe.texts.back(), "100%");
-    // Only the last step fills the bar.
-    EXPECT_EQ(probe.fills.back(), 1.0f);
-    EXPECT_EQ(probe.fills[probe.fills.size() - 2], 0.0f);
+    EXPECT_TRUE(fullDrawn);
+    // The bar fills only at the end: empty until the text reads "100%", full from then on.
+    const auto full = std::find(probe.texts.begin(), probe.texts.end(), "100%") - probe.texts.begin();
+    for (std::ptrdiff_t i = 0; i < static_cast<std::ptrdiff_t>(probe.fills.size()); ++i)
+        EXPECT_EQ(probe.fills[static_cast<std::size_t>(i)], i < full ? 0.0f : 1.0f) << i;
 }
 
 TEST_F(LevelSelectionTest, TheLoadingSequenceWaitsThreeSecondsBeforeTheLoad) {

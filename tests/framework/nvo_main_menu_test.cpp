@@ -269,6 +269,21 @@ TEST_F(MainMenuTest, ResetSaveDataStartsTheProgressAfresh) {
     EXPECT_TRUE(file["Players"].empty());
 }
 
+TEST_F(MainMenuTest, AResetShowsTheFreshBalanceAndSettingsAtOnce) {
+    LoadMenu();
+    SaveData& save = SaveData::Instance();
+    save.Coins = 0;
+    save.isSound = false;
+    menu->InitializeUI();
+    menu->SettingsAdjustment();
+    ASSERT_EQ(menu->menu_UI.totalCoins->text, "000");
+    ASSERT_TRUE(shown(menu->settingsProps.soundOff));
+    menu->ResetSaveData();
+    EXPECT_EQ(menu->menu_UI.totalCoins->text, "2000");
+    EXPECT_TRUE(shown(menu->settingsProps.soundOn));
+    EXPECT_FALSE(shown(menu->settingsProps.soundOff));
+}
+
 TEST_F(MainMenuTest, ExitAsksTheApplicationToQuit) {
     LoadMenu();
     menu->Exit();

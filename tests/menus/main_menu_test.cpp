@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ads/ga_manager.h"
+#include "core/screen_notice.h"
 #include "menus/cp.h"
 #include "menus/main_menu.h"
 #include "menus_fixture.h"
@@ -159,6 +160,83 @@ TEST_F(MainMenuTest, EveryOutboundButtonOpensItsOwnAddressUnchanged) {
     }
     EXPECT_EQ(engine::Application::openedURLs().size(), cases.size());
     EXPECT_EQ(activeName(), "Menu");
+}
+
+// A device whose opener answers as told, and the run's notice on a scene object.
+class OutboundNoticeTest : public MainMenuTest {
+protected:
+    struct Device : engine::DeviceServices {
+        engine::OpenResult answer;
+        void OpenURL(const std::string&) override {}
+        engine::OpenResult Open(const std::string&) override { return answer; }
+        void Quit() override {}
+    };
+    void SetUp() override {
+        MainMenuTest::SetUp();
+        LoadMenuScene();
+        auto device = std::make_unique<Device>();
+        device_ = device.get();
+        engine::Application::SetServices(std::move(device));
+        auto& root = Object("ScreenNotice");
+        auto& panel = root.AddChild("noticePanel");
+        panel.SetActive(false);
+        notice = &root.AddComponent<ScreenNotice>();
+        notice->panel = &panel;
+        notice->message = &panel.AddChild("noticeText").AddComponent<engine::Text>();
+        Frames(1);
+    }
+    bool Showing() const { return notice->panel->activeSelf(); }
+    const std::string& Said() const { return notice->message->text; }
+
+    Device* device_ = nullptr;
+    ScreenNotice* notice = nullptr;
+};
+
+TEST_F(OutboundNoticeTest, EachOutboundButtonSaysWhichPageIsOpening) {
+    struct Case {
+        std::function<void()> press;
+        std::string said;
+    };
+    const std::vector<Case> cases = {
+        {[&] { menu->RateUs(); }, "Opening this game's store page\xE2\x80\xA6"},
+        {[&] { menu->MoreGames(); }, "Opening the maker's games\xE2\x80\xA6"},
+        {[&] { menu->PrivicyPolicy(); }, "Opening the privacy policy\xE2\x80\xA6"},
+        {[&] { menu->CP3(); }, "Opening the game's store page\xE2\x80\xA6"},
+    };
+    ASSERT_FALSE(Showing());
+    for (const auto& c : cases) {
+        c.press();
+        EXPECT_TRUE(Showing());
+        EXPECT_EQ(Said(), c.said);
+    }
+}
+
+TEST_F(OutboundNoticeTest, AnAddressThatCannotOpenSaysWhy) {
+    device_->answer = {false, "no browser or store answered"};
+    menu->PrivicyPolicy();
+    EXPECT_TRUE(Showing());
+    EXPECT_EQ(Said(), "Can't open the privacy policy: no browser or store answered");
+}
+
+TEST_F(OutboundNoticeTest, TheNoticeGoesAfterItsRealSecondsEvenWhileTimeStandsAndANewOneStartsAfresh) {
+    engine::Time::timeScale = 0.0f;
+    menu->RateUs();
+    Run(ScreenNotice::kSeconds - 0.5);
+    menu->MoreGames();
+    Run(1.0);
+    EXPECT_TRUE(Showing());
+    EXPECT_EQ(Said(), "Opening the maker's games\xE2\x80\xA6");
+    Run(ScreenNotice::kSeconds);
+    EXPECT_FALSE(Showing());
+    engine::Time::timeScale = 1.0f;
+}
+
+TEST_F(OutboundNoticeTest, ALaterSceneKeepsTheFirstNotice) {
+    engine::Ref<engine::GameObject> second = &Object("ScreenNotice2");
+    second->AddComponent<ScreenNotice>();
+    Frames(1);
+    EXPECT_EQ(ScreenNotice::Instance.get(), notice);
+    EXPECT_FALSE(second);
 }
 
 TEST_F(MainMenuTest, ASlotOutsideOneToSevenOpensNothing) {
