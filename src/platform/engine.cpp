@@ -97,4 +97,10 @@ void Engine::RemoveSystem(FrameSystem* system) { std::erase(impl_->systems, syst
 void Engine::AddGate(FrameGate* gate) { impl_->gates.push_back(gate); }
 void Engine::RemoveGate(FrameGate* gate) { std::erase(impl_->gates, gate); }
 
+std::string Engine::Cover() const {
+    for (const FrameGate* gate : impl_->gates)
+        if (std::string name = gate->CoverName(); !name.empty()) return name;
+    return {};
+}
+
 }  // namespace engine

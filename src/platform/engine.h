@@ -35,6 +35,9 @@ class FrameGate {
 public:
     virtual ~FrameGate() = default;
     virtual bool HoldsFrame(double realSeconds) = 0;
+    // What lies over the whole game now, in a few words ("a full-screen advert"), or empty.
+    // While something does, no press reaches the game: the finger's, the mouse's or a script's.
+    virtual std::string CoverName() const { return {}; }
 };
 
 struct SceneEntry {
@@ -111,6 +114,8 @@ public:
     void RemoveSystem(FrameSystem* system);
     void AddGate(FrameGate* gate);
     void RemoveGate(FrameGate* gate);
+    // What covers the whole game now (the first gate that says), or empty.
+    std::string Cover() const;
 
     // Runs `action` and logs what escapes it: "<what> failed in <Type> on <path>: <reason>".
     static void Guard(const Behaviour* who, std::string_view what, const std::function<void()>& action);

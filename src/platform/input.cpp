@@ -85,6 +85,7 @@ void VisitDrawOrder(const std::function<void(Widget&, const std::optional<Canvas
 }
 
 Graphic* Input::Raycast(glm::vec2 p) {
+    if (!Engine::Get().Cover().empty()) return nullptr;
     Graphic* top = nullptr;
     VisitDrawOrder([&](Widget& w, const std::optional<CanvasRect>& clip) {
         auto* g = dynamic_cast<Graphic*>(&w);

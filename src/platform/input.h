@@ -1,7 +1,9 @@
 #pragma once
 // Input routing, the same for a finger, the mouse and a scripted tap: a press goes to the
 // topmost active raycast target under the point (a full-screen panel therefore blocks what
-// lies under it), then to the nearest Button among that target and its parents. A press
+// lies under it), then to the nearest Button among that target and its parents. While
+// something covers the whole game (a full-screen advert, Engine::Cover), nothing of the game
+// is under any point, so no press reaches it. A press
 // that moves further than a small distance becomes a drag: it scrolls the scroll view it
 // started in and clicks nothing. A press held still on a button with a PressHold becomes
 // a hold once its time is up (see press_hold.h); the release then clicks nothing either.

@@ -175,6 +175,11 @@ bool prepareTarget(GameObject& o, const std::string& path, std::string& error) {
         error = "'" + path + "' is hidden";
         return false;
     }
+    // A finger cannot reach the game under a full-screen advert; neither can a script.
+    if (const std::string cover = Engine::Get().Cover(); !cover.empty()) {
+        error = "'" + path + "' is covered by " + cover;
+        return false;
+    }
     if (o.parent())
         if (auto* view = o.parent()->GetComponentInParent<ScrollView>()) view->ScrollIntoView(o);
     return true;

@@ -48,6 +48,7 @@ public:
     bool closesByItself() const { return closesByItself_; }
 
     bool HoldsFrame(double realSeconds) override;
+    std::string CoverName() const override { return showing_ ? "a full-screen advert" : std::string(); }
 
 private:
     SimulatedAdvertOverlay() = default;

@@ -10,6 +10,8 @@
 #include "game_content_fixture.h"
 #include "platform/input.h"
 #include "platform/json.h"
+#include "platform/script.h"
+#include "platform/simulated_advert_overlay.h"
 #include "platform/time.h"
 
 namespace {
@@ -220,6 +222,38 @@ TYPED_TEST(LookScenesTest, TheVersusPanelCoversTheStudioAndThenOnlyTheDressStrip
     hairTab.template GetComponent<engine::Button>()->Click();
     EXPECT_TRUE(this->pressable(look.hairList[1]->gameObject()));
     EXPECT_FALSE(look.dressList[1]->gameObject().activeInHierarchy());
+}
+
+TYPED_TEST(LookScenesTest, AScriptedTapDuringAFullScreenAdvertChangesNothing) {
+    this->StartLook();
+    auto& look = *this->controller;
+    this->Run(4.5);
+    look.oppElements.LetsStartBtn->template GetComponent<engine::Button>()->Click();
+    this->Run(2.2);
+    // The free-coins advert is on screen and holds the game.
+    look.rewardType = RewardType::Coins;
+    int token = 0;
+    ASSERT_TRUE(engine::SimulatedAdvertOverlay::Get().Show(
+        {"Network A", engine::SimulatedAdvertFormat::Rewarded, 5.0, &token, nullptr, nullptr}));
+    engine::GameObject& dress = look.dressList[1]->gameObject();
+    const glm::vec2 at = this->centreOf(dress);
+    const auto selected = look.selectedIndex;
+    const auto coins = SaveData::Instance().Coins;
+    engine::HeadlessHost host(60);
+    const std::string tap = "tap " + dress.path();
+    const auto tapped = engine::RunScript(engine::ParseScript(tap), host);
+    EXPECT_FALSE(tapped.ok);
+    EXPECT_NE(tapped.error.find("covered by a full-screen advert"), std::string::npos) << tapped.error;
+    const std::string click = "click " + std::to_string(at.x) + " " + std::to_string(at.y);
+    EXPECT_TRUE(engine::RunScript(engine::ParseScript(click), host).ok);
+    EXPECT_EQ(look.rewardType, RewardType::Coins);
+    EXPECT_EQ(look.selectedIndex, selected);
+    EXPECT_FALSE(look.tempItem);
+    EXPECT_EQ(SaveData::Instance().Coins, coins);
+    engine::SimulatedAdvertOverlay::Get().CancelFrom(&token);
+    // With the advert gone the same tap reaches the item.
+    EXPECT_TRUE(engine::RunScript(engine::ParseScript(tap), host).ok);
+    EXPECT_EQ(look.selectedIndex, 1);
 }
 
 TYPED_TEST(LookScenesTest, AMissingRequiredReferenceIsLoggedAndTheFrameLoopGoesOn) {

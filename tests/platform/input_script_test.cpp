@@ -206,6 +206,56 @@ TEST_F(ScriptTest, OnlyARegularFileIsReadAsAScript) {
     EXPECT_NE(error.find("is not a regular file"), std::string::npos) << error;
 }
 
+// A gate that holds the game and lies over it, as a full-screen advert does.
+struct CoveringGate : engine::FrameGate {
+    bool HoldsFrame(double) override { return true; }
+    std::string CoverName() const override { return "a full-screen advert"; }
+};
+
+TEST_F(ScriptTest, WhileSomethingCoversTheGameNoScriptedOrRealPressReachesIt) {
+    int clicks = 0;
+    auto& canvas = Object("Canvas");
+    MakeButton(canvas, "Play", {0, -300}, {300, 120}, clicks);
+    auto& field = canvas.AddChild("NameField");
+    field.transform.localPosition = {0, 300, 0};
+    field.AddComponent<Image>().size = {600, 100};
+    auto& input = field.AddComponent<engine::InputField>();
+    auto& view = Object("View");
+    auto& strip = view.AddComponent<engine::ScrollView>();
+    strip.size = {400, 200};
+    strip.content = &view.AddChild("Content");
+    MakeButton(*strip.content, "Item0", {0, 0}, {100, 100}, clicks);
+    CoveringGate gate;
+    engine::Engine::Get().AddGate(&gate);
+
+    engine::HeadlessHost host(60);
+    const struct {
+        const char* line;
+        bool refused;
+    } cases[] = {
+        {"tap Play", true}, {"type NameField typed", true}, {"drag Item0 -120 0", true},
+        {"hold Play 0.5", true}, {"click 0 -300", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const auto result = engine::RunScript(engine::ParseScript(c.line), host);
+        EXPECT_EQ(!result.ok, c.refused);
+        if (c.refused) {
+            EXPECT_NE(result.error.find("is covered by a full-screen advert"), std::string::npos) << result.error;
+        }
+    }
+    EXPECT_FALSE(engine::Input::Tap({0, -300}));
+    EXPECT_EQ(engine::Input::ButtonAt({0, -300}), nullptr);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(input.text(), "");
+    EXPECT_FLOAT_EQ(strip.content->transform.localPosition.x, 0.0f);
+
+    // Once it is gone, the same lines reach the game again.
+    engine::Engine::Get().RemoveGate(&gate);
+    EXPECT_TRUE(engine::RunScript(engine::ParseScript("tap Play\nclick 0 -300\n"), host).ok);
+    EXPECT_EQ(clicks, 2);
+}
+
 TEST_F(ScriptTest, StoredPreferencesSurviveARestart) {
     engine::PlayerPrefs::SetInt("IsFirstTime", 1);
     engine::PlayerPrefs::Reload();
