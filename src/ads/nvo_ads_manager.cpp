@@ -13,6 +13,10 @@ void NVO_AdsManager::ShowInterstitial(int /*sequenceID*/, const std::string& /*S
     if (!SaveData::Instance().RemoveAds) manager->ShowInterstitialAds();
 }
 
+void NVO_AdsManager::ShowInterstitialNow() {
+    if (MyAdsManager::instance && !SaveData::Instance().RemoveAds) MyAdsManager::instance->ShowInterstitialAds();
+}
+
 void NVO_AdsManager::ShowRewardedVideo(int /*sequenceID*/, const std::string& /*SceneName*/) {}
 
 void NVO_AdsManager::ShowBanner(int /*sequenceID*/, const std::string& /*SceneName*/) {}

@@ -6,6 +6,10 @@
 class NVO_AdsManager {
 public:
     static void ShowInterstitial(int sequenceID, const std::string& SceneName);
+    // The interstitial asked for at once on the way out of a screen: the recorded manager's,
+    // without searching for one and without a warning when there is none, and, as every
+    // interstitial, none for a player who removed adverts.
+    static void ShowInterstitialNow();
     static void ShowRewardedVideo(int sequenceID, const std::string& SceneName);
     static void ShowBanner(int sequenceID, const std::string& SceneName);
     static void HideBanner();

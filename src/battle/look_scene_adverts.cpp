@@ -42,10 +42,7 @@ engine::Routine LookSceneCore::ShowInterstitialAD() {
     NVO_AdsManager::ShowInterstitial(0, std::string());
 }
 
-void LookSceneCore::ShowInterStitial() {
-    // The recorded manager only: a request on the way out must not go looking for one.
-    if (MyAdsManager::instance) MyAdsManager::instance->ShowInterstitialAds();
-}
+void LookSceneCore::ShowInterStitial() { NVO_AdsManager::ShowInterstitialNow(); }
 
 void LookSceneCore::Play(std::string str) {
     ShowInterStitial();

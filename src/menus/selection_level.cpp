@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "ads/my_ads_manager.h"
+#include "ads/nvo_ads_manager.h"
 #include "core/coin_sum.h"
 #include "core/game_manager.h"
 #include "core/loading_bar.h"
@@ -132,10 +133,7 @@ void SelectionLevel::OnRewardedVideoComplete() {
     if (purchaseSFX) purchaseSFX->Play();
 }
 
-void SelectionLevel::ShowInterStitial() {
-    // The recorded manager only, and not through the facade: removed adverts do not stop this one.
-    if (MyAdsManager::instance) MyAdsManager::instance->ShowInterstitialAds();
-}
+void SelectionLevel::ShowInterStitial() { NVO_AdsManager::ShowInterstitialNow(); }
 
 void SelectionLevel::ShowCoins() { totalCoins->text = std::to_string(SaveData::Instance().Coins); }
 

@@ -267,18 +267,22 @@ void LookSceneCore::UnlockLockedItem(ItemInfo& item) {
 
 void LookSceneCore::CheckVideoStatus() {
     MyAdsManager* ads = MyAdsManager::Instance();
-    if (ads && ads->IsRewardedAvailable())
+    if (ads && ads->IsRewardedAvailable()) {
+        advertAsk_ = {rewardType, SelectedValue(), selectedIndex, tempItem};
         ads->ShowRewardedVideos();
-    else
+    } else {
         ui().videoNotAvalible->SetActive(true);
+    }
 }
 
-void LookSceneCore::UnlockSingleItem() {
-    if (const CategoryBinding* category = CurrentCategory()) {
-        LockList& locks = category->locks();
+void LookSceneCore::UnlockSingleItem() { UnlockItemAt(SelectedValue(), selectedIndex); }
+
+void LookSceneCore::UnlockItemAt(int category, int position) {
+    const auto& categories = bindings().categories;
+    if (category >= 0 && category < static_cast<int>(categories.size())) {
+        LockList& locks = categories[static_cast<std::size_t>(category)].locks();
         // The position can belong to a longer strip opened before; it then clears nothing.
-        if (selectedIndex >= 0 && static_cast<std::size_t>(selectedIndex) < locks.size())
-            locks[static_cast<std::size_t>(selectedIndex)] = false;
+        if (position >= 0 && static_cast<std::size_t>(position) < locks.size()) locks[static_cast<std::size_t>(position)] = false;
     }
     NVO_SaveLoad::SaveProgress();
 }
@@ -289,16 +293,22 @@ void LookSceneCore::GetRewardedCoins() {
 }
 
 void LookSceneCore::OnRewardedVideoComplete() {
-    switch (rewardType) {
+    // A reward this screen did not ask for pays what the screen shows now.
+    const AdvertAsk ask = advertAsk_.pays != RewardType::none
+                              ? advertAsk_
+                              : AdvertAsk{rewardType, SelectedValue(), selectedIndex, tempItem};
+    advertAsk_ = {};
+    switch (ask.pays) {
         case RewardType::Coins:
             SaveData::Instance().Coins = AddCoinsCapped(SaveData::Instance().Coins, look_scene_detail::kFreeCoinsReward);
             ShowCoins();
             NVO_SaveLoad::SaveProgress();
             break;
         case RewardType::SelectionItem:
-            if (tempItem) tempItem->isLocked = false;
-            UnlockSingleItem();
-            SelectItem(selectedIndex);
+            if (ask.item) ask.item->isLocked = false;
+            UnlockItemAt(ask.category, ask.position);
+            // The model puts it on only while the player is still at it.
+            if (ask.category == SelectedValue() && ask.position == selectedIndex) SelectItem(selectedIndex);
             break;
         case RewardType::none:
             break;

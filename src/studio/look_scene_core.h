@@ -192,8 +192,21 @@ private:
     int ShowVotes(JudgingRound round);
     engine::Routine FinishBattle(bool playerWins);
 
+    // Clears the lock entry of the item at `position` of `category` and saves.
+    void UnlockItemAt(int category, int position);
+
     mutable std::optional<LookBindings> bindings_;
     engine::Ref<MyAdsManager> rewardSource;
     engine::ListenerId rewardListener = 0;
     std::vector<StudioCategory> studioCategories_;
+    // What the rewarded advert on screen was asked for, fixed as it was asked: a tap or a
+    // change of category in the half second before the reward arrives cannot change what
+    // it pays, nor which item it unlocks.
+    struct AdvertAsk {
+        RewardType pays = RewardType::none;
+        int category = -1;
+        int position = -1;
+        engine::Ref<ItemInfo> item;
+    };
+    AdvertAsk advertAsk_;
 };

@@ -49,6 +49,22 @@ TEST_F(FacadeTest, ShowInterstitialShowsAnAdvertUnlessAdvertsAreRemoved) {
     EXPECT_EQ(a().interstitial->shows, 1);
 }
 
+TEST_F(FacadeTest, TheInterstitialOnTheWayOutHonoursRemovedAdvertsAndNeedsNoSearch) {
+    ReadyManager();
+    SaveData::Instance().RemoveAds = true;
+    NVO_AdsManager::ShowInterstitialNow();
+    EXPECT_EQ(a().interstitial->shows, 0);
+    EXPECT_EQ(BShows(Format::Interstitial), 0);
+    SaveData::Instance().RemoveAds = false;
+    NVO_AdsManager::ShowInterstitialNow();
+    EXPECT_EQ(a().interstitial->shows, 1);
+}
+
+TEST_F(FacadeTest, TheInterstitialOnTheWayOutWithoutAManagerDoesNothingQuietly) {
+    NVO_AdsManager::ShowInterstitialNow();
+    EXPECT_TRUE(engine::Log::Entries().empty());
+}
+
 TEST_F(FacadeTest, ShowInterstitialWithoutAManagerWarns) {
     NVO_AdsManager::ShowInterstitial(1, "MainMenu");
     EXPECT_TRUE(Logged("MyAdsManager Instance Not Found !", engine::LogLevel::Warning));

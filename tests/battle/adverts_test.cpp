@@ -130,6 +130,17 @@ TEST_F(InSceneAdverts, AdvertsRemovedStopThePacedAdvert) {
     EXPECT_FALSE(look().canShowInterstitial);
 }
 
+TEST_F(InSceneAdverts, AdvertsRemovedStopTheSubmitAndTheWayOutAdvertsToo) {
+    WithAdManager();
+    SaveData::Instance().RemoveAds = true;
+    LoadLook();
+    Pick();
+    look().Submit();
+    look().Play("MainMenu");
+    EXPECT_EQ(InterstitialShows(), 0);
+    EXPECT_TRUE(look().LoadingPanel->activeSelf());
+}
+
 TEST_F(InSceneAdverts, PlayFillsTheBarsForSixSecondsThenLoadsTheScene) {
     WithAdManager();
     LoadLook();

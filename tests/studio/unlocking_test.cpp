@@ -154,6 +154,50 @@ TEST_F(AdvertUnlocking, TheItemUnlocksOnlyWhenTheRewardArrives) {
     EXPECT_EQ(Sounds(), (std::vector<std::string>{"Look/itemSelectSFX", "Look/purchaseSFX"}));
 }
 
+// The reward comes half a second after the advert closes; the player may act in between.
+TEST_F(AdvertUnlocking, TheRewardUnlocksTheWatchedItemEvenAfterTheCategoryChanged) {
+    constexpr int kOther = 1;
+    editItem = [](int c, int i, ItemInfo& info) {
+        info.isLocked = (c == kDress && i >= 2) || (c == kOther && i == 3);
+        info.coinsUnlock = c == kDress && i == 2;
+        info.requiredCoins = kPrice;
+        info.videoUnlock = i == 3;
+    };
+    LoadLook();
+    look().SelectedCatagory(kDress);
+    Press(3);
+    ASSERT_TRUE(RewardedShowing());
+    services->networkA()->rewarded->EarnReward();
+    services->networkA()->rewarded->Close();
+    Frames(1);
+    look().SelectedCatagory(kOther);
+    const std::string worn = Layer(kOther).sprite.name;
+    Run(0.5);
+    Frames(1);
+    EXPECT_FALSE(Item(kDress, 3).isLocked);
+    EXPECT_FALSE(Locks(kDress)[3]);
+    EXPECT_TRUE(Locks(kOther)[3]);
+    EXPECT_TRUE(Item(kOther, 3).isLocked);
+    EXPECT_EQ(SavedFile()["lehngaLookeElements"]["dressLocked"][3], false);
+    // Nothing of the category now open is put on for it.
+    EXPECT_EQ(Layer(kOther).sprite.name, worn);
+}
+
+TEST_F(AdvertUnlocking, APickInTheHalfSecondBeforeTheFreeCoinsKeepsTheCoins) {
+    LoadShop();
+    look().GetRewardedCoins();
+    ASSERT_TRUE(RewardedShowing());
+    services->networkA()->rewarded->EarnReward();
+    services->networkA()->rewarded->Close();
+    Frames(1);
+    Press(1);
+    Run(0.5);
+    Frames(1);
+    EXPECT_EQ(SaveData::Instance().Coins, 4000);
+    EXPECT_EQ(SavedFile()["Coins"], 4000);
+    EXPECT_EQ(Layer(kDress).sprite.name, SpriteName(kDress, 1));
+}
+
 TEST_F(AdvertUnlocking, FreeCoinsArriveOnScreenAndInTheSave) {
     LoadShop();
     look().GetRewardedCoins();
