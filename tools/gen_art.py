@@ -139,6 +139,7 @@ UI = {
     "ui/button_finish": lambda: ui.button(140, 0.45),
     "ui/button_start": lambda: ui.button(45, 0.55),
     "ui/player_avatar": lambda: scenes.portrait("player", skin=SKIN["model"], hair_colour="#2a1b16", backdrop="#ff8fb8"),
+    "ui/opponent_unknown": scenes.unknown_portrait,
     "ui/versus_badge": ui.versus_badge,
     "ui/round_banner": lambda: ui.ribbon(330),
     "ui/vote_bubble": ui.vote_bubble,

@@ -32,6 +32,8 @@ std::vector<DrawCommand> CollectDrawCommands() {
         if (g.color.a <= 0.0f) return;
         if (c.text && c.text->text.empty()) return;
         if (c.image && c.image->fillAmount() <= 0.0f) return;
+        // An image without a picture is absent: it never shows as a blank rectangle.
+        if (c.image && !c.image->sprite) return;
         c.rect = engine::RectOf(w);
         if (c.rect.half.x <= 0.0f || c.rect.half.y <= 0.0f) return;
         if (!overlaps(c.rect, kScreen) || (clip && !overlaps(c.rect, *clip))) return;

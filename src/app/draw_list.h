@@ -1,7 +1,7 @@
 #pragma once
 // What one frame draws: every shown image and label of the loaded scenes in drawing order
 // (scene order, later siblings on top), with its place on the canvas and the viewport that
-// clips it. Nothing fully transparent or fully clipped away is listed.
+// clips it. Nothing fully transparent, fully clipped away or without a picture is listed.
 #include <optional>
 #include <vector>
 

@@ -28,6 +28,7 @@ constexpr std::array<const char*, static_cast<std::size_t>(Art::Count)> kSharedA
     "ui/button_finish",
     "ui/button_start",
     "ui/player_avatar",
+    "ui/opponent_unknown",
     "ui/versus_badge",
     "ui/round_banner",
     "ui/vote_bubble",

@@ -32,6 +32,7 @@ enum class Art {
     FinishButton,
     StartButton,
     PlayerAvatar,
+    OpponentUnknown,
     VersusBadge,
     RoundBanner,
     VoteBubble,

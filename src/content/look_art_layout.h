@@ -18,13 +18,15 @@ struct BodyPart {
 // Positions and sizes are in model units, which kModelUnits turns into the model's own.
 const BodyPart& BodyPartOf(const std::string& stem);
 inline constexpr glm::vec2 kModelSize{560.0f, 1300.0f};
-inline constexpr float kModelUnits = 1.9f;
+inline constexpr float kModelUnits = 1.07f;
 
 // Where the models' parent stands. The models' stands (full figure at z 200, close-up at
-// z -1000, judging at z 0) are set by the look scenes in the parent's coordinates; set back
-// by 700, the close-up draws about 2.7 times the full figure instead of running into the
-// nearest depth the canvas draws, and a model slid off the stage to x 1500 is out of sight.
-inline constexpr glm::vec3 kModelsAt{0.0f, -200.0f, 700.0f};
+// z -1000, judging at z 0) are set by the look scenes in the parent's coordinates. Set back
+// by 400 and at this size, the full figure stands whole between the top banner and the tabs
+// (feet and shoes in sight), the close-up draws four times as large with the face in the
+// same place, two models on the judging stage keep apart, and a model slid off the stage to
+// x 1500 is out of sight.
+inline constexpr glm::vec3 kModelsAt{0.0f, 126.0f, 400.0f};
 
 struct ItemOffer {
     bool isLocked;

@@ -122,13 +122,14 @@ private:
     }
 
     // What is worn from the start (the dress, the hair and the lipstick) shows its first item;
-    // the other layers wait for a put-on.
+    // the other layers wait for a put-on. Every layer holds its first item all the same, so
+    // that one shown by another's put-on (the shorts under a top) is never blank.
     void DressPlayerModel(engine::GameObject& model) {
         for (int c : LayerOrder()) {
             const CategoryContent& content = category(c);
             engine::Image& layer = Layer(model, row(c).modelImage.name, content.stem);
             ui().*(row(c).modelImage.field) = &layer;
-            if (row(c).wornAtStart) layer.sprite = ItemPic(content_.art, content.stem, 0);
+            layer.sprite = ItemPic(content_.art, content.stem, 0);
             layer.gameObject().SetActive(row(c).wornAtStart);
         }
     }
@@ -157,7 +158,7 @@ private:
         Picture(banner, "VsBanner", {0.0f, 0.0f}, {1000.0f, 220.0f}, Pic(Art::JudgeBanner));
         Picture(banner, "PlayerAvatar", {-320.0f, 0.0f}, {170.0f, 170.0f}, Pic(Art::PlayerAvatar));
         Picture(banner, "VsAnimBadge", {0.0f, 0.0f}, {140.0f, 140.0f}, Pic(Art::VersusBadge));
-        opponent().botImageInAnim = &Picture(banner, "botImageInAnim", {320.0f, 10.0f}, {170.0f, 170.0f}, engine::Sprite());
+        opponent().botImageInAnim = &Picture(banner, "botImageInAnim", {320.0f, 10.0f}, {170.0f, 170.0f}, Pic(Art::OpponentUnknown));
         opponent().BotIdTextAnim = &Label(banner, "BotIdTextAnim", {320.0f, -95.0f}, {260.0f, 50.0f}, "", 34);
     }
 
@@ -316,7 +317,7 @@ private:
         opponent().JudgementPanel = &judging;
         Picture(judging, "JudgeBanner", {0.0f, 740.0f}, {1080.0f, 360.0f}, Pic(Art::JudgeBanner));
         Picture(judging, "PlayerInJudge", {-330.0f, 720.0f}, {150.0f, 150.0f}, Pic(Art::PlayerAvatar));
-        opponent().BotInJudge = &Picture(judging, "BotInJudge", {330.0f, 720.0f}, {150.0f, 150.0f}, engine::Sprite());
+        opponent().BotInJudge = &Picture(judging, "BotInJudge", {330.0f, 720.0f}, {150.0f, 150.0f}, Pic(Art::OpponentUnknown));
         engine::GameObject& round = Picture(judging, "CompareButton", {0.0f, 860.0f}, {600.0f, 90.0f}, Pic(Art::RoundBanner)).gameObject();
         auto& announce = round.template AddComponent<engine::AnimationClipPlayer>();
         announce.clip = "round_announce";
@@ -343,7 +344,9 @@ private:
         Picture(panel, "PlayerCard", {-270.0f, 220.0f}, {320.0f, 320.0f}, Pic(Art::PlayerAvatar));
         Label(panel, "PlayerName", {-270.0f, 10.0f}, {320.0f, 70.0f}, "You", 48);
         Picture(panel, "VsBadge", {0.0f, 220.0f}, {200.0f, 200.0f}, Pic(Art::VersusBadge));
-        opponent().botImagevspanel = &Picture(panel, "botImagevspanel", {270.0f, 220.0f}, {320.0f, 320.0f}, engine::Sprite());
+        // Until the search shows its first opponent, a face still to be found.
+        opponent().botImagevspanel =
+            &Picture(panel, "botImagevspanel", {270.0f, 220.0f}, {320.0f, 320.0f}, Pic(Art::OpponentUnknown));
         opponent().IdTextvspanel = &Label(panel, "IdTextvspanel", {270.0f, 10.0f}, {320.0f, 70.0f}, "", 48);
         Label(panel, "SearchText", {0.0f, -250.0f}, {900.0f, 90.0f}, "Finding an opponent...", 52);
         auto& start = PressButton(panel, "LetsStartBtn", {0.0f, -520.0f}, {480.0f, 170.0f}, Pic(Art::StartButton),

@@ -26,6 +26,10 @@ protected:
         std::ofstream(assets / "fixture/green.svg")
             << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10" preserveAspectRatio="none">)"
                R"(<rect x="0" y="0" width="10" height="10" fill="#00ff00"/></svg>)";
+        // The plain picture the boxes are tinted from.
+        std::ofstream(assets / "fixture/white.svg")
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10" preserveAspectRatio="none">)"
+               R"(<rect x="0" y="0" width="10" height="10" fill="#ffffff"/></svg>)";
         std::string error;
         canvas = app::OffscreenCanvas::Create(kWidth, kHeight, assets.string(), error);
         ASSERT_TRUE(canvas) << error;
@@ -45,6 +49,7 @@ protected:
         auto& image = o.AddComponent<Image>();
         image.size = size;
         image.color = color;
+        image.sprite = "fixture/white";
         return image;
     }
     // Paints the expected picture: a canvas rectangle in one colour.
@@ -107,6 +112,16 @@ TEST_F(CanvasPainterTest, DrawsInSceneOrderWithFillTurnDepthAndClipping) {
     Expect({0, -700}, {100, 400}, 0xFFFFFF00);
     Expect({400, -200}, {200, 200}, 0xFF00FF00);
     Expect({300, 700}, {200, 100}, 0xFFFF8000);
+    EXPECT_LT(Mismatch(), 0.005);
+}
+
+TEST_F(CanvasPainterTest, AnImageWithoutAPictureDrawsNothing) {
+    auto& root = Object("Canvas");
+    Box(root, "Back", {0, 0, 0}, {1080, 1920}, {0.2f, 0.2f, 0.8f, 1});
+    Box(root, "Blank", {0, 0, 0}, {600, 600}, {1, 1, 1, 1}).sprite = engine::Sprite();
+    Box(root, "Tinted", {0, 600, 0}, {400, 200}, {1, 0, 0, 1}).sprite = engine::Sprite();
+    canvas->Draw();
+    Expect({0, 0}, {1080, 1920}, 0xFF3333CC);
     EXPECT_LT(Mismatch(), 0.005);
 }
 

@@ -8,6 +8,7 @@
 #include "core/json_record_writer.h"
 #include "content/look_scenes.h"
 #include "game_content_fixture.h"
+#include "look_cases.h"
 #include "platform/input.h"
 #include "platform/json.h"
 #include "platform/script.h"
@@ -16,15 +17,7 @@
 
 namespace {
 
-template <class L, const content::LookContent<L>& (*ContentOf)()>
-struct LookCase {
-    using Look = L;
-    static const content::LookContent<L>& Content() { return ContentOf(); }
-};
-using Looks = ::testing::Types<LookCase<CasualLook, content::CasualLookContent>,
-                               LookCase<SarheeDressUp, content::SareeLookContent>,
-                               LookCase<IndianLehngaLook, content::LehngaLookContent>,
-                               LookCase<MordranLook, content::ModernLookContent>>;
+using contenttest::Looks;
 
 template <class Case>
 class LookScenesTest : public contenttest::GameContentTest {

@@ -9,13 +9,15 @@ CX = W / 2
 HEAD = (CX, 150.0, 84.0, 104.0)  # centre x, y, radii
 EARS = ((CX - 86, 172.0), (CX + 86, 172.0))
 EYES = ((CX - 36, 150.0), (CX + 36, 150.0))
-HANDS = ((52.0, 785.0), (508.0, 785.0))
+# The arms hang close to the body, so that two models side by side on the judging stage keep
+# apart.
+HANDS = ((104.0, 790.0), (456.0, 790.0))
 FEET = ((CX - 58, 1262.0), (CX + 58, 1262.0))
 
 
 def arm(side):
     """The outline of one arm, shoulder to wrist (side -1 left, +1 right)."""
-    pts = [(160, 322), (118, 420), (86, 560), (58, 720), (42, 770), (70, 778), (86, 725), (120, 570), (152, 460),
+    pts = [(160, 322), (136, 420), (118, 560), (104, 720), (94, 772), (116, 780), (124, 725), (140, 570), (158, 460),
            (186, 380)]
     return pts if side < 0 else [(W - x, y) for x, y in pts]
 

@@ -152,6 +152,17 @@ def portrait(name, skin=None, hair_colour=None, backdrop=None):
     return doc((0, 0, 200, 200), "".join(body))
 
 
+def unknown_portrait():
+    """The opponent's frame before the search has found her: a shadow and a question mark."""
+    body = [rect(3, 3, 194, 194, "#6a5a86", rx=36),
+            path("M 40 200 Q 100 130 160 200 Z", "#4a3c62"), ellipse(100, 100, 42, 52, "#4a3c62"),
+            path("M 84 88 Q 84 66 100 66 Q 118 66 118 84 Q 118 96 104 102 L 104 114", "none", stroke="#ffe066",
+                 stroke_width=9, stroke_linecap="round"),
+            circle(104, 132, 6, "#ffe066"),
+            rect(3, 3, 194, 194, "none", rx=36, stroke="#ffffff", stroke_width=6)]
+    return doc((0, 0, 200, 200), "".join(body))
+
+
 def promo(slot_name):
     """A store icon of one of the cross-promoted games: a colour and an emblem each."""
     k = stable_hash(slot_name)
