@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Makes the game's own sounds: one small WAV file assets/sounds/<clip>.wav for every clip
-the scenes name (found in the content code), synthesised from tones and noise.
+the scenes name (found in the content code), synthesised from tones and noise. The music
+loops run a minute and more, in sections that change their tune, chords, voice and beat;
+they are kept small as 8-bit mu-law at half the effects' rate (the game streams them).
 
     tools/gen_sounds.py [--out assets/sounds]
 """
@@ -82,17 +84,81 @@ def sequence(notes, step, **kw):
     return mix(*tracks, at=starts)
 
 
-def music(chords, melody, beat, shape):
-    """A loop: a chord a bar under a melody of eighth notes."""
-    bars = []
-    for k, chord in enumerate(chords):
-        bar = mix(*[tone(note(n - 12), beat * 4, volume=0.12, decay=0.8, shape="triangle") for n in chord])
-        bars.append((bar, k * beat * 4))
-    tune = sequence(melody, beat / 2, volume=0.18, decay=4.0, shape=shape)
-    drums = mix(*[noise(0.06, 0.12, 60, seed=k) for k in range(len(chords) * 4)],
-                at=[k * beat for k in range(len(chords) * 4)])
-    out = mix(*(b for b, _ in bars), tune, drums, at=[s for _, s in bars] + [0.0, 0.0])
-    return out[:int(len(chords) * beat * 4 * RATE)]
+# The scale steps (semitones) a tune walks on, and the chords of the sections.
+MAJOR = [0, 2, 4, 5, 7, 9, 11]
+PROGRESSIONS = [[0, 5, 3, 4], [0, 3, 4, 4], [5, 3, 0, 4], [0, 4, 5, 3], [3, 4, 2, 5], [0, 2, 3, 4]]
+VOICES = ["sine", "square", "triangle", "bell"]
+
+
+def degree_chord(root, degree):
+    """The triad on a step of the major scale of `root`, in semitones from A4."""
+    steps = [MAJOR[(degree + k) % 7] + 12 * ((degree + k) // 7) for k in (0, 2, 4)]
+    return [root + s for s in steps]
+
+
+def phrase(rnd, root, chord, beats):
+    """A bar of melody: eighth notes near the chord, moving mostly by steps, with rests."""
+    notes, pos = [], rnd.choice(range(len(MAJOR)))
+    for k in range(beats * 2):
+        if rnd.random() < 0.18 and k % 2 == 1:
+            notes.append(None)
+            continue
+        pos = max(0, min(11, pos + rnd.choice([-2, -1, -1, 0, 1, 1, 2, 3])))
+        n = root + 12 + MAJOR[pos % 7] + 12 * (pos // 7)
+        if k % 4 == 0:  # on the beat, a note of the chord
+            n = min(chord, key=lambda c: abs(c + 12 - n)) + 12
+        notes.append(n)
+    return notes
+
+
+def long_music(seed, root, beat, bars_per_section=8, sections="ABACBD"):
+    """A loop of several sections, each with its own chords, tune, voice and beat, so that
+    nothing repeats for long; the last bar leads back into the first."""
+    rnd = random.Random(seed)
+    plan = {}
+    for name in sorted(set(sections)):
+        prog = rnd.choice(PROGRESSIONS)
+        plan[name] = {"prog": prog, "voice": rnd.choice(VOICES), "busy": rnd.random() < 0.5,
+                      "tunes": [phrase(rnd, root, degree_chord(root, prog[b % 4]), 4) for b in range(4)]}
+    bar = beat * 4
+    tracks, starts = [], []
+    for si, name in enumerate(sections):
+        p = plan[name]
+        again = sections[:si].count(name)
+        for b in range(bars_per_section):
+            t0 = (si * bars_per_section + b) * bar
+            chord = degree_chord(root, p["prog"][b % 4])
+            # Pad: the chord, held for the bar.
+            for n in chord:
+                tracks.append(tone(note(n - 12), bar, volume=0.07, decay=0.7, shape="triangle"))
+                starts.append(t0)
+            # Bass on the beats, the root and its fifth.
+            for k in range(4):
+                bn = chord[0] - 24 + (7 if k % 2 and p["busy"] else 0)
+                tracks.append(tone(note(bn), beat * 0.9, volume=0.16, decay=3.5, shape="sine"))
+                starts.append(t0 + k * beat)
+            # Tune: the section's four bars, varied where the section comes back.
+            tune = list(p["tunes"][b % 4])
+            if b >= 4 or again:
+                tune = [n + (12 if b % 4 == 3 and again and n is not None else 0) if n is not None else None
+                        for n in tune]
+                if b % 2 == 1:
+                    tune = tune[:4] + list(reversed(tune[4:]))
+            if name == "C" and b % 2 == 0:
+                tune = [n if k % 2 == 0 else None for k, n in enumerate(tune)]  # a sparser bridge
+            for k, n in enumerate(tune):
+                if n is not None:
+                    tracks.append(tone(note(n), beat * 0.8, volume=0.13, decay=4.0, shape=p["voice"]))
+                    starts.append(t0 + k * beat / 2)
+            # Beat: a tick on every beat, a heavier one on 1 and 3; a fill ends each section.
+            hits = [0, 1, 2, 3] + ([1.5, 3.5] if p["busy"] else [])
+            if b == bars_per_section - 1:
+                hits += [3.25, 3.5, 3.75]
+            for h in hits:
+                tracks.append(noise(0.05, 0.09 if h % 2 else 0.12, 70 if h % 1 else 45, seed=int(t0 * 10 + h * 4)))
+                starts.append(t0 + h * beat)
+    length = len(sections) * bars_per_section * bar
+    return mix(*tracks, at=starts)[:int(length * RATE)]
 
 
 RECIPES = {
@@ -111,12 +177,10 @@ RECIPES = {
     "swipe": lambda: [v * (1 - i / 4000) for i, v in enumerate(noise(0.18, 0.3, 12, seed=5))],
     "vote": lambda: tone(880, 0.1, 0.4, 28, "triangle"),
     "votes": lambda: sequence([12, 16, 19], 0.05, volume=0.3, decay=25),
-    "music_menu": lambda: music([[0, 4, 7], [-3, 0, 4], [5, 9, 12], [7, 11, 14]] * 2,
-                                [12, 16, 19, 16, 12, None, 14, 16, 9, 12, 16, 12, 9, None, 11, 12,
-                                 17, 21, 24, 21, 17, None, 19, 21, 19, 23, 26, 23, 19, None, 16, 14] * 2, 0.5, "sine"),
-    "music_look": lambda: music([[2, 5, 9], [-2, 2, 5], [0, 4, 7], [-3, 0, 4]] * 2,
-                                [14, None, 17, 21, 19, 17, 14, None, 10, 14, 17, 14, 12, None, 16, 19,
-                                 19, 16, 12, 16, 9, None, 12, 16, 17, 14, 12, 9, 12, None, 14, None] * 2, 0.42, "square"),
+    # 40 bars of 1.68 s: 67 s.
+    "music_menu": lambda: long_music(11, 3, 0.42, sections="ABACB"),
+    # 40 bars of 1.6 s: 64 s.
+    "music_look": lambda: long_music(23, 5, 0.4, sections="ABCAB"),
 }
 
 
@@ -124,11 +188,39 @@ def recipe(name):
     if name in RECIPES:
         return RECIPES[name]()
     seed = sum(map(ord, name))
-    if "music" in name or name.startswith("bg"):
-        root = seed % 7
-        return music([[root, root + 4, root + 7], [root + 5, root + 9, root + 12]] * 2,
-                     [root + 12 + (k * 5) % 8 if k % 4 != 3 else None for k in range(32)], 0.45, "triangle")
+    if is_music(name):
+        # 36 bars of 1.8 s: 65 s.
+        return long_music(seed, seed % 7, 0.45, bars_per_section=6, sections="ABACBA")
     return sequence([seed % 12, seed % 12 + 7], 0.07, volume=0.35, decay=20)
+
+
+def is_music(name):
+    return "music" in name or name.startswith("bg")
+
+
+def mulaw(v):
+    """One sample (-1 .. 1) as an 8-bit mu-law byte."""
+    x = int(max(-1.0, min(1.0, v)) * 32635)
+    sign = 0x80 if x < 0 else 0
+    x = min(abs(x), 32635) + 0x84
+    exponent = max(0, x.bit_length() - 8)
+    mantissa = (x >> (exponent + 3)) & 0x0F
+    return ~(sign | (exponent << 4) | mantissa) & 0xFF
+
+
+def write_music(path, samples):
+    """A long loop at half the rate, as 8-bit mu-law: a quarter of the size of 16-bit samples."""
+    half = [(samples[i] + samples[i + 1]) * 0.5 for i in range(0, len(samples) - 1, 2)]
+    peak = max(1e-6, max(abs(v) for v in half))
+    gain = 0.9 / peak
+    data = bytes(mulaw(v * gain) for v in half)
+    rate = RATE // 2
+    fmt = struct.pack("<HHIIHHH", 7, 1, rate, rate, 1, 8, 0)
+    fact = struct.pack("<I", len(data))
+    body = (b"WAVE" + b"fmt " + struct.pack("<I", len(fmt)) + fmt + b"fact" + struct.pack("<I", 4) + fact +
+            b"data" + struct.pack("<I", len(data)) + data + (b"\0" if len(data) % 2 else b""))
+    with open(path, "wb") as f:
+        f.write(b"RIFF" + struct.pack("<I", len(body)) + body)
 
 
 def write(path, samples):
@@ -148,7 +240,7 @@ def main():
     os.makedirs(args.out, exist_ok=True)
     names = clip_names()
     for name in names:
-        write(os.path.join(args.out, name + ".wav"), recipe(name))
+        (write_music if is_music(name) else write)(os.path.join(args.out, name + ".wav"), recipe(name))
     print(f"gen_sounds: {len(names)} sounds: {' '.join(names)}")
     return 0
 

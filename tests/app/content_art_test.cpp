@@ -4,6 +4,7 @@
 
 #include <SDL_mixer.h>
 
+#include <cmath>
 #include <filesystem>
 #include <set>
 
@@ -65,6 +66,40 @@ TEST_F(ContentArtTest, EverySoundTheScenesPlayExistsAndLoads) {
         EXPECT_GT(length, 0u) << file;
         SDL_FreeWAV(data);
     }
+}
+
+// The music loops run a minute or more, and no stretch of one comes back unchanged within
+// half a minute: a short bar repeated over and over tires the ear.
+TEST_F(ContentArtTest, EveryMusicLoopRunsAMinuteWithoutRepeatingItself) {
+    std::set<std::string> sprites, clips;
+    CollectFromScenes(sprites, clips);
+    int loops = 0;
+    for (const auto& clip : clips) {
+        if (clip.rfind("music", 0) != 0) continue;
+        ++loops;
+        const std::string file = app::AssetFolder() + "/sounds/" + clip + ".wav";
+        SDL_AudioSpec format{};
+        Uint8* data = nullptr;
+        Uint32 length = 0;
+        ASSERT_NE(SDL_LoadWAV(file.c_str(), &format, &data, &length), nullptr) << file;
+        ASSERT_EQ(format.format, AUDIO_S16SYS) << file;
+        const auto* samples = reinterpret_cast<const Sint16*>(data);
+        const std::size_t count = length / 2 / format.channels;
+        const double seconds = static_cast<double>(count) / format.freq;
+        EXPECT_GE(seconds, 60.0) << clip;
+        // A ten-second stretch from the start against the same stretch moved on by each half second.
+        const std::size_t window = static_cast<std::size_t>(format.freq) * 10;
+        for (std::size_t shift = format.freq / 2; shift <= static_cast<std::size_t>(format.freq) * 30 &&
+                                                  shift + window <= count;
+             shift += format.freq / 2) {
+            double difference = 0.0;
+            for (std::size_t i = 0; i < window; ++i)
+                difference += std::abs(samples[i * format.channels] - samples[(i + shift) * format.channels]);
+            EXPECT_GT(difference / window, 200.0) << clip << " repeats itself after " << shift / format.freq << " s";
+        }
+        SDL_FreeWAV(data);
+    }
+    EXPECT_GE(loops, 2);
 }
 
 }  // namespace

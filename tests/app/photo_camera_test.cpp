@@ -5,9 +5,9 @@
 #include <SDL_image.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <fstream>
 
-#include "app/asset_folder.h"
 #include "app/png_writer.h"
 #include "app/sdl/photo_camera.h"
 #include "platform/image.h"
@@ -20,9 +20,20 @@ class PhotoCameraTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        // A plain white picture the boxes are tinted from: an image without a picture draws nothing.
+        assets = testsupport::MakeTempFolder("dressup-photo-art");
+        std::filesystem::create_directories(assets / "fixture");
+        std::ofstream(assets / "fixture/white.svg")
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10" preserveAspectRatio="none">)"
+               R"(<rect x="0" y="0" width="10" height="10" fill="#ffffff"/></svg>)";
         std::string error;
-        camera = app::PhotoCamera::Create(app::AssetFolder(), error);
+        camera = app::PhotoCamera::Create(assets.string(), error);
         ASSERT_TRUE(camera) << error;
+    }
+    void TearDown() override {
+        camera.reset();
+        std::filesystem::remove_all(assets);
+        EngineTest::TearDown();
     }
     engine::GameObject& Box(const std::string& name, glm::vec3 at, glm::vec2 size, Color color) {
         auto& o = Object(name);
@@ -30,6 +41,7 @@ protected:
         auto& image = o.AddComponent<engine::Image>();
         image.size = size;
         image.color = color;
+        image.sprite = "fixture/white";
         return o;
     }
     // The colour of the PNG at a pixel, 0xRRGGBB.
@@ -39,13 +51,16 @@ protected:
         SDL_FreeSurface(argb);
         return p & 0xFFFFFFu;
     }
+    std::filesystem::path assets;
     std::unique_ptr<app::PhotoCamera> camera;
 };
 
 TEST_F(PhotoCameraTest, PhotoShowsItsSubjectsAloneAtTheAskedSize) {
     auto& backdrop = Box("Backdrop", {0, 0, 0}, {1080, 1920}, Color{0, 0, 1, 1});
     auto& model = Box("Model", {0, 0, 0}, {400, 800}, Color{1, 0, 0, 1});
-    model.AddChild("Hat").AddComponent<engine::Image>().size = {100, 100};  // white, on the model
+    auto& hat = model.AddChild("Hat").AddComponent<engine::Image>();  // white, on the model
+    hat.size = {100, 100};
+    hat.sprite = "fixture/white";
     Box("Control", {0, 700, 0}, {1080, 200}, Color{0, 1, 0, 1});           // over both, not in the photo
     const std::string path = (dataDir / "photo.png").string();
 

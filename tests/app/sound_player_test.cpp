@@ -11,6 +11,13 @@
 
 namespace {
 
+// The volume of the one channel that plays.
+int PlayingChannelVolume() {
+    for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel)
+        if (Mix_Playing(channel)) return Mix_Volume(channel, -1);
+    return -1;
+}
+
 class SoundPlayerTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
@@ -22,12 +29,6 @@ protected:
         unsetenv("SDL_AUDIODRIVER");
         EngineTest::TearDown();
     }
-    // The volume of the one channel that plays.
-    static int PlayingVolume() {
-        for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel)
-            if (Mix_Playing(channel)) return Mix_Volume(channel, -1);
-        return -1;
-    }
     engine::AudioSource& Source(const std::string& clip, bool loop) {
         auto& source = Object("Music").AddComponent<engine::AudioSource>();
         source.clip = clip;
@@ -36,32 +37,66 @@ protected:
     }
 };
 
+// A sound plays on a channel of its own; a looping one (the music) streams from its file.
+struct Way {
+    const char* name;
+    bool loop;
+    int (*playing)();
+    int (*volume)();
+    int (*paused)();
+};
+const Way kWays[] = {
+    {"one sound on a channel", false, [] { return Mix_Playing(-1); }, [] { return PlayingChannelVolume(); },
+     [] { return Mix_Paused(-1); }},
+    {"a loop streamed", true, [] { return Mix_PlayingMusic(); }, [] { return Mix_VolumeMusic(-1); },
+     [] { return Mix_PausedMusic(); }},
+};
+
 TEST_F(SoundPlayerTest, PlaysThroughTheMixerWithTheSourcesVolumeAndTheGlobalPause) {
+    for (const Way& way : kWays) {
+        SCOPED_TRACE(way.name);
+        app::SoundPlayer player(app::AssetFolder() + "/sounds");
+        ASSERT_TRUE(player.audible());
+        engine::AudioSource::SetSink(&player);
+        engine::AudioListener::volume = 1.0f;
+        auto& music = Source("music_menu", way.loop);
+        music.volume = 0.5f;
+        music.Play();
+        player.Update(false);
+        EXPECT_EQ(way.playing(), 1);
+        EXPECT_EQ(way.volume(), MIX_MAX_VOLUME / 2);
+        engine::AudioListener::volume = 0.5f;
+        player.Update(false);
+        EXPECT_EQ(way.volume(), MIX_MAX_VOLUME / 4);
+        music.mute = true;
+        player.Update(false);
+        EXPECT_EQ(way.volume(), 0);
+        engine::AudioListener::pause = true;
+        player.Update(false);
+        EXPECT_EQ(way.paused(), 1);
+        engine::AudioListener::pause = false;
+        player.Update(true);  // held behind a full-screen advert
+        EXPECT_EQ(way.paused(), 1);
+        player.Update(false);
+        EXPECT_EQ(way.paused(), 0);
+        music.Stop();
+        EXPECT_EQ(way.playing(), 0);
+        engine::AudioSource::SetSink(nullptr);
+    }
+}
+
+TEST_F(SoundPlayerTest, AStreamedLoopEndsWithItsSource) {
     app::SoundPlayer player(app::AssetFolder() + "/sounds");
     ASSERT_TRUE(player.audible());
     engine::AudioSource::SetSink(&player);
-    auto& music = Source("music_menu", true);
-    music.volume = 0.5f;
+    auto& music = Source("music_look", true);
     music.Play();
     player.Update(false);
-    EXPECT_EQ(Mix_Playing(-1), 1);
-    EXPECT_EQ(PlayingVolume(), MIX_MAX_VOLUME / 2);
-    engine::AudioListener::volume = 0.5f;
+    ASSERT_EQ(Mix_PlayingMusic(), 1);
+    engine::Destroy(&music.gameObject());
+    Frames(1);
     player.Update(false);
-    EXPECT_EQ(PlayingVolume(), MIX_MAX_VOLUME / 4);
-    music.mute = true;
-    player.Update(false);
-    EXPECT_EQ(PlayingVolume(), 0);
-    engine::AudioListener::pause = true;
-    player.Update(false);
-    EXPECT_EQ(Mix_Paused(-1), 1);
-    engine::AudioListener::pause = false;
-    player.Update(true);  // held behind a full-screen advert
-    EXPECT_EQ(Mix_Paused(-1), 1);
-    player.Update(false);
-    EXPECT_EQ(Mix_Paused(-1), 0);
-    music.Stop();
-    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
 }
 
 TEST_F(SoundPlayerTest, AMissingClipIsReportedAndPlaysNothing) {

@@ -43,21 +43,42 @@ void SoundPlayer::Open() {
 SoundPlayer::~SoundPlayer() {
     if (!open_) return;
     Mix_HaltChannel(-1);
+    Mix_HaltMusic();
     for (auto& [name, chunk] : clips_)
         if (chunk) Mix_FreeChunk(chunk);
+    for (auto& [name, music] : streams_)
+        if (music) Mix_FreeMusic(music);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SoundPlayer::SafeName(const std::string& name) {
+    // Clip names are scene content: only plain names inside the sound folder.
+    return !name.empty() && name.find("..") == std::string::npos && name.find('/') == std::string::npos &&
+           name.find('\\') == std::string::npos;
 }
 
 Mix_Chunk* SoundPlayer::Clip(const std::string& name) {
     auto [it, added] = clips_.try_emplace(name, nullptr);
     if (!added) return it->second;
-    // Clip names are scene content: only plain names inside the sound folder.
-    const bool safe = !name.empty() && name.find("..") == std::string::npos && name.find('/') == std::string::npos &&
-                      name.find('\\') == std::string::npos;
-    if (safe) it->second = Mix_LoadWAV((folder_ + "/" + name + ".wav").c_str());
+    if (SafeName(name)) it->second = Mix_LoadWAV((folder_ + "/" + name + ".wav").c_str());
     if (!it->second) engine::Log::Warning("No sound '" + name + "' in " + folder_ + ": playing nothing");
     return it->second;
+}
+
+Mix_Music* SoundPlayer::Stream(const std::string& name) {
+    auto [it, added] = streams_.try_emplace(name, nullptr);
+    if (!added) return it->second;
+    if (SafeName(name)) it->second = Mix_LoadMUS((folder_ + "/" + name + ".wav").c_str());
+    if (!it->second) engine::Log::Warning("No sound '" + name + "' in " + folder_ + ": playing nothing");
+    return it->second;
+}
+
+void SoundPlayer::PlayStream(const engine::AudioSource& source, const std::string& clip) {
+    Mix_Music* music = Stream(clip);
+    if (!music || Mix_PlayMusic(music, -1) != 0) return;
+    streaming_ = &source;
+    Update(paused_);
 }
 
 void SoundPlayer::OnPlay(const engine::AudioSource& source, const std::string& clip) {
@@ -70,6 +91,7 @@ void SoundPlayer::OnPlay(const engine::AudioSource& source, const std::string& c
     if (!open_) return;
     const bool owned = clip == source.clip;
     if (owned) OnStop(source);
+    if (owned && source.loop) return PlayStream(source, clip);
     Mix_Chunk* chunk = Clip(clip);
     if (!chunk) return;
     const int channel = Mix_PlayChannel(-1, chunk, owned && source.loop ? -1 : 0);
@@ -86,6 +108,10 @@ void SoundPlayer::OnStop(const engine::AudioSource& source) {
         return;
     }
     if (!open_) return;
+    if (streaming_.get() == &source) {
+        Mix_HaltMusic();
+        streaming_ = nullptr;
+    }
     std::erase_if(voices_, [&](const Voice& v) {
         if (!v.owned || v.source.get() != &source) return false;
         Mix_HaltChannel(v.channel);
@@ -98,9 +124,18 @@ void SoundPlayer::Update(bool held) {
     const bool pause = held || engine::AudioListener::pause;
     if (pause != paused_) {
         paused_ = pause;
-        if (pause) Mix_Pause(-1);
-        else Mix_Resume(-1);
+        if (pause) {
+            Mix_Pause(-1);
+            Mix_PauseMusic();
+        } else {
+            Mix_Resume(-1);
+            Mix_ResumeMusic();
+        }
     }
+    if (const engine::AudioSource* s = streaming_.get())
+        Mix_VolumeMusic(mixVolume(s->mute ? 0.0f : s->volume * engine::AudioListener::volume));
+    else if (Mix_PlayingMusic())
+        Mix_HaltMusic();  // its source is gone with its scene
     std::erase_if(voices_, [](const Voice& v) { return !Mix_Playing(v.channel); });
     for (Voice& v : voices_) {
         const engine::AudioSource* s = v.source.get();

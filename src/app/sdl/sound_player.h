@@ -1,9 +1,10 @@
 #pragma once
 // The game's ear: plays what the audio sources play (assets/sounds/<clip>.wav) through
 // SDL_mixer, keeps each source's volume and mute, and follows the global pause and master
-// volume. Without an audio device it stays silent and the game goes on as before. The device
-// opens when asked (after the window's first frame): what was played before then starts once
-// it is open.
+// volume. A looping source (the music, a minute and more) streams from its file, so that it
+// never sits decoded in memory. Without an audio device it stays silent and the game goes on
+// as before. The device opens when asked (after the window's first frame): what was played
+// before then starts once it is open.
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -41,6 +42,9 @@ private:
         bool owned = false;  // started by Play (stopped with the source), not a one-shot
     };
     Mix_Chunk* Clip(const std::string& name);
+    Mix_Music* Stream(const std::string& name);
+    void PlayStream(const engine::AudioSource& source, const std::string& clip);
+    static bool SafeName(const std::string& name);
 
     struct Asked {
         engine::Ref<const engine::AudioSource> source;
@@ -53,7 +57,10 @@ private:
     std::vector<Asked> asked_;
     bool paused_ = false;
     std::unordered_map<std::string, Mix_Chunk*> clips_;
+    std::unordered_map<std::string, Mix_Music*> streams_;
     std::vector<Voice> voices_;
+    // The source whose loop streams now, if any: one at a time, as the mixer has one stream.
+    engine::Ref<const engine::AudioSource> streaming_;
 };
 
 }  // namespace app
