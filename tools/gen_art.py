@@ -15,8 +15,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from art import framework, model, scenes, studio_tools, ui  # noqa: E402
-from art.palette import GEMS, HAIR, LOOKS, MAKEUP, METAL, SKIN, accent, garment  # noqa: E402
+from art import framework, icons, model, scenes, studio_tools, ui  # noqa: E402
+from art.palette import BLUSHES, EYE_SHADES, GEMS, HAIR, LIPSTICKS, LOOKS, MAKEUP, METAL, SKIN, accent, garment  # noqa: E402
 from art.patterns import PATTERNS  # noqa: E402
 from art.svg import doc, group, hsl, rect  # noqa: E402
 
@@ -54,7 +54,7 @@ JEWELLERY = {"necklace": (model.necklace, 6), "mangalsutra": (model.mangalsutra,
              "bangles": (model.bangles, 2), "earrings": (model.earrings, 3), "mathapatti": (model.mathapatti, 2),
              "bindi": (model.bindi, 5), "nosering": (model.nosering, 6), "bouquet": (model.bouquet, 4)}
 MAKE_UP = {"lipstick": (model.lipstick, 3), "eyeshades": (model.eyeshades, 2), "eyebrow": (model.eyebrow, 5),
-           "blush": (model.blush, 6), "mehndi": (model.mehndi, 2)}
+           "blush": (model.blush, 6), "mehndi": (model.mehndi, 4)}
 
 
 def item_body(look, stem, i):
@@ -63,21 +63,31 @@ def item_body(look, stem, i):
         draw, shapes = CLOTHES[stem]
         colour = garment(look, i)
         return draw(look, colour, accent(colour), PATTERNS[i % len(PATTERNS)], i % shapes, i)
+    # Each time the metals come round again the gems move on one, so that no two pieces of a
+    # strip share both metal and gem.
+    # Each time the metals come round again the gems move on one, so that no two pieces of a
+    # strip share both metal and gem.
+    gem = GEMS[(i + i // len(METAL)) % len(GEMS)]
+    metal = METAL[(i + i // len(METAL)) % len(METAL)]
     if stem == "jhumka":
-        return model.earrings(METAL[i % len(METAL)], GEMS[i % len(GEMS)], i % 3, i, big=True)
+        return model.earrings(metal, gem, i % 3, i, big=True)
     if stem in JEWELLERY:
         draw, shapes = JEWELLERY[stem]
-        return draw(METAL[i % len(METAL)], GEMS[i % len(GEMS)], i % shapes, i)
+        return draw(metal, gem, i % shapes, i)
     if stem in MAKE_UP:
         draw, shapes = MAKE_UP[stem]
-        colour = "#6b3a1f" if stem == "mehndi" else MAKEUP[i % len(MAKEUP)]
+        palette = {"eyeshades": EYE_SHADES, "lipstick": LIPSTICKS, "blush": BLUSHES}.get(stem, MAKEUP)
+        colour = "#6b3a1f" if stem == "mehndi" else palette[i % len(palette)]
         if stem == "eyebrow":
-            colour = HAIR[i % 7]
+            colour = HAIR[(i * 3) % len(HAIR)]
+            return draw(colour, (i + i // shapes) % shapes, i)
+        if stem == "blush":
+            return draw(colour, (i + i // shapes) % shapes, i)
         if stem == "mehndi":
-            colour = ["#8a3b12", "#a4471a", "#6b2a0e", "#b5561f", "#7a3316"][i % 5]
+            colour = ["#8a3b12", "#d2691e", "#4a1a05", "#b22222", "#8b6914"][(i * 2) % 5]
         return draw(colour, i % shapes, i)
     if stem == "hair":
-        return model.hair(HAIR[i % len(HAIR)], i % 6, i)
+        return model.hair(HAIR[i % len(HAIR)], (i + i // len(HAIR)) % 6, i)
     if stem == "glasses":
         return model.glasses(["#111111", "#c2185b", "#d4a73a", "#1e88e5", "#ffffff", "#6d4c41"][i % 6],
                              GEMS[i % len(GEMS)], i % 3, i)
@@ -94,7 +104,7 @@ def item(look, stem, i):
 
 
 def tab(stem, selected):
-    """A category tab: the category's first item shown on a tile."""
+    """A category tab: the category's first item shown large on a tile."""
     look = "lehnga" if stem in ("mehndi", "dupatta", "mangalsutra", "mala", "bindi", "nosering", "jhumka",
                                 "mathapatti") else "modern"
     tile = rect(6, 6, 188, 188, "#ffb300" if selected else "#ffffff", rx=36,
@@ -103,11 +113,17 @@ def tab(stem, selected):
         inner = (rect(40, 40, 120, 120, hsl(200, .6, .7), rx=10) + rect(40, 120, 120, 40, hsl(120, .4, .45)) +
                  scenes.circle(120, 74, 18, "#ffd36b"))
         return doc((0, 0, 200, 200), tile + inner)
-    vx, vy, vw, vh = part_view(stem)
     body = item_body(look, stem, 1 if stem in ("bindi",) else 0) or ""
-    s = 140.0 / max(vw, vh)
-    tx, ty = 100 - (vx + vw / 2) * s, 100 - (vy + vh / 2) * s
-    return doc((0, 0, 200, 200), tile + group(body, transform=f"translate({tx:.2f} {ty:.2f}) scale({s:.4f})"))
+    return icons.tile_icon(stem, body, tile)
+
+
+def item_icon(look, stem, i):
+    """The icon of item i of a category: the item alone, large and centred (a background's
+    icon is the backdrop itself)."""
+    if stem == "background":
+        return scenes.background(look, i)
+    body = item_body(look, stem, i)
+    return icons.icon(stem, body) if body else None
 
 
 def model_body(kind):
@@ -166,6 +182,7 @@ UI = {
 }
 
 LOOK_ITEM = re.compile(r"([a-z]+)/([a-z]+)_(\d+)")
+LOOK_ICON = re.compile(r"([a-z]+)/([a-z]+)_(\d+)_icon")
 
 
 def picture(name):
@@ -177,6 +194,11 @@ def picture(name):
     m = LOOK_ITEM.fullmatch(name)
     if m and m.group(1) in LOOKS:
         text = item(m.group(1), m.group(2), int(m.group(3)) - 1)
+        if text:
+            return text
+    m = LOOK_ICON.fullmatch(name)
+    if m and m.group(1) in LOOKS:
+        text = item_icon(m.group(1), m.group(2), int(m.group(3)) - 1)
         if text:
             return text
     look, _, part = name.partition("/")
@@ -218,6 +240,36 @@ def fallback(name):
     return ui.generic(name)
 
 
+def colour_distance(a, b):
+    return math.dist([int(a[k:k + 2], 16) for k in (1, 3, 5)], [int(b[k:k + 2], 16) for k in (1, 3, 5)])
+
+
+def alike_garments(look, stem, count):
+    """Pairs of garments of a strip whose colours a player could not tell apart in an icon."""
+    colours = [garment(look, i) for i in range(count)]
+    return [(i, j) for i in range(count) for j in range(i + 1, count) if colour_distance(colours[i], colours[j]) < 40]
+
+
+def check_icon(name, text):
+    """An icon shows its item large: the drawn part fills most of its view."""
+    view = [float(v) for v in re.search(r'viewBox="([^"]*)"', text).group(1).split()]
+    if view[2] != view[3]:
+        sys.exit(f"gen_art: the icon {name} is not square")
+
+
+def check_strips(names):
+    """Every strip of garments can be told apart by colour."""
+    counts = {}
+    for name in names:
+        m = LOOK_ITEM.fullmatch(name)
+        if m and m.group(2) in CLOTHES:
+            key = (m.group(1), m.group(2))
+            counts[key] = max(counts.get(key, 0), int(m.group(3)))
+    for (look, stem), count in sorted(counts.items()):
+        for i, j in alike_garments(look, stem, count):
+            sys.exit(f"gen_art: {look}/{stem}_{i + 1:02d} and _{j + 1:02d} would look alike (colours too close)")
+
+
 def names_from(args):
     if args.names:
         return [n.strip() for n in open(args.names) if n.strip()]
@@ -243,16 +295,19 @@ def main():
     names = names_from(args)
     stale = written = 0
     drawn = {}
+    check_strips(names)
     for name in names:
         if not re.fullmatch(r"[A-Za-z0-9_]+(/[A-Za-z0-9_]+)*", name):
             sys.exit(f"gen_art: refusing the picture name {name!r}")
         text = picture(name)
-        m = LOOK_ITEM.fullmatch(name)
+        m = LOOK_ITEM.fullmatch(name) or LOOK_ICON.fullmatch(name)
         if m:
-            # Two items of one category must never look the same.
-            twin = drawn.setdefault((m.group(1), m.group(2), text), name)
+            # Two items of one category, worn or as icons, must never look the same.
+            twin = drawn.setdefault((m.group(1), m.group(2), name.endswith("_icon"), text), name)
             if twin != name:
                 sys.exit(f"gen_art: {name} would look exactly like {twin}")
+            if name.endswith("_icon"):
+                check_icon(name, text)
         path = os.path.join(args.out, name + ".svg")
         old = open(path).read() if os.path.exists(path) else None
         if old == text:

@@ -34,6 +34,7 @@ std::vector<DrawCommand> CollectDrawCommands() {
         if (c.image && c.image->fillAmount() <= 0.0f) return;
         // An image without a picture is absent: it never shows as a blank rectangle.
         if (c.image && !c.image->sprite) return;
+        if (c.image) c.picture = c.image->showsIcon ? engine::IconOf(c.image->sprite) : c.image->sprite;
         c.rect = engine::RectOf(w);
         if (c.rect.half.x <= 0.0f || c.rect.half.y <= 0.0f) return;
         if (!overlaps(c.rect, kScreen) || (clip && !overlaps(c.rect, *clip))) return;

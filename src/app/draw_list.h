@@ -14,6 +14,7 @@ namespace app {
 struct DrawCommand {
     const engine::Image* image = nullptr;  // one of the two is set
     const engine::Text* text = nullptr;
+    engine::Sprite picture;  // what an image draws: its sprite, or the sprite's icon
     engine::CanvasRect rect;
     std::optional<engine::CanvasRect> clip;
     bool flipX = false;  // a negative scale mirrors the picture

@@ -88,6 +88,8 @@ engine::Sprite ItemPic(const std::string& look, const std::string& stem, int ind
     return numbered(look + "/" + stem, index + 1);
 }
 
+bool IconShown(const engine::Sprite& item) { return item.name.find("/background_") == std::string::npos; }
+
 engine::Sprite TabPic(const std::string& stem, bool selected) {
     return "tabs/" + stem + (selected ? "_selected" : "");
 }

@@ -76,6 +76,9 @@ std::vector<engine::Sprite> OpponentPictures();
 engine::Sprite LookPic(const std::string& look, const std::string& part);
 // Item i of a category, counted from 0 and named from 1: "lehnga/dress_03" is dress 2.
 engine::Sprite ItemPic(const std::string& look, const std::string& stem, int index);
+// Whether an item button shows the item's icon rather than its worn picture: every item but
+// the backdrops, which are whole pictures already.
+bool IconShown(const engine::Sprite& item);
 // A category tab's normal and selected pictures, shared by the looks.
 engine::Sprite TabPic(const std::string& stem, bool selected);
 

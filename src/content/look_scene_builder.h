@@ -278,7 +278,8 @@ private:
     }
 
     // An item button as the catalogue reads it: background, icon and the two badges, showing
-    // its offer as the studio will paint it.
+    // its offer as the studio will paint it. The icon shows the item large over the badges'
+    // band at the foot of the frame, so that no badge covers it.
     void Item(engine::GameObject& strip, glm::vec2 at, const ItemOffer& offer, const engine::Sprite& picture, int i) {
         engine::Button& button = PressButton(strip, "Item" + std::to_string(i), at, {kItemPitch, kItemPitch},
                                              i == 0 ? look_->selectionSelectedSprite : look_->selectionDefaultSprite,
@@ -287,12 +288,13 @@ private:
         auto& info = item.template AddComponent<ItemInfo>();
         info.itemBtn = &button;
         info.btnBG = item.template GetComponent<engine::Image>();
-        info.itemIcon = &Picture(item, "itemIcon", {0.0f, 8.0f}, {170.0f, 170.0f}, picture);
-        engine::GameObject& video = Picture(item, "videoBtn", {62.0f, 62.0f}, {70.0f, 70.0f}, Pic(Art::VideoBadge)).gameObject();
-        engine::GameObject& price = Picture(item, "coinSlot", {0.0f, -70.0f}, {170.0f, 52.0f}, Pic(Art::PriceBadge)).gameObject();
+        info.itemIcon = &Picture(item, "itemIcon", {0.0f, 20.0f}, {164.0f, 140.0f}, picture);
+        info.itemIcon->showsIcon = IconShown(picture);
+        engine::GameObject& video = Picture(item, "videoBtn", {0.0f, -72.0f}, {54.0f, 54.0f}, Pic(Art::VideoBadge)).gameObject();
+        engine::GameObject& price = Picture(item, "coinSlot", {0.0f, -74.0f}, {156.0f, 46.0f}, Pic(Art::PriceBadge)).gameObject();
         info.videoBtn = &video;
         info.coinSlot = &price;
-        info.unlockCoins = &Label(price, "unlockCoins", {18.0f, 0.0f}, {120.0f, 48.0f}, std::to_string(offer.requiredCoins), 32);
+        info.unlockCoins = &Label(price, "unlockCoins", {16.0f, 0.0f}, {110.0f, 44.0f}, std::to_string(offer.requiredCoins), 30);
         info.isLocked = offer.isLocked;
         info.videoUnlock = offer.videoUnlock;
         info.coinsUnlock = offer.coinsUnlock;
@@ -412,7 +414,10 @@ std::vector<std::string> LookSpriteNames(const LookContent<Look>& look) {
     for (const char* part : {"versus_backdrop", "judging_stage", "model_body", "opponent_body"})
         names.push_back(LookPic(look.art, part).name);
     for (const auto& c : look.categories) {
-        for (int i = 0; i < c.items; ++i) names.push_back(ItemPic(look.art, c.stem, i).name);
+        for (int i = 0; i < c.items; ++i) {
+            names.push_back(ItemPic(look.art, c.stem, i).name);
+            if (IconShown(ItemPic(look.art, c.stem, i))) names.push_back(engine::IconOf(ItemPic(look.art, c.stem, i)).name);
+        }
         names.push_back(TabPic(c.stem, false).name);
         names.push_back(TabPic(c.stem, true).name);
     }

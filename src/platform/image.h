@@ -10,6 +10,9 @@ class Image : public Graphic {
 public:
     Sprite sprite;
     bool preserveAspect = false;
+    // Draws the icon of its picture (IconOf) instead of the picture itself: an item button
+    // shows the item a model wears, drawn for the strip.
+    bool showsIcon = false;
 
     float fillAmount() const { return fillAmount_; }
     void SetFillAmount(float amount);

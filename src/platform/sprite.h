@@ -13,6 +13,10 @@ struct Sprite {
     bool operator==(const Sprite&) const = default;
 };
 
+// The picture an image draws in place of `sprite` when it shows it as an icon: the same
+// thing drawn alone, large and centred (assets/<name>_icon.svg).
+inline Sprite IconOf(const Sprite& sprite) { return sprite ? Sprite(sprite.name + "_icon") : Sprite(); }
+
 // A texture on a material, also known by its asset name.
 using Texture = Sprite;
 

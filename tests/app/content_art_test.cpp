@@ -8,7 +8,14 @@
 #include <filesystem>
 #include <set>
 
+#include <SDL_image.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
 #include "app/asset_folder.h"
+#include "app/svg_document.h"
 #include "app/sdl/offscreen_canvas.h"
 #include "app/sprite_names.h"
 #include "content/build_list.h"
@@ -66,6 +73,69 @@ TEST_F(ContentArtTest, EverySoundTheScenesPlayExistsAndLoads) {
         EXPECT_GT(length, 0u) << file;
         SDL_FreeWAV(data);
     }
+}
+
+// A picture of the asset folder drawn at a small size, as 0xAARRGGBB pixels; empty when it cannot be read.
+std::vector<Uint32> Drawn(const std::string& name, int side) {
+    std::ifstream in(app::AssetFolder() + "/" + name + ".svg", std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    app::SvgDocument document;
+    if (!document.Parse(text.str())) return {};
+    const std::string sized = document.SizedText(side, side);
+    SDL_RWops* rw = SDL_RWFromConstMem(sized.data(), static_cast<int>(sized.size()));
+    SDL_Surface* drawn = IMG_LoadSVG_RW(rw);
+    SDL_RWclose(rw);
+    if (!drawn) return {};
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(drawn);
+    std::vector<Uint32> pixels;
+    for (int y = 0; y < argb->h; ++y)
+        for (int x = 0; x < argb->w; ++x)
+            pixels.push_back(reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch)[x]);
+    SDL_FreeSurface(argb);
+    return pixels;
+}
+
+// How far apart two drawn pictures are: the share of their pixels that differ plainly.
+double Apart(const std::vector<Uint32>& a, const std::vector<Uint32>& b) {
+    int differ = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        for (int shift : {0, 8, 16, 24})
+            if (std::abs(static_cast<int>((a[i] >> shift) & 0xFF) - static_cast<int>((b[i] >> shift) & 0xFF)) > 40) {
+                ++differ;
+                break;
+            }
+    return static_cast<double>(differ) / static_cast<double>(a.size());
+}
+
+// Every item of a strip shows its own icon: the item large and centred in it, and no two
+// icons of one strip so alike that a player could not tell them apart.
+TEST_F(ContentArtTest, EveryItemIconShowsItsItemLargeAndApartFromTheOthers) {
+    constexpr int kSide = 48;
+    std::map<std::string, std::vector<std::pair<std::string, std::vector<Uint32>>>> strips;
+    for (const auto& name : app::BuildSpriteNames()) {
+        if (name.size() < 5 || name.compare(name.size() - 5, 5, "_icon") != 0) continue;
+        const std::vector<Uint32> pixels = Drawn(name, kSide);
+        ASSERT_EQ(pixels.size(), static_cast<std::size_t>(kSide * kSide)) << name;
+        int x0 = kSide, y0 = kSide, x1 = -1, y1 = -1;
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x)
+                if ((pixels[static_cast<std::size_t>(y * kSide + x)] >> 24) > 32) {
+                    x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+                }
+        ASSERT_GE(x1, 0) << name << " is empty";
+        EXPECT_GE(std::max(x1 - x0, y1 - y0) + 1, kSide * 3 / 4) << name << ": the item is small in its icon";
+        EXPECT_LE(std::abs(x0 + x1 + 1 - kSide), kSide / 5) << name << ": the item is off the middle";
+        EXPECT_LE(std::abs(y0 + y1 + 1 - kSide), kSide / 5) << name << ": the item is off the middle";
+        strips[name.substr(0, name.rfind('_', name.size() - 6))].emplace_back(name, pixels);
+    }
+    ASSERT_GT(strips.size(), 40u);
+    for (const auto& [strip, icons] : strips)
+        for (std::size_t i = 0; i < icons.size(); ++i)
+            for (std::size_t j = i + 1; j < icons.size(); ++j)
+                EXPECT_GT(Apart(icons[i].second, icons[j].second), 0.01)
+                    << icons[i].first << " and " << icons[j].first << " look alike";
 }
 
 // The music loops run a minute or more, and no stretch of one comes back unchanged within

@@ -227,9 +227,10 @@ def earrings(metal, gem, shape, i, big=False):
     out = []
     for x, y in EARS:
         top = y + 16
-        if big:  # jhumka: a dome with a bell of drops
+        if big:  # jhumka: a dome with a bell of drops, wider along the strip
+            w = 20 + i % 4 * 3
             out.append(circle(x, top + 4, 8, metal))
-            out.append(path(f"M {x - 24} {top + 54} Q {x} {top + 6} {x + 24} {top + 54} Z", metal))
+            out.append(path(f"M {x - w} {top + 54} Q {x} {top + 6} {x + w} {top + 54} Z", metal))
             out.append(beads([(x - 20 + k * 8, top + 62) for k in range(6)], 4, gem))
             out.append(circle(x, top + 36, 7, gem))
         elif shape % 3 == 0:  # hoops
@@ -258,7 +259,7 @@ def mathapatti(metal, gem, shape, i):
 
 def bindi(metal, gem, shape, i):
     cx, cy = CX, 100
-    colour = ["#c8102e", "#8e1b5a", "#e35d0a", gem, "#7b0d1e", "#d4a73a", "#1b5e9a"][i % 7]
+    colour = ["#c8102e", "#8e1b5a", "#e35d0a", gem, "#7b0d1e", "#d4a73a", "#1b5e9a"][(i + i // 7 * 3) % 7]
     kinds = [
         lambda: circle(cx, cy, 7, colour),
         lambda: poly([(cx, cy - 10), (cx + 6, cy + 2), (cx, cy + 8), (cx - 6, cy + 2)], colour),
@@ -336,22 +337,33 @@ def eyebrow(colour, shape, i):
 def blush(colour, shape, i):
     out = []
     for x in (CX - 52, CX + 52):
-        out.append(ellipse(x, 182, 22 + shape % 3 * 4, 12 + shape % 2 * 3, colour, opacity=0.45))
+        out.append(ellipse(x, 182, 22 + shape % 3 * 4, 12 + shape % 2 * 3, colour, opacity=0.6))
     return "".join(out)
 
 
 def mehndi(colour, shape, i):
+    """Henna on both hands: dots, a vine up the forearm, a flower on the palm or bands on the
+    wrist, by shape; more of it the further along the strip."""
     out = []
     for x, y in HANDS:
         out.append(circle(x, y, 9, colour, opacity=0.85))
-        for k in range(5 + shape % 3):
+        for k in range(5 + i % 3):
             out.append(circle(x + (k - 3) * 6, y - 22 - (k % 2) * 6, 2.5, colour))
         out.append(line([(x - 16, y + 8), (x, y + 20), (x + 16, y + 8)], colour, 2.5))
-        for k in range(3 + i % 3):  # up the forearm
-            yy = y - 60 - k * 22
-            out.append(path(f"M {x - 12} {yy} Q {x} {yy - 14} {x + 12} {yy}", "none", stroke=colour, stroke_width=2.5))
-        if shape % 2:
-            out.append(circle(x, y - 120, 6, "none", stroke=colour, stroke_width=2))
+        if shape == 0:  # dotted arcs up the forearm
+            for k in range(3 + i % 3):
+                yy = y - 60 - k * 22
+                out.append(path(f"M {x - 12} {yy} Q {x} {yy - 14} {x + 12} {yy}", "none", stroke=colour, stroke_width=2.5))
+        elif shape == 1:  # a vine
+            out.append(line([(x, y - 30), (x - 6, y - 60), (x + 4, y - 90), (x - 4, y - 120)], colour, 3))
+            for k in range(4):
+                out.append(ellipse(x + (6 if k % 2 else -6), y - 45 - k * 22, 5, 3, colour))
+        elif shape == 2:  # a flower on the palm
+            for dx, dy in ((0, -12), (11, -3), (7, 10), (-7, 10), (-11, -3)):
+                out.append(circle(x + dx, y + dy, 6, "none", stroke=colour, stroke_width=2.5))
+        else:  # bands at the wrist
+            for k in range(3):
+                out.append(line([(x - 14, y - 40 - k * 10), (x + 14, y - 40 - k * 10)], colour, 4))
     return "".join(out)
 
 

@@ -19,12 +19,34 @@ METAL = ["#d4a73a", "#c0c0c8", "#e6c46a", "#b87333", "#f2d98b", "#9aa3ad"]
 GEMS = ["#d1193b", "#1b8a5a", "#2155c4", "#8e2bd6", "#f07d1a", "#12a3b5", "#e8e8f0", "#f2c230"]
 MAKEUP = ["#c2185b", "#e53950", "#a83279", "#ff7e79", "#8e3b46", "#d4686e", "#f06292", "#7b1f3a",
           "#ff9e80", "#b35c44", "#9c27b0", "#e91e63"]
+# Colours a player tells apart at a glance, per kind of make-up.
+EYE_SHADES = ["#3f51b5", "#2e7d32", "#8e24aa", "#d4a73a", "#8d5524", "#00897b", "#b0bec5", "#ec407a",
+              "#1a237e", "#6a1b4d", "#c0ca33", "#ff7043"]
+LIPSTICKS = ["#c2185b", "#e53935", "#ff8a65", "#6a1b9a", "#a1665e", "#ff4081", "#8e0038", "#f57c00",
+             "#3e2723", "#4e342e", "#ba68c8", "#ffab91"]
+BLUSHES = ["#ff1744", "#d500f9", "#ff9100", "#651fff", "#f50057", "#ffc400", "#c51162", "#8d6e63",
+           "#aa00ff", "#ffd740", "#ffab00", "#e040fb"]
 SKIN = {"model": "#eab892", "opponent": "#c98d66"}
 
 
+def _distance(a, b):
+    return sum((int(a[k:k + 2], 16) - int(b[k:k + 2], 16)) ** 2 for k in (1, 3, 5)) ** 0.5
+
+
+_STRIPS = {}
+
+
 def garment(look, i):
-    h, s, l = LOOKS.get(look, LOOKS["casual"])[i % 10]
-    return hsl(h, s, l)
+    """The colour of garment i: the look's palette first, then, once the strip has gone
+    through it, each next colour the one near the palette's moods that stands furthest from
+    all colours before it, so that no two garments of a strip share a colour."""
+    palette = LOOKS.get(look, LOOKS["casual"])
+    colours = _STRIPS.setdefault(look, [hsl(*c) for c in palette])
+    while len(colours) <= i:
+        h, s, l = palette[len(colours) % len(palette)]
+        candidates = [hsl(h + dh, max(s, 0.35), l + dl) for dh in range(0, 360, 15) for dl in (-0.18, 0.0, 0.18)]
+        colours.append(max(candidates, key=lambda c: min(_distance(c, o) for o in colours)))
+    return colours[i]
 
 
 def accent(colour):

@@ -94,9 +94,9 @@ void CanvasPainter::Paint(const Letterbox& box, const std::vector<DrawCommand>& 
     }
     wanted_.clear();
     for (std::size_t i = first; i < commands.size(); ++i)
-        if (commands[i].image && commands[i].image->sprite) {
+        if (commands[i].image && commands[i].picture) {
             const SDL_Rect size = whole(PictureBox(box, commands[i]));
-            wanted_.push_back({&commands[i].image->sprite.name, size.w, size.h});
+            wanted_.push_back({&commands[i].picture.name, size.w, size.h});
         }
     sprites_.Prepare(wanted_);
     for (std::size_t i = first; i < commands.size(); ++i) {
@@ -111,7 +111,7 @@ void CanvasPainter::Paint(const Letterbox& box, const std::vector<DrawCommand>& 
 PixelRect CanvasPainter::PictureBox(const Letterbox& box, const DrawCommand& c) {
     const PixelRect full = box.ToPixel(c.rect);
     const engine::Image& image = *c.image;
-    return image.preserveAspect && image.sprite ? fitted(full, sprites_.NaturalSize(image.sprite.name)) : full;
+    return image.preserveAspect && c.picture ? fitted(full, sprites_.NaturalSize(c.picture.name)) : full;
 }
 
 bool CanvasPainter::CoversOpaquely(const Letterbox& box, const DrawCommand& c) {
@@ -122,8 +122,8 @@ bool CanvasPainter::CoversOpaquely(const Letterbox& box, const DrawCommand& c) {
     if (area.x > canvas.x || area.y > canvas.y || area.x + area.w < canvas.x + canvas.w ||
         area.y + area.h < canvas.y + canvas.h)
         return false;
-    if (!c.image->sprite) return true;
-    const SpriteCache::Raster& r = sprites_.Get(c.image->sprite.name, area.w, area.h);
+    if (!c.picture) return true;
+    const SpriteCache::Raster& r = sprites_.Get(c.picture.name, area.w, area.h);
     return r.opaque && r.part.w == r.width && r.part.h == r.height;
 }
 
@@ -131,7 +131,7 @@ void CanvasPainter::DrawImage(const Letterbox& box, const DrawCommand& c) {
     const engine::Image& image = *c.image;
     const PixelRect full = PictureBox(box, c);
     const float fill = image.fillAmount();
-    if (!image.sprite && c.rect.rotation == 0.0f) {
+    if (!c.picture && c.rect.rotation == 0.0f) {
         // The filled part starts at the picture's own left edge, which a mirror puts on the right.
         PixelRect part = full;
         part.w = full.w * fill;
@@ -144,7 +144,7 @@ void CanvasPainter::DrawImage(const Letterbox& box, const DrawCommand& c) {
         return;
     }
     SpriteCache::Raster plain{White(), 1, 1, {0, 0, 1, 1}, true, 0};
-    const SpriteCache::Raster& r = image.sprite ? sprites_.Get(image.sprite.name, whole(full).w, whole(full).h) : plain;
+    const SpriteCache::Raster& r = c.picture ? sprites_.Get(c.picture.name, whole(full).w, whole(full).h) : plain;
     if (!r.texture) return;
     // The columns shown, in the picture's own pixels: those of its painted part left of the fill.
     const float x0 = static_cast<float>(r.part.x);
