@@ -4,10 +4,9 @@
 // strips, coin total, free coins, take-off and ready controls), the judging stage, the versus
 // panel, the level-complete panel, the notices, the loading screen and the sounds.
 //
-// What the player first sees: the versus panel covers everything. Under it every category
-// strip is shown (the catalogue is read from the shown strips), stacked in one place with the
-// dress strip drawn last; every strip is longer than the screen is wide and its buttons touch,
-// so the dress strip alone is seen until the first tab hides the others.
+// What the player first sees: the versus panel covers everything. Every category strip is
+// built shown, stacked in one place (the catalogue is read from the shown strips); once the
+// catalogue is built the controller hides all but the dress strip.
 #include <algorithm>
 #include <string>
 #include <vector>

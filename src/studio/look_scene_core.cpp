@@ -55,6 +55,7 @@ void LookSceneCore::Start() {
     ShowCoins();
     opponentRecord().comparePanel->SetActive(true);
     SetInitialValues();
+    ShowCurrentStripAlone();
     GetItemsInfo();
     StartRoutine(AdDelay(45.0f));
     StartRoutine(FindOponent());
@@ -109,14 +110,36 @@ void LookSceneCore::GetItemsInfo() {
     if (const CategoryBinding* category = CurrentCategory()) SetItemsInfo(*category->items);
 }
 
+void LookSceneCore::ShowCurrentStripAlone() {
+    // The catalogue reads every strip while it is shown; once it is built, the strips of the
+    // other categories would only lie over the current one.
+    const CategoryBinding* current = CurrentCategory();
+    for (const CategoryBinding& category : bindings().categories)
+        if (&category != current && *category.scroller) (*category.scroller)->SetActive(false);
+}
+
+int LookSceneCore::WornPosition(const ItemButtons& itemInfo) const {
+    const auto& categories = bindings().categories;
+    const auto category = std::find_if(categories.begin(), categories.end(),
+                                       [&](const CategoryBinding& c) { return c.items == &itemInfo; });
+    if (category == categories.end() || !*category->layer) return -1;
+    const engine::Image& layer = **category->layer;
+    if (!layer.gameObject().activeSelf() || !layer.sprite) return -1;
+    const std::vector<engine::Sprite>& pictures = *category->sprites;
+    const auto worn = std::find(pictures.begin(), pictures.end(), layer.sprite);
+    return worn == pictures.end() ? -1 : static_cast<int>(worn - pictures.begin());
+}
+
 void LookSceneCore::SetItemsInfo(const ItemButtons& itemInfo) {
     using look_scene_detail::SetShown;
+    // The highlight marks what the model wears in the category, or nothing: not the last
+    // position clicked in any strip, which may be a locked item or another category's.
+    const int worn = WornPosition(itemInfo);
     for (std::size_t i = 0; i < itemInfo.size(); ++i) {
         if (!itemInfo[i]) continue;
         ItemInfo& item = *itemInfo[i];
         if (item.btnBG)
-            item.btnBG->sprite =
-                static_cast<int>(i) == selectedIndex ? selectionSelectedSprite : selectionDefaultSprite;
+            item.btnBG->sprite = static_cast<int>(i) == worn ? selectionSelectedSprite : selectionDefaultSprite;
         if (!item.isLocked) {
             SetShown(item.videoBtn, false);
             SetShown(item.coinSlot, false);

@@ -180,6 +180,10 @@ private:
     LookOpponent& opponentRecord() const { return *bindings().opponent; }
     // The current category's binding, or none when the current category is not one of the look's.
     const CategoryBinding* CurrentCategory() const;
+    // Hides every category strip but the current one.
+    void ShowCurrentStripAlone();
+    // The position of the item the model wears from this item list's category; -1 for none.
+    int WornPosition(const ItemButtons& itemInfo) const;
     void ShowCoins();
     void SetStartRanks();
     void PutOn(const CategoryBinding& category, int position, const engine::Ref<engine::Image>& itemImage,

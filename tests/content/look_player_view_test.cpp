@@ -1,11 +1,13 @@
-// What a player sees of each look scene, checked on the objects that are drawn: no image
-// shows without a picture, whatever the player puts on and through the whole battle.
+// What a player sees of each look scene, checked on the objects that are drawn: one item
+// strip at a time, the highlight on what the model wears, and no image without a picture,
+// whatever the player puts on and through the whole battle.
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "content/build_list.h"
+#include "core/save_data.h"
 #include "content/look_scenes.h"
 #include "game_content_fixture.h"
 #include "look_cases.h"
@@ -42,14 +44,10 @@ protected:
     }
     const std::vector<content::CategoryContent>& rows() const { return Case::Content().categories; }
     int categories() const { return static_cast<int>(rows().size()); }
-    // Item `i` of category `c`, as placed under its strip.
+    // Item `i` of category `c`, as the catalogue found it under its strip.
     engine::GameObject& Item(int c, int i) {
-        engine::GameObject* strip = Find(rows()[static_cast<std::size_t>(c)].scroller);
-        EXPECT_NE(strip, nullptr) << rows()[static_cast<std::size_t>(c)].scroller;
-        for (const auto& child : strip->children())
-            if (child->name == "Item" + std::to_string(i)) return *child;
-        ADD_FAILURE() << "no Item" << i << " under " << strip->name;
-        return *strip;
+        const ItemButtons& items = *look->bindings().categories[static_cast<std::size_t>(c)].items;
+        return items.at(static_cast<std::size_t>(i))->gameObject();
     }
     // The versus search, then the start button, then the studio.
     void EnterStudio() {
@@ -58,6 +56,23 @@ protected:
         look->oppElements.LetsStartBtn->template GetComponent<engine::Button>()->Click();
         Run(2.2);
     }
+    // The categories whose item strip is shown (itself and its parents).
+    std::vector<int> StripsShown() {
+        std::vector<int> shown;
+        for (int c = 0; c < categories(); ++c)
+            if ((*look->bindings().categories[static_cast<std::size_t>(c)].scroller)->activeInHierarchy())
+                shown.push_back(c);
+        return shown;
+    }
+    // The positions of category `c` that show the selected background.
+    std::vector<int> Highlighted(int c) {
+        std::vector<int> on;
+        const ItemButtons& items = *look->bindings().categories[static_cast<std::size_t>(c)].items;
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (items[i]->btnBG->sprite == look->selectionSelectedSprite) on.push_back(static_cast<int>(i));
+        return on;
+    }
+    engine::Image& Layer(int c) { return **look->bindings().categories[static_cast<std::size_t>(c)].layer; }
     void ExpectNoBlankImage(const std::string& when) {
         const std::vector<std::string> blank = BlankImagesShown();
         EXPECT_TRUE(blank.empty()) << when << ": " << blank.size() << " shown without a picture, the first "
@@ -67,6 +82,58 @@ protected:
     Look* look = nullptr;
 };
 TYPED_TEST_SUITE(LookPlayerViewTest, Looks);
+
+TYPED_TEST(LookPlayerViewTest, OneStripActiveAtStart) {
+    this->StartLook();
+    EXPECT_EQ(this->StripsShown(), std::vector<int>{0}) << "under the versus panel";
+    this->EnterStudio();
+    EXPECT_EQ(this->StripsShown(), std::vector<int>{0}) << "when the studio opens";
+    // Still one at a time as the player goes through the tabs and categories.
+    this->look->MakeUp(0);
+    EXPECT_EQ(this->StripsShown(), std::vector<int>{this->look->bindings().makeUpCategory});
+    this->look->MakeUp(1);
+    EXPECT_EQ(this->StripsShown(), std::vector<int>{0});
+    for (int c = 0; c < this->categories(); ++c) {
+        this->look->SelectedCatagory(c);
+        EXPECT_EQ(this->StripsShown(), std::vector<int>{c});
+    }
+}
+
+TYPED_TEST(LookPlayerViewTest, TheHighlightFollowsWhatIsWorn) {
+    SaveData::Instance().Coins = 0;
+    this->StartLook();
+    this->EnterStudio();
+    // At the start: what she wears from the start, or nothing.
+    for (int c = 0; c < this->categories(); ++c) {
+        this->look->SelectedCatagory(c);
+        const bool worn = this->Layer(c).gameObject().activeSelf();
+        EXPECT_EQ(this->Highlighted(c), worn ? std::vector<int>{0} : std::vector<int>{})
+            << this->rows()[static_cast<std::size_t>(c)].stem;
+    }
+    // A free item put on in every category; then a locked one tried without the coins.
+    for (int c = 0; c < this->categories(); ++c) {
+        this->look->SelectedCatagory(c);
+        this->Item(c, 1).template GetComponent<engine::Button>()->Click();
+        EXPECT_EQ(this->Highlighted(c), std::vector<int>{1}) << this->rows()[static_cast<std::size_t>(c)].stem;
+        this->Item(c, 2).template GetComponent<engine::Button>()->Click();
+        EXPECT_TRUE(this->look->uIElements.notEnoughPanel->activeSelf() ||
+                    this->look->uIElements.videoNotAvalible->activeSelf());
+        this->look->uIElements.notEnoughPanel->SetActive(false);
+        this->look->uIElements.videoNotAvalible->SetActive(false);
+        EXPECT_EQ(this->Highlighted(c), std::vector<int>{1}) << "after a failed purchase, "
+                                                             << this->rows()[static_cast<std::size_t>(c)].stem;
+    }
+    // Back in each strip: the item worn, or nothing where a later put-on hid the layer (a
+    // top hides the dress, a bindi the matha patti).
+    for (int c = 0; c < this->categories(); ++c) {
+        this->look->SelectedCatagory(c);
+        const engine::Image& layer = this->Layer(c);
+        const bool worn = layer.gameObject().activeSelf();
+        if (worn) EXPECT_EQ(layer.sprite, (*this->look->bindings().categories[static_cast<std::size_t>(c)].sprites)[1]);
+        EXPECT_EQ(this->Highlighted(c), worn ? std::vector<int>{1} : std::vector<int>{})
+            << this->rows()[static_cast<std::size_t>(c)].stem;
+    }
+}
 
 TYPED_TEST(LookPlayerViewTest, NoImageWithoutAPictureIsDrawn) {
     this->StartLook();

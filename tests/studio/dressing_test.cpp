@@ -122,14 +122,29 @@ TYPED_TEST(EveryLookDressing, AnyOtherTabValueOnlyResetsTheTabsAndStrips) {
     for (int k = 0; k < this->CategoryCount(); ++k) EXPECT_FALSE(this->Scroller(k).activeSelf());
 }
 
-TYPED_TEST(EveryLookDressing, TheLastClickedPositionIsHighlightedInEveryStrip) {
+// The highlight of a strip marks what the model wears from it, or nothing; the position
+// last clicked in another strip plays no part.
+TYPED_TEST(EveryLookDressing, TheHighlightFollowsWhatIsWornInEachStrip) {
     this->LoadLook();
     const int bangles = CATEGORY(Bangels);
     const int earRings = CATEGORY(EarRings);
+    const auto highlighted = [this](int c) {
+        std::vector<int> on;
+        for (int i = 0; i < 5; ++i)
+            if (this->Item(c, i).btnBG->sprite.name == "selected") on.push_back(i);
+        return on;
+    };
     this->PutOn(bangles, 3);
+    EXPECT_EQ(highlighted(bangles), std::vector<int>{3});
     this->look().SelectedCatagory(earRings);
-    for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(this->Item(earRings, i).btnBG->sprite.name, i == 3 ? "selected" : "default") << i;
+    EXPECT_EQ(highlighted(earRings), std::vector<int>{});
+    this->PutOn(earRings, 1);
+    EXPECT_EQ(highlighted(earRings), std::vector<int>{1});
+    this->look().UneuipItem();
+    this->look().SelectedCatagory(earRings);
+    EXPECT_EQ(highlighted(earRings), std::vector<int>{}) << "taken off, so worn no more";
+    this->look().SelectedCatagory(bangles);
+    EXPECT_EQ(highlighted(bangles), std::vector<int>{3});
 }
 
 TYPED_TEST(EveryLookDressing, APutOnSetsTheRankAndWearsThePicture) {

@@ -199,6 +199,8 @@ private:
                 sprites.push_back(SpriteName(c, i));
                 BuildItem(strip, c, i);
             }
+            // What the model wears from the start shows its first item, as in the built scenes.
+            if (row.wornAtStart && !sprites.empty()) (l.uIElements.*row.modelImage.field)->sprite = sprites.front();
             auto& tab = *With<engine::Image>(*l.uIElements.aLLScrollers, "CatagoryImage" + std::to_string(c));
             l.CatagoryImage.push_back(&tab);
             l.CatagoryDefaultSprites.push_back("tab" + std::to_string(c));

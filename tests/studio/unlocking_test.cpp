@@ -72,6 +72,9 @@ TEST_F(Unlocking, OneCoinShortShowsTheNoticeAndChangesNothing) {
     EXPECT_EQ(look().DressRank, 1);
     EXPECT_TRUE(Item(kDress, 2).coinSlot->activeSelf());
     EXPECT_EQ(Item(kDress, 2).unlockCoins->text, std::to_string(kPrice));
+    // The failed purchase leaves the highlight on what she wears.
+    EXPECT_EQ(Item(kDress, 2).btnBG->sprite.name, "default");
+    EXPECT_EQ(Item(kDress, 0).btnBG->sprite.name, "selected");
 }
 
 TEST_F(Unlocking, ALockedItemWithNoWayOnlyClicks) {
@@ -82,7 +85,9 @@ TEST_F(Unlocking, ALockedItemWithNoWayOnlyClicks) {
     EXPECT_EQ(look().rewardType, RewardType::SelectionItem);
     EXPECT_FALSE(ui().notEnoughPanel->activeSelf());
     EXPECT_FALSE(ui().videoNotAvalible->activeSelf());
-    EXPECT_EQ(Item(kDress, 4).btnBG->sprite.name, "selected");
+    // The highlight stays on the dress she wears, not on the locked one.
+    EXPECT_EQ(Item(kDress, 4).btnBG->sprite.name, "default");
+    EXPECT_EQ(Item(kDress, 0).btnBG->sprite.name, "selected");
     EXPECT_EQ(Sounds(), std::vector<std::string>{"Look/itemSelectSFX"});
 }
 
