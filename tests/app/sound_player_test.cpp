@@ -126,9 +126,12 @@ TEST_F(SoundPlayerTest, WhatPlaysBeforeTheDeviceOpensStartsOnceItIsOpen) {
     EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);
     player.Open();
     ASSERT_TRUE(player.audible());
-    EXPECT_EQ(Mix_Playing(-1), 2);
+    // The music streams, the click plays on a channel.
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_EQ(Mix_Playing(-1), 1);
     player.Open();  // once only
-    EXPECT_EQ(Mix_Playing(-1), 2);
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_EQ(Mix_Playing(-1), 1);
 }
 
 TEST_F(SoundPlayerTest, WithoutASoundDeviceTheGameGoesOnSilently) {
