@@ -41,23 +41,52 @@ inline const glm::vec3 kPlayerExit{-1500.0f, -150.0f, 0.0f};
 
 engine::Routine LookSceneCore::StartComparing() {
     using namespace look_scene_detail;
-    int playerTotal = 0;
-    int opTotal = 0;
+    judgingSheet.playerTotal = 0;
+    judgingSheet.opponentTotal = 0;
     co_await engine::Wait(2.0);
     for (int r = 0; r < kJudgingRounds; ++r) {
         AnnounceRound(kJudgingSteps[r].name);
         co_await engine::Wait(kJudgingSteps[r].afterAnnouncement);
-        playerTotal += ShowVotes(static_cast<JudgingRound>(r));
-        if (r == kJudgingRounds - 1) opTotal = opDressingRank + opMakeupRank + opJewelleryRank;
+        ScoreRound(static_cast<JudgingRound>(r));
+        ShowVotes(static_cast<JudgingRound>(r));
+        if (r == kJudgingRounds - 1) judgingSheet.opponentTotal = opDressingRank + opMakeupRank + opJewelleryRank;
         co_await engine::Wait(kJudgingSteps[r].afterVotes);
     }
     ui().CoinSlot->SetActive(true);
-    // A tie goes to the player.
-    const bool playerWins = !(playerTotal < opTotal);
+    const bool playerWins = judgingSheet.PlayerWins();
     const auto& resultSound = playerWins ? winSFX : LoseSFX;
     if (resultSound) resultSound->Play();
     co_await engine::Wait(1.0);
     co_await FinishBattle(playerWins);
+}
+
+// The one scoring of a round, as its votes are shown: the player's round sum and the
+// opponent's round field, the votes for them, and the player's running total. The verdict
+// and the "Why?" sheet both read what this wrote.
+void LookSceneCore::ScoreRound(JudgingRound round) {
+    using namespace look_scene_detail;
+    const LookBindings& b = bindings();
+    const auto r = static_cast<std::size_t>(round);
+    JudgedRound& row = judgingSheet.rounds[r];
+    row.name = kJudgingSteps[r].name;
+    row.player.clear();
+    for (const std::int32_t* rank : b.playerRounds[r]) {
+        if (*rank < 0) continue;
+        for (std::size_t c = 0; c < b.categories.size(); ++c) {
+            const CategoryBinding& category = b.categories[c];
+            if (category.round != round || category.judgedRank != rank) continue;
+            const engine::Ref<engine::Image>& layer = *category.layer;
+            const bool worn = layer && layer->gameObject().activeSelf();
+            row.player.push_back({CategoryName(static_cast<int>(c)), worn ? layer->sprite : engine::Sprite(), GetRankValue(*rank)});
+            break;
+        }
+    }
+    row.playerScore = PlayerRoundScore(round);
+    row.opponentScore = OpponentScore(round);
+    row.roundTotal = RoundTotal(round);
+    row.playerVotes = GetRank(row.playerScore, row.roundTotal);
+    row.opponentVotes = GetRank(row.opponentScore, row.roundTotal);
+    judgingSheet.playerTotal += row.playerScore;
 }
 
 void LookSceneCore::AnnounceRound(const char* name) {
@@ -68,14 +97,16 @@ void LookSceneCore::AnnounceRound(const char* name) {
 
 int LookSceneCore::ShowVotes(JudgingRound round) {
     auto& opponent = opponentRecord();
-    const int score = PlayerRoundScore(round);
-    const int roundTotal = RoundTotal(round);
-    opponent.playerVoteText->text = std::to_string(GetRank(score, roundTotal));
-    opponent.oppoVoteText->text = std::to_string(GetRank(OpponentScore(round), roundTotal));
+    const JudgedRound& row = judgingSheet.rounds[static_cast<std::size_t>(round)];
+    opponent.playerVoteText->text = std::to_string(row.playerVotes);
+    opponent.oppoVoteText->text = std::to_string(row.opponentVotes);
+    // Beside the votes, the scores that count.
+    if (playerRoundScoreText) playerRoundScoreText->text = "score " + std::to_string(row.playerScore);
+    if (oppoRoundScoreText) oppoRoundScoreText->text = "score " + std::to_string(row.opponentScore);
     if (round == JudgingRound::DressUp) VoteScore->gameObject().SetActive(true);
     if (VoteGivenSFX) VoteGivenSFX->Play();
     VoteScore->Play();
-    return score;
+    return row.playerScore;
 }
 
 int LookSceneCore::PlayerRoundScore(JudgingRound round) const {
@@ -101,6 +132,8 @@ engine::Routine LookSceneCore::FinishBattle(bool playerWins) {
     Confetti->SetActive(true);
     StartRoutine(AddCoins(0.1f, playerWins ? kWinCoins : kLoseCoins));
     co_await engine::Wait(3.0);
+    // After a battle the panel can say why it went this way.
+    SetShown(whyBtn, true);
     u.LevelComplete->SetActive(true);
     u.CoinSlot->SetActive(false);
 }

@@ -25,6 +25,7 @@ void LookSceneCore::DressUpOpponent() {
         }
         RoundTotal(category.round) += look_scene_detail::kBestRank;
         OpponentScore(category.round) += GetRank(drawn, count);
+        RecordOpponentItem(category, drawn);
     }
 }
 

@@ -22,6 +22,7 @@
 #include "motion/scale_ping_pong.h"
 #include "motion/ui_animations_manager.h"
 #include "platform/animation.h"
+#include "studio/look_scene_core.h"
 #include "studio/look_table.h"
 
 namespace content {
@@ -37,6 +38,8 @@ public:
         Music(scene_, "music_look");
         engine::GameObject& root = scene_.CreateObject(content_.controllerName);
         look_ = &root.template AddComponent<Look>();
+        for (const auto& c : content_.categories) look_->categoryNames.push_back(c.stem);
+        look_->homeScene = kMainMenuScene;
         BuildStage(root);
         BuildVersusBanner(root);
         BuildStudio(root);
@@ -44,7 +47,9 @@ public:
         look_->Confetti = &Picture(root, "Confetti", {0.0f, 0.0f}, kCanvasSize, Pic(Art::Confetti)).gameObject();
         look_->Confetti->SetActive(false);
         BuildVersusPanel(root);
+        BuildHome(root);
         BuildLevelComplete(root);
+        BuildWhySheet(root);
         ui().notEnoughPanel = &MessagePanel(root, "notEnoughPanel", "Not enough coins", "CloseNotEnoughPanel");
         ui().videoNotAvalible =
             &MessagePanel(root, "videoNotAvalible", "No video available right now", "CloseVideoNotAvalible");
@@ -175,6 +180,62 @@ private:
         ui().unEquip = &takeOff.gameObject();
         takeOff.gameObject().SetActive(false);
         BuildReadyControl(studio);
+        BuildChecklist(studio);
+    }
+
+    // Where the ready control will be: what it still waits for.
+    void BuildChecklist(engine::GameObject& studio) {
+        engine::GameObject& list = Picture(studio, "readyChecklist", {360.0f, -300.0f}, {320.0f, 280.0f}, Pic(Art::Dialog)).gameObject();
+        look_->readyChecklist = &list;
+        Label(list, "ChecklistTitle", {0.0f, 100.0f}, {290.0f, 50.0f}, "To be ready:", 34).bold = true;
+        // One entry per flag the ready control waits for.
+        std::vector<bool Look::*> flags;
+        for (const auto& r : table_.categories)
+            if (r.readiness && std::find(flags.begin(), flags.end(), r.readiness) == flags.end()) flags.push_back(r.readiness);
+        const int entries = static_cast<int>(flags.size());
+        for (int i = 0; i < entries; ++i) {
+            engine::Text& entry = Label(list, "checklistEntries" + std::to_string(i), {0.0f, 45.0f - 48.0f * static_cast<float>(i)},
+                                        {260.0f, 46.0f}, "", 34);
+            entry.alignment = engine::TextAnchor::Left;
+            look_->checklistEntries.push_back(&entry);
+        }
+    }
+
+    // Home from the versus panel, the studio or the judging: over them, under every panel
+    // that comes up on top (level complete, messages, the loading screen).
+    void BuildHome(engine::GameObject& root) {
+        PressButton(root, "Home", {-440.0f, 525.0f}, {180.0f, 90.0f}, Pic(Art::HomeButton), [look = look_] { look->Home(); },
+                    look_, "Home");
+    }
+
+    // The judging explained: a row a round with both sides' items and scores, and the totals.
+    void BuildWhySheet(engine::GameObject& root) {
+        engine::GameObject& sheet = Screen(root, "whySheet", Pic(Art::Dim)).gameObject();
+        look_->whySheet = &sheet;
+        Picture(sheet, "WhyPanel", {0.0f, 0.0f}, {1040.0f, 1560.0f}, Pic(Art::Dialog));
+        Label(sheet, "WhyTitle", {0.0f, 690.0f}, {900.0f, 90.0f}, "How the judges scored", 56).bold = true;
+        constexpr int kIcons = 8;
+        for (int r = 0; r < kJudgingRounds; ++r) {
+            const std::string name = "whyRows" + std::to_string(r);
+            engine::GameObject& block = Group(sheet, name, {0.0f, 480.0f - 400.0f * static_cast<float>(r)});
+            ::WhySheetRow entry;
+            entry.round = &Label(block, name + ".round", {0.0f, 130.0f}, {960.0f, 60.0f}, "", 40);
+            entry.round->bold = true;
+            entry.player = &Label(block, name + ".player", {0.0f, 70.0f}, {960.0f, 50.0f}, "", 30);
+            entry.opponent = &Label(block, name + ".opponent", {0.0f, -60.0f}, {960.0f, 50.0f}, "", 30);
+            for (int i = 0; i < kIcons; ++i) {
+                const float x = -420.0f + 120.0f * static_cast<float>(i);
+                entry.playerIcons.push_back(&Picture(block, name + ".playerIcons" + std::to_string(i), {x, 10.0f}, {100.0f, 60.0f}, engine::Sprite()));
+                entry.opponentIcons.push_back(&Picture(block, name + ".opponentIcons" + std::to_string(i), {x, -120.0f}, {100.0f, 60.0f}, engine::Sprite()));
+                entry.playerIcons.back()->gameObject().SetActive(false);
+                entry.opponentIcons.back()->gameObject().SetActive(false);
+            }
+            look_->whyRows.push_back(entry);
+        }
+        look_->whyTotals = &Label(sheet, "whyTotals", {0.0f, -630.0f}, {960.0f, 60.0f}, "", 34);
+        PressButton(sheet, "HideWhy", {0.0f, -710.0f}, {300.0f, 90.0f}, Pic(Art::CloseButton), [look = look_] { look->HideWhy(); },
+                    look_, "Close");
+        sheet.SetActive(false);
     }
 
     void BuildCoinControls(engine::GameObject& studio) {
@@ -334,6 +395,8 @@ private:
         opponent().oppoVoteText = &Label(votes, "oppoVoteText", {150.0f, 0.0f}, {140.0f, 90.0f}, "", 60);
         // Dark on the white bubbles.
         opponent().playerVoteText->color = opponent().oppoVoteText->color = engine::Color{0.25f, 0.1f, 0.3f, 1.0f};
+        look_->playerRoundScoreText = &Label(votes, "playerRoundScoreText", {-150.0f, -80.0f}, {200.0f, 50.0f}, "", 34);
+        look_->oppoRoundScoreText = &Label(votes, "oppoRoundScoreText", {150.0f, -80.0f}, {200.0f, 50.0f}, "", 34);
         votes.SetActive(false);
         judging.SetActive(false);
     }
@@ -372,6 +435,10 @@ private:
         PressButton(panel, "MoreGames", {210.0f, -150.0f}, {300.0f, 110.0f}, Pic(Art::MoreGamesButton),
                     [look = look_] { look->MoreGames(); }, look_, "More games");
         CrossPromotionRow(panel, {0.0f, -360.0f}, CrossPromotionOf(*look_), look_);
+        auto& why = PressButton(panel, "whyBtn", {0.0f, 205.0f}, {240.0f, 90.0f}, Pic(Art::Button), [look = look_] { look->ShowWhy(); },
+                                look_, "Why?");
+        look_->whyBtn = &why.gameObject();
+        why.gameObject().SetActive(false);
         // The two ways on pop in one after the other each time the panel opens.
         auto& entrance = panel.template AddComponent<UIAnimationsManager>();
         entrance.scaleAbleItems = {&homeButton.gameObject(), &nextButton.gameObject()};

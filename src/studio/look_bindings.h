@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -37,6 +38,9 @@ struct CategoryBinding {
     std::vector<engine::Ref<engine::Image>*> showsOnPutOn;
     // The list whose size ranks a put-on: the category's own or another's.
     ItemButtons* rankedAgainst;
+    // The round that judges the player's choice here, and the rank it reads (none: not judged).
+    std::optional<JudgingRound> round;
+    std::int32_t* judgedRank;
 };
 
 struct OpponentBinding {
@@ -89,6 +93,8 @@ LookBindings BindLook(Look& look, const LookTable<Look>& table) {
         for (const auto layer : row.hidesOnPutOn) c.hidesOnPutOn.push_back(&(ui.*layer));
         for (const auto layer : row.showsOnPutOn) c.showsOnPutOn.push_back(&(ui.*layer));
         c.rankedAgainst = &(look.*(row.rankedAgainst ? row.rankedAgainst : row.items));
+        c.round = row.round;
+        c.judgedRank = row.Judged() ? &(look.*row.Judged()) : nullptr;
         if (row.backdrop) b.backdrop = c.layer;
         b.categories.push_back(std::move(c));
     }

@@ -60,6 +60,7 @@ void LookSceneCore::Start() {
     StartRoutine(AdDelay(45.0f));
     StartRoutine(FindOponent());
     SetStartRanks();
+    ShowChecklist();
 }
 
 // ---- Catalogue -------------------------------------------------------------------------
@@ -252,6 +253,7 @@ void LookSceneCore::PutOn(const CategoryBinding& category, int position, const e
     for (const auto* layer : category.showsOnPutOn) (*layer)->gameObject().SetActive(true);
     const LookUiElements& u = ui();
     if (IsDressTrue && IsHairTrue && IsBangleTrue && IsNecklacetrue && u.sheIsReady) u.sheIsReady->SetActive(true);
+    ShowChecklist();
     if (ItemPartical) ItemPartical->Play();
     // Hidden and shown again so that the layer's appear animation replays.
     itemImage->gameObject().SetActive(false);

@@ -28,12 +28,22 @@
 #include "platform/sprite.h"
 #include "platform/text.h"
 #include "studio/item_info.h"
+#include "studio/judging_sheet.h"
 #include "studio/look_bindings.h"
 #include "studio/look_table.h"
 #include "studio/reward_type.h"
 #include "studio/studio_look.h"
 
 class MyAdsManager;
+
+// One round's row of the "Why?" sheet.
+struct WhySheetRow {
+    engine::Ref<engine::Text> round;
+    engine::Ref<engine::Text> player;
+    engine::Ref<engine::Text> opponent;
+    std::vector<engine::Ref<engine::Image>> playerIcons;
+    std::vector<engine::Ref<engine::Image>> opponentIcons;
+};
 
 class LookSceneCore : public engine::Behaviour, public CrossPromotionButtons, public StudioLook {
 public:
@@ -100,6 +110,22 @@ public:
     bool ADTime = true;
     RewardType rewardType = RewardType::none;
 
+    // Guidance: the category names as the player reads them (by category value), the
+    // checklist of what the ready control waits for, the way home, and the judging explained.
+    std::vector<std::string> categoryNames;
+    engine::Ref<engine::GameObject> readyChecklist;
+    // One entry per category the ready control waits for, in category order.
+    std::vector<engine::Ref<engine::Text>> checklistEntries;
+    std::string homeScene;
+    engine::Ref<engine::Text> playerRoundScoreText;
+    engine::Ref<engine::Text> oppoRoundScoreText;
+    engine::Ref<engine::GameObject> whyBtn;
+    engine::Ref<engine::GameObject> whySheet;
+    std::vector<WhySheetRow> whyRows;
+    engine::Ref<engine::Text> whyTotals;
+    // What decided the battle; filled as the judging starts.
+    JudgingSheet judgingSheet;
+
     // Start, catalogue, dressing and unlocking: studio/look_scene_core.cpp.
     // Catalogue.
     void SetInitialValues();
@@ -140,6 +166,18 @@ public:
     engine::Routine AddCoins(float delay, int Coins);
     void SheIsReady();
     engine::Routine sheIsReadywithDelay();
+
+    // Guidance: studio/look_scene_guidance.cpp.
+    std::string CategoryName(int category) const;
+    void ShowChecklist();
+    // Leaves for `homeScene` behind the loading bar, ending every sequence of the scene first:
+    // nothing more is paid, and no advert is asked for.
+    void Home();
+
+    // Judging explained: battle/look_scene_explained.cpp.
+    void ScoreRound(JudgingRound round);
+    void ShowWhy();
+    void HideWhy();
 
     // In-scene adverts and exits: battle/look_scene_adverts.cpp.
     engine::Routine AdDelay(float delay);
@@ -194,6 +232,7 @@ private:
     int PlayerRoundScore(JudgingRound round) const;
     void AnnounceRound(const char* name);
     int ShowVotes(JudgingRound round);
+    void RecordOpponentItem(const OpponentBinding& category, int drawn);
     engine::Routine FinishBattle(bool playerWins);
 
     // Clears the lock entry of the item at `position` of `category` and saves.

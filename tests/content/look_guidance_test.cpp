@@ -1,0 +1,192 @@
+// The judging explained, the readiness checklist and the way home, in the four built looks.
+#include <algorithm>
+#include <numeric>
+
+#include <gtest/gtest.h>
+
+#include "content/look_scenes.h"
+#include "core/json_record_writer.h"
+#include "game_content_fixture.h"
+#include "platform/audio.h"
+#include "platform/nav_keys.h"
+#include "platform/time.h"
+
+namespace {
+
+template <class L, const content::LookContent<L>& (*ContentOf)()>
+struct GuidedLook {
+    using Look = L;
+    static const content::LookContent<L>& Content() { return ContentOf(); }
+};
+using AllLooks = ::testing::Types<GuidedLook<CasualLook, content::CasualLookContent>,
+                                  GuidedLook<SarheeDressUp, content::SareeLookContent>,
+                                  GuidedLook<IndianLehngaLook, content::LehngaLookContent>,
+                                  GuidedLook<MordranLook, content::ModernLookContent>>;
+
+template <class Case>
+class LookGuidanceTest : public contenttest::GameContentTest {
+protected:
+    using Look = typename Case::Look;
+
+    // The look, with the opponent found and the studio open.
+    Look& OpenStudio() {
+        Start(Case::Content().sceneName);
+        Look* look = Find(Case::Content().controllerName)->template GetComponent<Look>();
+        EXPECT_NE(look, nullptr);
+        Run(4.5);
+        look->LetsGo();
+        Run(2.2);
+        return *look;
+    }
+    static void Press(engine::Ref<engine::Image>& tab) { tab->gameObject().template GetComponent<engine::Button>()->Click(); }
+    void PutOn(Look& look, int category, int item) {
+        // The category's tab sits under its tab group.
+        const bool makeUp = Case::Content().categories[static_cast<std::size_t>(category)].group == content::TabGroup::MakeUp;
+        look.MakeUp(makeUp ? 0 : 1);
+        Press(look.CatagoryImage[static_cast<std::size_t>(category)]);
+        const auto& items = look.*(Look::Table().categories[static_cast<std::size_t>(category)].items);
+        ItemInfo& info = *items[static_cast<std::size_t>(item)];
+        info.isLocked = false;
+        info.itemBtn->Click();
+    }
+    static bool Played(const std::string& what) {
+        const auto& played = engine::AudioSource::Played();
+        return std::find(played.begin(), played.end(), what) != played.end();
+    }
+    static std::string SaveText() {
+        std::string text;
+        JsonRecordWriter::Write(SaveData::Instance(), text);
+        return text;
+    }
+};
+TYPED_TEST_SUITE(LookGuidanceTest, AllLooks);
+
+TYPED_TEST(LookGuidanceTest, TheSheetsTotalsDecideTheShownWinnerInEveryBattle) {
+    using Look = typename TestFixture::Look;
+    int wins = 0, losses = 0;
+    for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        engine::Random::InitState(seed);
+        engine::AudioSource::ClearPlayed();
+        Look& look = this->OpenStudio();
+        // Any outfit: each category worn or not, any item.
+        const int categories = static_cast<int>(Look::Table().categories.size());
+        for (int c = 0; c < categories; ++c)
+            if (engine::Random::Range(0, 3) > 0)
+                this->PutOn(look, c, engine::Random::Range(0, static_cast<int>((look.*(Look::Table().categories[static_cast<std::size_t>(c)].items)).size())));
+        const int coins = SaveData::Instance().Coins;
+        look.Submit();
+        this->Run(20.0);
+        ASSERT_TRUE(look.uIElements.LevelComplete->activeSelf());
+        const JudgingSheet& sheet = look.judgingSheet;
+        int player = 0;
+        for (const JudgedRound& round : sheet.rounds) {
+            const auto sum = [](const std::vector<JudgedItem>& items) {
+                return std::accumulate(items.begin(), items.end(), 0, [](int s, const JudgedItem& i) { return s + i.score; });
+            };
+            EXPECT_EQ(sum(round.player), round.playerScore) << round.name;
+            EXPECT_EQ(sum(round.opponent), round.opponentScore) << round.name;
+            player += round.playerScore;
+        }
+        EXPECT_EQ(player, sheet.playerTotal);
+        EXPECT_EQ(look.opDressingRank + look.opMakeupRank + look.opJewelleryRank, sheet.opponentTotal);
+        // The shown winner: the sound, the model at the centre and the pay.
+        const bool playerWins = sheet.PlayerWins();
+        EXPECT_EQ(this->Played(look.winSFX->gameObject().path()), playerWins);
+        EXPECT_EQ(this->Played(look.LoseSFX->gameObject().path()), !playerWins);
+        EXPECT_NEAR((playerWins ? look.CharactorMover : look.OpponentMover)->transform().localPosition.x, 0.0f, 1.0f);
+        const int factor = GameManager::Instance().selectedLevel + 1;
+        EXPECT_EQ(SaveData::Instance().Coins - coins, (playerWins ? 2000 : 500) * factor);
+        (playerWins ? wins : losses)++;
+        // The sheet shows the same rows, where the dump can read them.
+        ASSERT_TRUE(look.whyBtn->activeInHierarchy());
+        look.whyBtn->template GetComponent<engine::Button>()->Click();
+        EXPECT_TRUE(look.whySheet->activeSelf());
+        for (std::size_t r = 0; r < sheet.rounds.size(); ++r) {
+            const std::string& you = look.whyRows[r].player->text;
+            EXPECT_EQ(you.substr(you.rfind('=') + 2), std::to_string(sheet.rounds[r].playerScore));
+            const std::string& her = look.whyRows[r].opponent->text;
+            EXPECT_EQ(her.substr(her.rfind('=') + 2), std::to_string(sheet.rounds[r].opponentScore));
+        }
+        EXPECT_NE(look.whyTotals->text.find(playerWins ? "you win" : "she wins"), std::string::npos) << look.whyTotals->text;
+    }
+    EXPECT_GT(wins + losses, 0);
+}
+
+TYPED_TEST(LookGuidanceTest, TheChecklistTicksEachPickAndMakesWayForTheReadyControlInEveryOrder) {
+    using Look = typename TestFixture::Look;
+    // The first category of each flag the ready control waits for.
+    std::vector<int> waitedFor;
+    std::vector<bool Look::*> flags;
+    for (std::size_t c = 0; c < Look::Table().categories.size(); ++c) {
+        const auto flag = Look::Table().categories[c].readiness;
+        if (!flag || std::find(flags.begin(), flags.end(), flag) != flags.end()) continue;
+        flags.push_back(flag);
+        waitedFor.push_back(static_cast<int>(c));
+    }
+    ASSERT_FALSE(waitedFor.empty());
+    std::vector<int> order = waitedFor;
+    do {
+        Look& look = this->OpenStudio();
+        const auto& bindings = look.bindings();
+        auto check = [&](std::size_t picked) {
+            bool all = true;
+            for (std::size_t i = 0; i < waitedFor.size(); ++i) {
+                const bool ticked = *bindings.categories[static_cast<std::size_t>(waitedFor[i])].readiness;
+                all = all && ticked;
+                const std::string& entry = look.checklistEntries[i]->text;
+                EXPECT_EQ(entry.rfind("\xE2\x9C\x93", 0) == 0, ticked) << entry << " after " << picked << " picks";
+                EXPECT_NE(entry.find(look.categoryNames[static_cast<std::size_t>(waitedFor[i])]), std::string::npos);
+            }
+            EXPECT_EQ(look.uIElements.sheIsReady->activeSelf(), all);
+            EXPECT_EQ(look.readyChecklist->activeSelf(), !all);
+        };
+        check(0);
+        for (std::size_t k = 0; k < order.size(); ++k) {
+            this->PutOn(look, order[k], 1);
+            check(k + 1);
+        }
+        EXPECT_TRUE(look.uIElements.sheIsReady->activeSelf());
+    } while (std::next_permutation(order.begin(), order.end()));
+}
+
+TYPED_TEST(LookGuidanceTest, HomeFromAnyMomentLeavesThroughTheBarWithNothingPaidOrLost) {
+    using Look = typename TestFixture::Look;
+    enum class When { Versus, Studio, Judging, Paying };
+    for (const When when : {When::Versus, When::Studio, When::Judging, When::Paying}) {
+        SCOPED_TRACE(static_cast<int>(when));
+        engine::AudioSource::ClearPlayed();
+        Look* look = nullptr;
+        if (when == When::Versus) {
+            this->Start(TypeParam::Content().sceneName);
+            look = this->Find(TypeParam::Content().controllerName)->template GetComponent<Look>();
+            this->Run(1.5);
+        } else {
+            look = &this->OpenStudio();
+            this->PutOn(*look, 0, 1);
+        }
+        if (when == When::Judging || when == When::Paying) {
+            look->Submit();
+            // Mid-rounds, or just before the coins would be paid.
+            this->Run(when == When::Judging ? 8.0 : 16.0);
+        }
+        const std::string before = this->SaveText();
+        const int played = static_cast<int>(engine::AudioSource::Played().size());
+        // Escape presses it, as a finger would.
+        engine::PressNavKey(engine::NavKey::Escape);
+        EXPECT_TRUE(look->LoadingPanel->activeSelf());
+        this->Run(5.0);
+        EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), TypeParam::Content().sceneName);
+        this->Run(1.5);
+        EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "MainMenu");
+        EXPECT_EQ(this->SaveText(), before);
+        // Nothing of the look sounded again after the press: no round, no result, no coins.
+        const auto& sounds = engine::AudioSource::Played();
+        for (std::size_t i = static_cast<std::size_t>(played); i < sounds.size(); ++i)
+            EXPECT_EQ(sounds[i].find(TypeParam::Content().controllerName + std::string("/")), std::string::npos) << sounds[i];
+        this->Run(20.0);
+        EXPECT_EQ(this->SaveText(), before);
+    }
+}
+
+}  // namespace
