@@ -41,14 +41,20 @@ bool within(const GameObject& o, const GameObject& ancestor) {
     return false;
 }
 
-// Whether a press at the control's centre would reach it, as a finger's would; a control
-// scrolled out of its view counts while the view can be pressed, since focusing it scrolls
-// it into sight.
-bool pressable(const Button& button, const Widget& widget) {
-    const CanvasRect rect = RectOf(widget);
+const ScrollView* viewOf(const Button& button) {
     const GameObject& object = button.gameObject();
-    const ScrollView* view = object.parent() ? object.parent()->GetComponentInParent<ScrollView>() : nullptr;
+    return object.parent() ? object.parent()->GetComponentInParent<ScrollView>() : nullptr;
+}
+
+// Whether a press at the control's centre would reach it, as a finger's would. A control
+// scrolled out of its view counts while the focus is in that view and the view can be
+// pressed, since focusing it scrolls it into sight: the ring walks along a strip, but does
+// not jump from elsewhere to a far end of it.
+bool pressable(const Button& button, const Widget& widget, const ScrollView* focusView) {
+    const CanvasRect rect = RectOf(widget);
+    const ScrollView* view = viewOf(button);
     if (view && view->isActiveAndEnabled() && !view->Shows(rect.centre)) {
+        if (view != focusView) return false;
         const Graphic* top = Input::Raycast(RectOf(*view).centre);
         return top && within(top->gameObject(), view->gameObject());
     }
@@ -60,12 +66,12 @@ const Widget* widgetOf(const Button& button) {
     return button.gameObject().GetComponent<Widget>();
 }
 
-void collect(GameObject& o, std::vector<FocusTarget>& out) {
+void collect(GameObject& o, const ScrollView* focusView, std::vector<FocusTarget>& out) {
     if (!o.activeSelf()) return;
     if (Button* b = o.GetComponent<Button>(); b && b->isActiveAndEnabled() && b->interactable)
-        if (const Widget* w = widgetOf(*b); w && w->isActiveAndEnabled() && pressable(*b, *w))
+        if (const Widget* w = widgetOf(*b); w && w->isActiveAndEnabled() && pressable(*b, *w, focusView))
             out.push_back({RectOf(*w), Ref<Button>(b), -1});
-    for (int i = 0; i < o.childCount(); ++i) collect(*o.GetChild(i), out);
+    for (int i = 0; i < o.childCount(); ++i) collect(*o.GetChild(i), focusView, out);
 }
 
 // Rows from the top, each from the left: a control joins the row of the one above it while
@@ -135,8 +141,9 @@ std::vector<FocusTarget> Focus::Targets() {
         const auto controls = state().cover.controls();
         for (std::size_t i = 0; i < controls.size(); ++i) targets.push_back({controls[i], {}, static_cast<int>(i)});
     } else {
+        const ScrollView* focusView = state().button ? viewOf(*state().button) : nullptr;
         for (Scene* scene : Engine::Get().loadedScenes())
-            for (std::size_t i = 0; i < scene->roots().size(); ++i) collect(*scene->roots()[i], targets);
+            for (std::size_t i = 0; i < scene->roots().size(); ++i) collect(*scene->roots()[i], focusView, targets);
     }
     readingOrder(targets);
     return targets;
@@ -155,7 +162,7 @@ std::optional<FocusTarget> Focus::Current() {
     const Button& b = *s.button;
     if (!b.gameObject().activeInHierarchy() || !b.isActiveAndEnabled() || !b.interactable) return std::nullopt;
     const Widget* w = widgetOf(b);
-    if (!w || !w->isActiveAndEnabled() || !pressable(b, *w)) return std::nullopt;
+    if (!w || !w->isActiveAndEnabled() || !pressable(b, *w, viewOf(b))) return std::nullopt;
     return FocusTarget{RectOf(*w), s.button, -1};
 }
 

@@ -140,8 +140,13 @@ TEST_F(FocusTest, AControlScrolledOutOfSightIsReachedAndScrolledIn) {
     view.content = &content;
     for (int i = 0; i < 6; ++i) Control(content, "Item" + std::to_string(i), {-100.0f + 200.0f * i, 0});
     view.Scroll({0, 0});
+    // From outside the strip only what it shows counts.
     Focus::Move(FocusMove::Previous);
-    EXPECT_EQ(Focused(), "Item5");  // last in reading order, scrolled into the view
+    EXPECT_EQ(Focused(), "Item1");
+    // Along it, the ring walks on and the strip scrolls the next item into sight.
+    for (int i = 0; i < 4; ++i) Focus::Move(FocusMove::Right);
+    EXPECT_EQ(Focused(), "Item5");
+    EXPECT_TRUE(view.Shows(Focus::Ring()->centre));
     EXPECT_TRUE(Focus::Press());
     EXPECT_EQ(pressed, std::vector<std::string>{"Item5"});
 }

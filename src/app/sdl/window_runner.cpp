@@ -4,6 +4,7 @@
 
 #include "app/advert_cover.h"
 #include "app/frame_clock.h"
+#include "app/focus_ring_watch.h"
 #include "app/frame_pacer.h"
 #include "app/game_runner.h"
 #include "app/sdl/game_window.h"
@@ -41,7 +42,8 @@ public:
         pacer_.Stepped(t);
         stepped = true;
         // The advert's cover counts down by itself, over a game held still.
-        const bool forced = window_.TakeRedraw() || AdvertShowing();
+        const bool ringMoved = ring_.Changed();
+        const bool forced = window_.TakeRedraw() || AdvertShowing() || ringMoved;
         if (pacer_.ShouldDraw(shown_.Look(), t, forced)) window_.Present();
         return true;
     }
@@ -51,6 +53,7 @@ private:
     FramePacer pacer_;
     FrameClock clock_;
     engine::DrawnState shown_;
+    FocusRingWatch ring_;
 };
 
 // A script in the window: fixed frames at the window's pace, each step drawn when it changed
