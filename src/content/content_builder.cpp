@@ -5,6 +5,7 @@
 #include "ads/network_a_handlers.h"
 #include "content/game_art.h"
 #include "core/screen_notice.h"
+#include "core/sound_settings.h"
 
 namespace content {
 
@@ -123,6 +124,8 @@ void PlaceGameServices(engine::Scene& scene, const engine::Sprite& noticeBacking
     notice.panel = &panel.gameObject();
     notice.message = &Label(panel.gameObject(), "noticeText", {0.0f, 0.0f}, {900.0f, 110.0f}, "", 40);
     panel.gameObject().SetActive(false);
+    // The player's sound and music settings, applied as the scene starts.
+    scene.CreateObject("SoundSettings").AddComponent<SoundSettings>();
 }
 
 engine::GameObject& CrossPromotionRow(engine::GameObject& parent, glm::vec2 at, const CrossPromotionActions& actions,

@@ -1,5 +1,8 @@
 // The framework main menu: profile and balance at the top, play, the store and the small
 // buttons, and the settings, help, profile, exit and loading panels over them.
+#include <memory>
+
+#include "content/backups_content.h"
 #include "content/content_builder.h"
 #include "content/framework_art.h"
 #include "content/framework_content.h"
@@ -89,6 +92,24 @@ engine::GameObject& BuildSettingsPanel(engine::GameObject& root, NVO_MainMenu& m
     engine::Ref<engine::GameObject> self = &panel;
     PressButton(window, "HideSettings", {200.0f, -520.0f}, {340.0f, 110.0f}, FwPic(FwArt::CloseButton),
                 WithSound(menu.defaultBtn_SFX, [self] { self->SetActive(false); }), &menu, "Close");
+    // The backups of the progress, in a list over the panel.
+    auto backupsPanel = std::make_shared<engine::Ref<engine::GameObject>>();
+    PressButton(window, "ShowBackups", {0.0f, -420.0f}, {300.0f, 80.0f}, FwPic(FwArt::Button),
+                WithSound(menu.defaultBtn_SFX,
+                          [backupsPanel] {
+                              if (*backupsPanel) (*backupsPanel)->SetActive(true);
+                          }),
+                &menu, "Backups");
+    BackupsPanel& backups =
+        BuildBackupsPanel(panel, {FwPic(FwArt::Dim), FwPic(FwArt::Window), FwPic(FwArt::Button), FwPic(FwArt::CloseButton)});
+    *backupsPanel = &backups.gameObject();
+    // A restored record brings its own balance and settings.
+    backups.onRestored.AddListener(
+        [&menu] {
+            menu.InitializeUI();
+            menu.SettingsAdjustment();
+        },
+        &menu);
     return panel;
 }
 

@@ -1,12 +1,69 @@
 // The main menu: title, the play button to the look selection, the store and policy links,
 // the cross-promotion row and the loading screen.
+#include <memory>
+
+#include "content/backups_content.h"
 #include "content/content_builder.h"
 #include "content/game_art.h"
 #include "content/menu_scenes.h"
+#include "menus/game_settings.h"
 #include "menus/main_menu.h"
 #include "motion/scale_ping_pong.h"
 
 namespace content {
+
+namespace {
+// The settings: a control at the top opens a panel of three on/off rows and the backups.
+void BuildSettings(engine::GameObject& root) {
+    auto& settings = root.AddChild("GameSettings").AddComponent<GameSettings>();
+    PressButton(root, "ShowSettings", {370.0f, 860.0f}, {280.0f, 110.0f}, Pic(Art::Button),
+                [&settings] { settings.ShowSettings(); }, &settings, "Settings");
+    engine::GameObject& panel = Screen(root, "settingsPanel", Pic(Art::Dim)).gameObject();
+    settings.settingsPanel = &panel;
+    Picture(panel, "SettingsWindow", {0.0f, 0.0f}, {900.0f, 1100.0f}, Pic(Art::Dialog));
+    Label(panel, "SettingsTitle", {0.0f, 430.0f}, {700.0f, 100.0f}, "Settings", 64).bold = true;
+    struct Row {
+        const char* caption;
+        engine::Ref<engine::GameObject>* on;
+        engine::Ref<engine::GameObject>* off;
+        void (GameSettings::*adjust)();
+        const char* onName;
+        const char* offName;
+    };
+    const Row rows[] = {
+        {"Sound", &settings.soundOn, &settings.soundOff, &GameSettings::AdjustSound, "soundOn", "soundOff"},
+        {"Music", &settings.musicOn, &settings.musicOff, &GameSettings::AdjustMusic, "musicOn", "musicOff"},
+        {"Vibration", &settings.vibrationOn, &settings.vibrationOff, &GameSettings::AdjustVibration, "vibrationOn",
+         "vibrationOff"},
+    };
+    for (int i = 0; i < 3; ++i) {
+        const Row& r = rows[i];
+        const float y = 250.0f - 170.0f * static_cast<float>(i);
+        Label(panel, std::string(r.caption) + "Caption", {-200.0f, y}, {360.0f, 100.0f}, r.caption, 52);
+        const auto adjust = r.adjust;
+        *r.on = &PressButton(panel, r.onName, {200.0f, y}, {240.0f, 110.0f}, Pic(Art::Button),
+                             [&settings, adjust] { (settings.*adjust)(); }, &settings, "On")
+                     .gameObject();
+        *r.off = &PressButton(panel, r.offName, {200.0f, y}, {240.0f, 110.0f}, Pic(Art::CloseButton),
+                              [&settings, adjust] { (settings.*adjust)(); }, &settings, "Off")
+                      .gameObject();
+    }
+    // The backups list comes last, over the panel's own controls.
+    auto backupsPanel = std::make_shared<engine::Ref<engine::GameObject>>();
+    PressButton(panel, "ShowBackups", {0.0f, -250.0f}, {400.0f, 110.0f}, Pic(Art::Button),
+                [backupsPanel] {
+                    if (*backupsPanel) (*backupsPanel)->SetActive(true);
+                },
+                &settings, "Backups");
+    PressButton(panel, "HideSettings", {0.0f, -420.0f}, {320.0f, 110.0f}, Pic(Art::CloseButton),
+                [&settings] { settings.HideSettings(); }, &settings, "Close");
+    BackupsPanel& backups = BuildBackupsPanel(panel, {Pic(Art::Dim), Pic(Art::Dialog), Pic(Art::Button), Pic(Art::CloseButton)});
+    *backupsPanel = &backups.gameObject();
+    // A restored record brings its own settings.
+    backups.onRestored.AddListener([&settings] { settings.Changed(); }, &settings);
+    panel.SetActive(false);
+}
+}  // namespace
 
 void BuildMainMenu(engine::Scene& scene) {
     PlaceGameServices(scene);
@@ -28,6 +85,7 @@ void BuildMainMenu(engine::Scene& scene) {
     PressButton(links, "PrivicyPolicy", {300.0f, 0.0f}, {240.0f, 140.0f}, Pic(Art::PrivacyButton),
                 [&menu] { menu.PrivicyPolicy(); }, &menu, "Privacy");
     CrossPromotionRow(root, {0.0f, -760.0f}, CrossPromotionOf(menu), &menu);
+    BuildSettings(root);
 
     // Last, so that while a scene loads it covers every button of the menu.
     const LoadingScreenParts loading = LoadingScreen(root, "loadingPanel");

@@ -1,0 +1,19 @@
+#pragma once
+// The backups list that both settings screens open: over the screen, a row per copy with its
+// restore control, the question asked before a restore, and a close control.
+#include <string>
+
+#include "core/backups_panel.h"
+#include "platform/game_object.h"
+#include "platform/sprite.h"
+
+namespace content {
+
+struct BackupsPanelArt {
+    engine::Sprite dim, window, button, close;
+};
+
+// Hidden; showing it reads the folder afresh.
+BackupsPanel& BuildBackupsPanel(engine::GameObject& parent, const BackupsPanelArt& art);
+
+}  // namespace content

@@ -1,0 +1,14 @@
+#include "core/sound_settings.h"
+
+#include "core/save_data.h"
+#include "platform/audio.h"
+#include "platform/engine.h"
+#include "platform/game_object.h"
+
+void SoundSettings::Apply() {
+    const SaveData& save = SaveData::Instance();
+    for (engine::Scene* scene : engine::Engine::Get().loadedScenes())
+        for (const auto& root : scene->roots())
+            for (engine::AudioSource* source : root->GetComponentsInChildren<engine::AudioSource>(true))
+                source->mute = source->loop ? !save.isMusic : !save.isSound;
+}
