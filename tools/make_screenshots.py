@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Takes the README's screenshots with the game's own screenshot command: the main menu, a
-look scene mid-dressing, the judging stage, the level-complete panel and the wardrobe, and a
-photo taken with the studio's camera, played headless (no display needed) into docs/.
+look scene mid-dressing, the judging stage, the level-complete panel, the judging explained,
+the focus ring of key play and the wardrobe, and a photo taken with the studio's camera, played headless (no display needed) into docs/.
 
     tools/make_screenshots.py [--game build/release/dressup] [--out docs]
 """
@@ -57,6 +57,18 @@ wait 9
 screenshot {out}/screenshot_judging.png
 wait 23
 screenshot {out}/screenshot_level_complete.png
+tap whyBtn
+wait 0.5
+screenshot {out}/screenshot_why.png
+"""
+
+# The versus panel played with the keyboard: the focus ring on the start button.
+FOCUS = """
+wait 8
+key Tab
+key Down
+wait 0.2
+screenshot {out}/screenshot_focus.png
 """
 
 # The lehnga studio: three outfits rolled by the dice and kept in the wardrobe, a photo of a
@@ -121,8 +133,9 @@ def main():
     game = args.game or find_game()
     play(game, None, MENU, out)
     play(game, "IndianLehngaLook", LOOK, out)
+    play(game, "IndianLehngaLook", FOCUS, out)
     play(game, "IndianLehngaLook", STUDIO, out, keep_photo=os.path.join(out, "screenshot_photo.png"))
-    print(f"make_screenshots: six screenshots in {out}")
+    print(f"make_screenshots: eight screenshots in {out}")
 
 
 if __name__ == "__main__":

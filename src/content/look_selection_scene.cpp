@@ -79,6 +79,10 @@ void BuildLookSelection(engine::Scene& scene) {
     CrossPromotionRow(root, {0.0f, -820.0f}, CrossPromotionOf(selection), &selection);
     selection.purchaseSFX = &Sound(root, "purchaseSFX", "purchase");
 
+    selection.homeScene = kMainMenuScene;
+    PressButton(root, "Home", {-440.0f, 575.0f}, {180.0f, 90.0f}, Pic(Art::HomeButton), [&selection] { selection.Home(); },
+                &selection, "Home");
+
     selection.notEnoughPanel = &MessagePanel(root, "notEnoughPanel", "Not enough coins", "CloseNotEnoughPanel");
     selection.videoNotAvalible = &MessagePanel(root, "videoNotAvalible", "No video available right now",
                                                "CloseVideoNotAvalible");

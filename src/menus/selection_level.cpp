@@ -137,6 +137,12 @@ void SelectionLevel::ShowInterStitial() { NVO_AdsManager::ShowInterstitialNow();
 
 void SelectionLevel::ShowCoins() { totalCoins->text = std::to_string(SaveData::Instance().Coins); }
 
+void SelectionLevel::Home() {
+    if (loadingPanel && loadingPanel->activeSelf()) return;
+    loadingPanel->SetActive(true);
+    StartRoutine(Loading(homeScene));
+}
+
 engine::Routine SelectionLevel::Loading(std::string sceneName) {
     co_await LoadingBar::Run(fillBar, charfillbar, std::move(sceneName));
 }

@@ -37,6 +37,8 @@ public:
 
     RewardType rewardType = RewardType::none;
     LoadLevel loadLevel = LoadLevel::CasualLook;
+    // Where Home leads.
+    std::string homeScene;
 
     static inline engine::Ref<SelectionLevel> Instance;
 
@@ -48,6 +50,8 @@ public:
     void CheckVideoStatus();
     void OnRewardedVideoComplete();
     void ShowInterStitial();
+    // Back to `homeScene` behind the loading bar, without an advert; once only.
+    void Home();
 
 protected:
     void Awake() override;

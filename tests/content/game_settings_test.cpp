@@ -12,6 +12,7 @@
 #include "platform/text.h"
 #include "core/nvo_save_load.h"
 #include "platform/json.h"
+#include "platform/nav_keys.h"
 
 namespace {
 
@@ -95,6 +96,22 @@ TEST_F(GameSettingsTest, TheBackupsListShowsTheCopiesAndRestoresAfterAYes) {
     EXPECT_FALSE(Shown("confirmPanel"));
     EXPECT_EQ(SaveData::Instance().Coins, 4321);
     EXPECT_EQ(Saved()["Coins"], 4321);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameSettingsTest, HomeOnTheLookSelectionLeadsBackThroughTheBar) {
+    Start("LookSelection");
+    const int coins = SaveData::Instance().Coins;
+    engine::PressNavKey(engine::NavKey::Escape);
+    EXPECT_TRUE(Shown("loadingPanel"));
+    Run(5.0);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "LookSelection");
+    Run(1.5);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "MainMenu");
+    EXPECT_EQ(SaveData::Instance().Coins, coins);
 }
 
 }  // namespace
