@@ -1,21 +1,40 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang and runs each over its seed corpus and then for
-# RUNS new inputs (default 3000; `tools/fuzz.sh 0` runs until stopped). New inputs that
-# found new paths are kept in build/fuzz/corpus-*, crashes in build/fuzz/crash-*.
+# Builds the libFuzzer targets with clang, the game's libraries instrumented too, and runs
+# each over its seed corpus and then for RUNS new inputs (default 3000; `tools/fuzz.sh 0`
+# runs until stopped). A second argument names one target (save_load, save_round_trip,
+# prefs, ad_settings, outfits, script); without it every target runs in turn. New inputs that found
+# new paths are kept in build/fuzz/corpus-*, crashes in build/fuzz/crash-*. Each run ends
+# with libFuzzer's summary line: edges covered (cov) and inputs per second (exec/s).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs="${1:-3000}"
+only="${2:-}"
 tools/setup.sh
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DDRESSUP_FUZZ=ON -DDRESSUP_APP=OFF -DDRESSUP_TESTS=OFF -DDRESSUP_BENCH=OFF \
   -DDRESSUP_SANITIZE=address,undefined >/dev/null
-cmake --build build/fuzz --target fuzz_save_load fuzz_script fuzz_outfits -j "$(nproc)"
-for target in save_load script outfits; do
-  seeds="fuzz/corpus/${target%_load}"
+cmake --build build/fuzz --target fuzz_all -j "$(nproc)"
+# The targets write and flush a data folder for every input: in memory that is many times
+# quicker than on a disk.
+if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
+# Long enough for a file far larger and deeper than any the game writes.
+max_len=262144
+for target in save_load save_round_trip prefs ad_settings outfits script; do
+  [ -n "$only" ] && [ "$only" != "$target" ] && continue
+  case "$target" in
+    save_*) seeds=fuzz/corpus/save ;;
+    *) seeds="fuzz/corpus/$target" ;;
+  esac
   work="build/fuzz/corpus-$target"
   mkdir -p "$work"
-  args=(-max_len=4096 -timeout=10 -artifact_prefix="build/fuzz/crash-$target-")
+  args=(-max_len=$max_len -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="build/fuzz/crash-$target-")
   [ "$runs" != "0" ] && args+=(-runs="$runs")
+  log="build/fuzz/log-$target.txt"
   echo "fuzzing $target"
-  build/fuzz/fuzz/fuzz_"$target" "${args[@]}" "$work" "$seeds" 2>&1 | tail -n 3
+  if ! build/fuzz/fuzz/fuzz_"$target" "${args[@]}" "$work" "$seeds" >"$log" 2>&1; then
+    tail -n 40 "$log"
+    echo "fuzz_$target failed (whole output in $log)"
+    exit 1
+  fi
+  grep -E "INITED|DONE|stat::number_of_executed_units|stat::average_exec_per_sec|stat::peak_rss_mb" "$log"
 done
