@@ -30,7 +30,7 @@ void LookSceneCore::RecordOpponentItem(const OpponentBinding& category, int draw
     const std::vector<engine::Sprite>& sprites = *category.sprites;
     const auto position = static_cast<std::size_t>(drawn);
     judgingSheet.rounds[static_cast<std::size_t>(category.round)].opponent.push_back(
-        {CategoryName(which), position < sprites.size() ? sprites[position] : engine::Sprite(),
+        {CategoryName(which), ItemIconAt(*category.items, sprites, position),
          GetRank(drawn, static_cast<int>(category.items->size()))});
 }
 

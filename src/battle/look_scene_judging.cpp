@@ -1,5 +1,6 @@
 // The look-scene controller's judging rounds, the result on the stage, the coin award and the
 // finish without a battle.
+#include <algorithm>
 #include <string>
 
 #include "core/game_manager.h"
@@ -75,9 +76,16 @@ void LookSceneCore::ScoreRound(JudgingRound round) {
         for (std::size_t c = 0; c < b.categories.size(); ++c) {
             const CategoryBinding& category = b.categories[c];
             if (category.round != round || category.judgedRank != rank) continue;
+            // The item worn is the one whose picture the model's layer shows.
             const engine::Ref<engine::Image>& layer = *category.layer;
-            const bool worn = layer && layer->gameObject().activeSelf();
-            row.player.push_back({CategoryName(static_cast<int>(c)), worn ? layer->sprite : engine::Sprite(), GetRankValue(*rank)});
+            engine::Sprite icon;
+            if (layer && layer->gameObject().activeSelf()) {
+                const auto& sprites = *category.sprites;
+                const auto at = std::find(sprites.begin(), sprites.end(), layer->sprite);
+                icon = at == sprites.end() ? layer->sprite
+                                           : ItemIconAt(*category.items, sprites, static_cast<std::size_t>(at - sprites.begin()));
+            }
+            row.player.push_back({CategoryName(static_cast<int>(c)), icon, GetRankValue(*rank)});
             break;
         }
     }

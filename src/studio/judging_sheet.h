@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/sprite.h"
+#include "studio/item_info.h"
 #include "studio/look_table.h"
 
 struct JudgedItem {
@@ -26,6 +27,14 @@ struct JudgedRound {
     std::vector<JudgedItem> player;
     std::vector<JudgedItem> opponent;
 };
+
+// The icon of the item at `position` of a category's strip: its button's picture, or the worn
+// picture when the button has none.
+inline engine::Sprite ItemIconAt(const ItemButtons& items, const std::vector<engine::Sprite>& sprites, std::size_t position) {
+    if (position < items.size() && items[position] && items[position]->itemIcon && items[position]->itemIcon->sprite)
+        return items[position]->itemIcon->sprite;
+    return position < sprites.size() ? sprites[position] : engine::Sprite();
+}
 
 struct JudgingSheet {
     std::array<JudgedRound, kJudgingRounds> rounds;
