@@ -32,6 +32,20 @@ TEST(JsonReadTest, IntegersAreTakenOnlyWithin32Bits) {
     EXPECT_EQ(ReadInto<std::int32_t>("-2147483648", 0).first, INT32_MIN);
 }
 
+TEST(JsonReadTest, ANumberThatIsNotAnIntegerIsNamedForWhatItIs) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"100.0", "found a whole number written with a fraction or an exponent (100.0)"},
+        {"1E2", "found a whole number written with a fraction or an exponent (100.0)"},
+        {"18446744073709551616", "found the number 1.8446744073709552e+19, beyond 32 bits"},
+        {"2.5", "found a number that is not whole (2.5)"},
+    };
+    for (const auto& [json, found] : cases) {
+        engine::Log::Clear();
+        EXPECT_FALSE(ReadInto<std::int32_t>(json, 11).second) << json;
+        EXPECT_TRUE(engine::Log::Contains(found, engine::LogLevel::Warning)) << json;
+    }
+}
+
 TEST(JsonReadTest, OtherTypesAreTakenOnlyWhenTheyMatch) {
     EXPECT_EQ(ReadInto<bool>("false", true), std::make_pair(false, true));
     EXPECT_EQ(ReadInto<bool>("0", true), std::make_pair(true, false));
