@@ -34,12 +34,27 @@ FIGURES = [
      "< 20 us", lambda v: v < 20, None),
     ("whole scripted battle, about 40 s of game", "bench_battle", "BM_WholeBattle", "time", "ms", "< 50 ms",
      lambda v: v < 50, None),
-    ("cold start to first drawn menu / bare SDL2", "bench_app_start", "BM_StartAndMemoryAgainstBareSdl",
-     "start_ratio", "x", "<= 2", lambda v: v <= 2, None),
-    ("resident memory in the lehnga look above bare SDL2", "bench_app_start", "BM_StartAndMemoryAgainstBareSdl",
-     "extra_MB", "MB", "<= 30 MB", lambda v: v <= 30, None),
-    ("drawn frame of the lehnga look, 1080 x 1920", "bench_app_frame", "BM_LehngaDrawnFrame", "time", "ms", "< 4 ms",
-     lambda v: v < 4, None),
+    ("start to first frame shown, window / bare SDL2 with image, ttf, mixer", "bench_app_start",
+     "BM_StartAndMemoryAgainstBareSdl", "start_ratio_libs", "x", "<= 1.1", lambda v: v <= 1.1, None),
+    ("start to first frame shown, window / bare SDL2", "bench_app_start", "BM_StartAndMemoryAgainstBareSdl",
+     "start_ratio_bare", "x", "<= 1.6", lambda v: v <= 1.6, None),
+    ("resident memory, window, lehnga look, above bare SDL2 with the same libraries", "bench_app_start",
+     "BM_StartAndMemoryAgainstBareSdl", "extra_MB", "MB", "<= 30 MB", lambda v: v <= 30, None),
+    ("CPU, window, main menu sitting still", "bench_app_idle", "BM_WindowCpu_MainMenu", "cpu_percent", "%",
+     "<= 5 %", lambda v: v <= 5, ("bench_app_idle", "BM_WindowCpu_MainMenu", "bare_cpu_percent")),
+    ("CPU, window, lehnga look sitting still", "bench_app_idle", "BM_WindowCpu_Look", "cpu_percent", "%",
+     "<= 5 %", lambda v: v <= 5, ("bench_app_idle", "BM_WindowCpu_Look", "bare_cpu_percent")),
+    ("CPU, window, lehnga look while the model moves", "bench_app_idle", "BM_WindowCpu_Moving", "cpu_percent", "%",
+     "", None, ("bench_app_idle", "BM_WindowCpu_Moving", "bare_cpu_percent")),
+    ("CPU a drawn frame while the model moves / bare full-screen picture loop", "bench_app_idle",
+     "BM_WindowCpu_Moving", "frame_ratio", "x", "<= 1.5", lambda v: v <= 1.5, None),
+    ("frames/s in the window while the model moves", "bench_app_idle", "BM_WindowCpu_Moving", "frames_per_second",
+     "/s", "<= display rate", lambda v: v <= 61, None),
+    ("drawn frame of the lehnga look, 1080 x 1920, offscreen", "bench_app_frame", "BM_LehngaDrawnFrame", "time", "ms",
+     "< 4 ms", lambda v: v < 4, None),
+    ("drawn frame on the window's renderer while the model moves, CPU / bare picture frame", "bench_app_frame",
+     "BM_LehngaDrawnFrameInWindowWhileTheModelMoves", "cpu", "ms", "<= 1.5 x bare", None,
+     ("bench_app_frame", "BM_BareFullScreenPictureInWindow", "cpu")),
     ("photo of the look, 1080 x 1920, drawn, packed and written", "bench_photo", "BM_PhotoTaken", "time", "ms",
      "<= 30 ms", lambda v: v <= 30, ("bench_photo", "BM_ScreenDrawnOffscreen", "time")),
     ("dice in the lehnga look", "bench_studio_tools", "BM_Randomise", "time", "us", "<= 1000 us",
@@ -65,7 +80,7 @@ def load(folder):
             if b.get("run_type", "iteration") == "iteration":
                 # Options such as min_time:3.000, iterations:1 or manual_time are not part of
                 # the figure's name.
-                parts = [p for p in b["name"].split("/") if ":" not in p and p not in ("manual_time", "real_time")]
+                parts = [p for p in b["name"].split("/") if ":" not in p and p not in ("manual_time", "real_time", "process_time")]
                 runs[(path.stem, "/".join(parts))] = b
     return runs
 
@@ -74,14 +89,18 @@ def value(runs, program, name, what, unit):
     b = runs.get((program, name))
     if b is None:
         return None
-    if what != "time":
+    if what not in ("time", "cpu"):
         return b.get(what)
-    micro = b["real_time"] * UNIT_SCALE[b.get("time_unit", "ns")]
+    micro = b["real_time" if what == "time" else "cpu_time"] * UNIT_SCALE[b.get("time_unit", "ns")]
     return micro / UNIT_SCALE.get(unit, 1.0) if unit in UNIT_SCALE else micro
 
 
 def main():
-    runs = load(sys.argv[1] if len(sys.argv) > 1 else "build/release/bench-results")
+    folder = sys.argv[1] if len(sys.argv) > 1 else "build/release/bench-results"
+    runs = load(folder)
+    where = pathlib.Path(folder) / "where.txt"
+    if where.exists():
+        print("window figures measured " + where.read_text().strip())
     rows = [("figure", "value", "goal", "met", "ratio to baseline")]
     for label, program, name, what, unit, goal, test, baseline in FIGURES:
         v = value(runs, program, name, what, unit)
@@ -92,9 +111,10 @@ def main():
         ratio = ""
         if baseline:
             bp, bn, bw = baseline
-            b = value(runs, bp, bn, bw, unit if bw == "time" else "us")
+            b = value(runs, bp, bn, bw, unit if bw in ("time", "cpu") else "us")
             if b:
-                ratio = f"{v / b:.2f} x {bn.split('/')[-1] if '/' in bn else bn}"
+                named = bw if bw not in ("time", "cpu") else bn.split("/")[-1]
+                ratio = f"{v / b:.2f} x {named}"
         rows.append((label, f"{v:.3g} {unit}", goal, met, ratio))
     widths = [max(len(r[i]) for r in rows) for i in range(5)]
     for i, r in enumerate(rows):

@@ -84,6 +84,15 @@ void CanvasPainter::Paint(const Letterbox& box, const std::vector<DrawCommand>& 
     }
     // Nothing under the last picture that hides the whole canvas shows: it is neither drawn
     // nor turned into textures (the versus panel covers the studio at the start of a look).
+    // The pictures that might hide it all are drawn first, side by side (a backdrop is
+    // large, and the first frame of a screen waits for it).
+    wanted_.clear();
+    for (const DrawCommand& c : commands)
+        if (SpansCanvas(box, c) && c.picture) {
+            const SDL_Rect size = whole(box.ToPixel(c.rect));
+            wanted_.push_back({&c.picture.name, size.w, size.h});
+        }
+    sprites_.Prepare(wanted_);
     std::size_t first = commands.size();
     while (first > 0 && !CoversOpaquely(box, commands[first - 1])) --first;
     if (first == 0) {
@@ -114,14 +123,18 @@ PixelRect CanvasPainter::PictureBox(const Letterbox& box, const DrawCommand& c) 
     return image.preserveAspect && c.picture ? fitted(full, sprites_.NaturalSize(c.picture.name)) : full;
 }
 
-bool CanvasPainter::CoversOpaquely(const Letterbox& box, const DrawCommand& c) {
+bool CanvasPainter::SpansCanvas(const Letterbox& box, const DrawCommand& c) {
     if (!c.image || c.rect.rotation != 0.0f || c.clip || c.image->color.a < 1.0f || c.image->fillAmount() < 1.0f ||
         c.image->preserveAspect)
         return false;
     const SDL_Rect area = whole(box.ToPixel(c.rect)), canvas = whole(box.viewport());
-    if (area.x > canvas.x || area.y > canvas.y || area.x + area.w < canvas.x + canvas.w ||
-        area.y + area.h < canvas.y + canvas.h)
-        return false;
+    return area.x <= canvas.x && area.y <= canvas.y && area.x + area.w >= canvas.x + canvas.w &&
+           area.y + area.h >= canvas.y + canvas.h;
+}
+
+bool CanvasPainter::CoversOpaquely(const Letterbox& box, const DrawCommand& c) {
+    if (!SpansCanvas(box, c)) return false;
+    const SDL_Rect area = whole(box.ToPixel(c.rect));
     if (!c.picture) return true;
     const SpriteCache::Raster& r = sprites_.Get(c.picture.name, area.w, area.h);
     return r.opaque && r.part.w == r.width && r.part.h == r.height;
@@ -146,19 +159,24 @@ void CanvasPainter::DrawImage(const Letterbox& box, const DrawCommand& c) {
     SpriteCache::Raster plain{White(), 1, 1, {0, 0, 1, 1}, true, 0};
     const SpriteCache::Raster& r = c.picture ? sprites_.Get(c.picture.name, whole(full).w, whole(full).h) : plain;
     if (!r.texture) return;
-    // The columns shown, in the picture's own pixels: those of its painted part left of the fill.
-    const float x0 = static_cast<float>(r.part.x);
-    const float x1 = std::min(static_cast<float>(r.part.x + r.part.w), static_cast<float>(r.width) * fill);
-    if (x1 <= x0) return;
-    const SDL_Rect src{0, 0, std::max(1, static_cast<int>(std::lround(x1 - x0))), r.part.h};
-    const float sx = full.w / static_cast<float>(r.width), sy = full.h / static_cast<float>(r.height);
-    const float top = static_cast<float>(r.part.y), bottom = static_cast<float>(r.part.y + r.part.h);
-    const PixelRect dst{c.flipX ? full.x + full.w - x1 * sx : full.x + x0 * sx,
-                        c.flipY ? full.y + full.h - bottom * sy : full.y + top * sy, (x1 - x0) * sx, (bottom - top) * sy};
-    if (CopyDirectly(r, src, dst, image.color, c)) return;
     tint(r.texture, image.color);
     SDL_SetTextureBlendMode(r.texture, r.opaque && image.color.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    copy(renderer_, r.texture, src, dst, full, c.rect.rotation, c.flipX, c.flipY);
+    const float sx = full.w / static_cast<float>(r.width), sy = full.h / static_cast<float>(r.height);
+    // Columns left of the fill are shown, in the picture's own pixels.
+    const float shown = static_cast<float>(r.width) * fill;
+    const auto piece = [&](const SDL_Rect& p) {
+        const float x0 = static_cast<float>(p.x), x1 = std::min(static_cast<float>(p.x + p.w), shown);
+        if (x1 <= x0) return;
+        const SDL_Rect src{p.x - r.part.x, p.y - r.part.y, std::max(1, static_cast<int>(std::lround(x1 - x0))), p.h};
+        const float top = static_cast<float>(p.y), bottom = static_cast<float>(p.y + p.h);
+        const PixelRect dst{c.flipX ? full.x + full.w - x1 * sx : full.x + x0 * sx,
+                            c.flipY ? full.y + full.h - bottom * sy : full.y + top * sy, (x1 - x0) * sx,
+                            (bottom - top) * sy};
+        if (CopyDirectly(r, src, dst, image.color, c)) return;
+        copy(renderer_, r.texture, src, dst, full, c.rect.rotation, c.flipX, c.flipY);
+    };
+    if (r.bands.empty()) piece(r.part);
+    for (const SDL_Rect& band : r.bands) piece(band);
 }
 
 bool CanvasPainter::CopyDirectly(const SpriteCache::Raster& r, const SDL_Rect& src, const PixelRect& dst,

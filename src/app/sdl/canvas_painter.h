@@ -34,6 +34,8 @@ private:
     void DrawImage(const Letterbox& box, const DrawCommand& c);
     // Where the picture of an image command goes, in pixels.
     PixelRect PictureBox(const Letterbox& box, const DrawCommand& c);
+    // Whether the command's picture reaches over the whole canvas, unturned and unfaded.
+    bool SpansCanvas(const Letterbox& box, const DrawCommand& c);
     // Whether the command paints every pixel of the canvas with no see-through part.
     bool CoversOpaquely(const Letterbox& box, const DrawCommand& c);
     bool CopyDirectly(const SpriteCache::Raster& r, const SDL_Rect& src, const PixelRect& dst, engine::Color color,

@@ -22,27 +22,44 @@ constexpr int kMaxSide = 4096;
 // Pictures larger than this many pixels are drawn in several bands at once.
 constexpr long kBandPixels = 96 * 1024;
 
-// Where a drawn picture has any paint, and whether it is paint all over.
+// Where a drawn picture has any paint, and whether it is paint all over; and the painted
+// part of each band of rows, so that a sparse picture (two earrings far apart, a figure's
+// outline) is drawn over little more than its paint.
+constexpr int kBandRows = 32;
 struct Coverage {
     SDL_Rect painted{0, 0, 0, 0};
     bool opaque = true;
+    std::vector<SDL_Rect> bands;
 };
 Coverage coverage(SDL_Surface* s) {
     Coverage c;
     int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
-    for (int y = 0; y < s->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-        for (int x = 0; x < s->w; ++x) {
-            const Uint32 alpha = row[x] >> 24;
-            if (alpha != 0xFF) c.opaque = false;
-            if (alpha == 0) continue;
-            x0 = std::min(x0, x);
-            x1 = std::max(x1, x);
-            y0 = std::min(y0, y);
-            y1 = std::max(y1, y);
+    for (int top = 0; top < s->h; top += kBandRows) {
+        int bx0 = s->w, by0 = -1, bx1 = -1, by1 = -1;
+        for (int y = top; y < std::min(s->h, top + kBandRows); ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+            for (int x = 0; x < s->w; ++x) {
+                const Uint32 alpha = row[x] >> 24;
+                if (alpha != 0xFF) c.opaque = false;
+                if (alpha == 0) continue;
+                bx0 = std::min(bx0, x);
+                bx1 = std::max(bx1, x);
+                if (by0 < 0) by0 = y;
+                by1 = y;
+            }
         }
+        if (bx1 < 0) continue;
+        c.bands.push_back({bx0, by0, bx1 - bx0 + 1, by1 - by0 + 1});
+        x0 = std::min(x0, bx0);
+        x1 = std::max(x1, bx1);
+        y0 = std::min(y0, by0);
+        y1 = std::max(y1, by1);
     }
     c.painted = x1 < 0 ? SDL_Rect{0, 0, 1, 1} : SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+    // Bands are worth their extra copies only where they leave out much of the painted part.
+    long banded = 0;
+    for (const SDL_Rect& b : c.bands) banded += static_cast<long>(b.w) * b.h;
+    if (c.opaque || banded * 4 > static_cast<long>(c.painted.w) * c.painted.h * 3) c.bands.clear();
     return c;
 }
 
@@ -129,7 +146,7 @@ SpriteCache::Raster* SpriteCache::Store(Art& art, const std::string& name, SDL_S
         return nullptr;
     }
     const SDL_Rect place = part ? covered.painted : SDL_Rect{0, 0, surface->w, surface->h};
-    Raster r{texture, surface->w, surface->h, place, covered.opaque, frame_, nullptr};
+    Raster r{texture, surface->w, surface->h, place, covered.opaque, frame_, nullptr, covered.bands};
     SDL_Surface* kept = part ? part : surface;
     if (keepPixels_) {
         // Run-length coding copies the solid runs whole and skips the empty ones.

@@ -23,6 +23,9 @@ public:
         long lastUsed = 0;
         // The same pixels run-length coded, for copying straight into a picture in memory.
         SDL_Surface* surface = nullptr;
+        // The painted parts of bands of rows (picture pixels, inside `part`), when drawing
+        // them alone leaves out much empty space; empty when `part` is drawn whole.
+        std::vector<SDL_Rect> bands;
     };
 
     SpriteCache(SDL_Renderer* renderer, std::string assetFolder);
