@@ -142,6 +142,7 @@ engine::Routine LookSceneCore::FinishBattle(bool playerWins) {
     co_await engine::Wait(3.0);
     // After a battle the panel can say why it went this way.
     SetShown(whyBtn, true);
+    if (u.ResultText) u.ResultText->text = playerWins ? "You won!" : "Runner-up";
     u.LevelComplete->SetActive(true);
     u.CoinSlot->SetActive(false);
 }
@@ -165,6 +166,8 @@ engine::Routine LookSceneCore::sheIsReadywithDelay() {
     u.aLLScrollers->SetActive(false);
     SetShown(u.sheIsReady, false);
     SetShown(u.unEquip, false);
+    // The show-off brings her face up where the versus banner is; no opponent is met here.
+    if (VsAnim) VsAnim->gameObject().SetActive(false);
     for (const PoseStep& pose : kReadyPoses) {
         CharactorMover->Move(pose.target, pose.duration, true, false);
         co_await engine::Wait(pose.wait);
@@ -173,6 +176,7 @@ engine::Routine LookSceneCore::sheIsReadywithDelay() {
     co_await engine::Wait(1.0);
     StartRoutine(AddCoins(2.0f, kReadyCoins));
     co_await engine::Wait(5.0);
+    if (u.ResultText) u.ResultText->text = "Ready for the show!";
     u.LevelComplete->SetActive(true);
     u.CoinSlot->SetActive(false);
 }

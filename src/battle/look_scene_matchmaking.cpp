@@ -28,6 +28,7 @@ engine::Routine LookSceneCore::FindOponent() {
     }
     co_await engine::Wait(0.8);
     opponent.LetsStartBtn->SetActive(true);
+    if (opponent.SearchText) opponent.SearchText->SetActive(false);
     opponent.botImageInAnim->sprite = opponent.botImagevspanel->sprite;
     opponent.BotIdTextAnim->text = opponent.IdTextvspanel->text;
 }

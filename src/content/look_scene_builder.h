@@ -160,10 +160,12 @@ private:
         animator.SetEnabled(false);
         look_->VsAnim = &animator;
         Picture(banner, "VsBanner", {0.0f, 0.0f}, {1000.0f, 220.0f}, Pic(Art::JudgeBanner));
-        Picture(banner, "PlayerAvatar", {-320.0f, 0.0f}, {170.0f, 170.0f}, Pic(Art::PlayerAvatar));
+        Picture(banner, "PlayerAvatar", {-330.0f, 0.0f}, {160.0f, 160.0f}, Pic(Art::PlayerAvatar));
         Picture(banner, "VsAnimBadge", {0.0f, 0.0f}, {140.0f, 140.0f}, Pic(Art::VersusBadge));
-        opponent().botImageInAnim = &Picture(banner, "botImageInAnim", {320.0f, 10.0f}, {170.0f, 170.0f}, Pic(Art::OpponentUnknown));
-        opponent().BotIdTextAnim = &Label(banner, "BotIdTextAnim", {320.0f, -95.0f}, {260.0f, 50.0f}, "", 34);
+        opponent().botImageInAnim =
+            &Picture(banner, "botImageInAnim", {330.0f, 0.0f}, {160.0f, 160.0f}, Pic(Art::OpponentUnknown));
+        // Her id beside her picture, well inside the banner's border.
+        opponent().BotIdTextAnim = &Label(banner, "BotIdTextAnim", {170.0f, 0.0f}, {170.0f, 60.0f}, "", 36);
     }
 
     void BuildStudio(engine::GameObject& root) {
@@ -412,7 +414,10 @@ private:
         opponent().botImagevspanel =
             &Picture(panel, "botImagevspanel", {270.0f, 220.0f}, {320.0f, 320.0f}, Pic(Art::OpponentUnknown));
         opponent().IdTextvspanel = &Label(panel, "IdTextvspanel", {270.0f, 10.0f}, {320.0f, 70.0f}, "", 48);
-        Label(panel, "SearchText", {0.0f, -250.0f}, {900.0f, 90.0f}, "Finding an opponent...", 52);
+        // On a dark plate, readable over the bright bolt of the backdrop.
+        engine::GameObject& search = Picture(panel, "SearchText", {0.0f, -250.0f}, {820.0f, 120.0f}, Pic(Art::CoinBar)).gameObject();
+        Label(search, "SearchLabel", {0.0f, 0.0f}, {760.0f, 90.0f}, "Finding an opponent...", 52);
+        opponent().SearchText = &search;
         auto& start = PressButton(panel, "LetsStartBtn", {0.0f, -520.0f}, {480.0f, 170.0f}, Pic(Art::StartButton),
                                   [look = look_] { look->LetsGo(); }, look_, "START");
         start.gameObject().template AddComponent<ScalePingPong>();
@@ -425,6 +430,10 @@ private:
         ui().LevelComplete = &panel;
         Picture(panel, "Panel", {0.0f, 0.0f}, {1040.0f, 1000.0f}, Pic(Art::LevelCompletePanel));
         Label(panel, "Title", {0.0f, 330.0f}, {800.0f, 120.0f}, "Level complete!", 72).bold = true;
+        // How the look ended, written by the path that ran: won, runner-up or shown off.
+        ui().ResultText = &Label(panel, "ResultText", {0.0f, -55.0f}, {640.0f, 76.0f}, "", 56);
+        ui().ResultText->bold = true;
+        ui().ResultText->color = engine::Color{0.75f, 0.09f, 0.36f, 1.0f};
         const std::string home = kMainMenuScene, next = kLookSelectionScene;
         auto& homeButton = PressButton(panel, "Play(" + home + ")", {-210.0f, 60.0f}, {340.0f, 150.0f}, Pic(Art::HomeButton),
                                        [look = look_, home] { look->Play(home); }, look_, "Home");
@@ -434,7 +443,8 @@ private:
                     [look = look_] { look->RateUs(); }, look_, "Rate us");
         PressButton(panel, "MoreGames", {210.0f, -150.0f}, {300.0f, 110.0f}, Pic(Art::MoreGamesButton),
                     [look = look_] { look->MoreGames(); }, look_, "More games");
-        CrossPromotionRow(panel, {0.0f, -360.0f}, CrossPromotionOf(*look_), look_);
+        // Narrowed to sit inside the panel's border.
+        CrossPromotionRow(panel, {0.0f, -330.0f}, CrossPromotionOf(*look_), look_).transform.localScale = {0.8f, 0.8f, 1.0f};
         auto& why = PressButton(panel, "whyBtn", {0.0f, 205.0f}, {240.0f, 90.0f}, Pic(Art::Button), [look = look_] { look->ShowWhy(); },
                                 look_, "Why?");
         look_->whyBtn = &why.gameObject();

@@ -75,15 +75,19 @@ void BuildMainMenu(engine::Scene& scene) {
     Picture(root, "Title", {0.0f, 560.0f}, {900.0f, 420.0f}, Pic(Art::MenuTitle));
     auto& play = PressButton(root, std::string("Play(") + kLookSelectionScene + ")", {0.0f, -120.0f}, {560.0f, 220.0f},
                              Pic(Art::MenuPlay), [&menu] { menu.Play(kLookSelectionScene); }, &menu, "PLAY");
+    // Large, below the button's thin gloss.
+    play.gameObject().GetComponent<engine::Text>()->fontSize = 96;
     play.gameObject().AddComponent<ScalePingPong>();
 
     engine::GameObject& links = Group(root, "Links", {0.0f, -480.0f});
-    PressButton(links, "RateUs", {-300.0f, 0.0f}, {240.0f, 140.0f}, Pic(Art::RateUsButton), [&menu] { menu.RateUs(); },
+    // Wide enough for "More games" on one line.
+    PressButton(links, "RateUs", {-330.0f, 0.0f}, {300.0f, 130.0f}, Pic(Art::RateUsButton), [&menu] { menu.RateUs(); },
                 &menu, "Rate us");
-    PressButton(links, "MoreGames", {0.0f, 0.0f}, {240.0f, 140.0f}, Pic(Art::MoreGamesButton),
+    PressButton(links, "MoreGames", {0.0f, 0.0f}, {300.0f, 130.0f}, Pic(Art::MoreGamesButton),
                 [&menu] { menu.MoreGames(); }, &menu, "More games");
-    PressButton(links, "PrivicyPolicy", {300.0f, 0.0f}, {240.0f, 140.0f}, Pic(Art::PrivacyButton),
+    PressButton(links, "PrivicyPolicy", {330.0f, 0.0f}, {300.0f, 130.0f}, Pic(Art::PrivacyButton),
                 [&menu] { menu.PrivicyPolicy(); }, &menu, "Privacy");
+    for (engine::Text* caption : links.GetComponentsInChildren<engine::Text>()) caption->fontSize = 36;
     CrossPromotionRow(root, {0.0f, -760.0f}, CrossPromotionOf(menu), &menu);
     BuildSettings(root);
 

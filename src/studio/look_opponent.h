@@ -20,4 +20,6 @@ struct LookOpponent {
     engine::Ref<engine::Text> Comparetext;
     engine::Ref<engine::Text> playerVoteText;
     engine::Ref<engine::Text> oppoVoteText;
+    // Optional: the "finding an opponent" line of the versus panel, hidden once she is found.
+    engine::Ref<engine::GameObject> SearchText;
 };

@@ -4,6 +4,7 @@
 #include "platform/game_object.h"
 #include "platform/image.h"
 #include "platform/ref.h"
+#include "platform/text.h"
 
 struct LookUiElements {
     // Optional: the notice shown for two seconds before a paced interstitial.
@@ -24,6 +25,8 @@ struct LookUiElements {
     engine::Ref<engine::GameObject> CoinSlot;
     engine::Ref<engine::GameObject> VideoSlot;
     engine::Ref<engine::GameObject> LevelComplete;
+    // Optional: the level-complete panel's line that tells how the look ended.
+    engine::Ref<engine::Text> ResultText;
     // The two tab buttons; their clicks are wired in the scene.
     engine::Ref<engine::GameObject> MakeUpBtn;
     engine::Ref<engine::GameObject> DressUpBtn;

@@ -156,6 +156,43 @@ TYPED_TEST(LookPlayerViewTest, NoImageWithoutAPictureIsDrawn) {
     EXPECT_TRUE(this->look->uIElements.LevelComplete->activeInHierarchy());
 }
 
+TYPED_TEST(LookPlayerViewTest, TheSearchLineGoesOnceTheOpponentIsFound) {
+    this->StartLook();
+    const auto& search = this->look->oppElements.SearchText;
+    ASSERT_TRUE(search);
+    EXPECT_TRUE(search->activeInHierarchy());
+    this->Run(4.5);
+    EXPECT_TRUE(this->look->oppElements.LetsStartBtn->activeInHierarchy());
+    EXPECT_FALSE(search->activeSelf());
+}
+
+// The level-complete panel says how the look ended: the battle's result as the path that ran
+// paid it (2000 coins for a win, 500 for a loss), or the finish without a battle.
+TYPED_TEST(LookPlayerViewTest, TheResultLineSaysHowTheLookEnded) {
+    for (const bool battle : {true, false}) {
+        SCOPED_TRACE(battle ? "battle" : "finish");
+        SaveData::Instance().Coins = 0;
+        this->StartLook();
+        this->EnterStudio();
+        for (int c = 0; c < this->categories(); ++c) {
+            this->look->SelectedCatagory(c);
+            this->Item(c, 1).template GetComponent<engine::Button>()->Click();
+        }
+        ASSERT_TRUE(this->look->uIElements.sheIsReady->activeInHierarchy());
+        const int before = SaveData::Instance().Coins;
+        if (battle) this->look->Submit();
+        else this->look->SheIsReady();
+        this->Run(22.0);
+        ASSERT_TRUE(this->look->uIElements.LevelComplete->activeInHierarchy());
+        const int paid = SaveData::Instance().Coins - before;
+        const std::string line = this->look->uIElements.ResultText->text;
+        if (!battle) EXPECT_EQ(line, "Ready for the show!");
+        else if (paid == 2000) EXPECT_EQ(line, "You won!");
+        else EXPECT_EQ(line, "Runner-up") << paid;
+        EXPECT_TRUE(this->look->uIElements.ResultText->gameObject().activeInHierarchy());
+    }
+}
+
 class ScenePlayerViewTest : public contenttest::GameContentTest {};
 
 TEST_F(ScenePlayerViewTest, NoSceneOfTheBuildDrawsAnImageWithoutAPicture) {

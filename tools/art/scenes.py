@@ -119,10 +119,11 @@ def menu_background(kind):
     body += [circle((k * 181) % 1080, (k * 293) % 1920, 40 + (k * 37) % 90, "#ffffff", opacity=0.12) for k in range(30)]
     body += [poly(star((k * 157) % 1080, (k * 331) % 1920, 22, 9), "#fffbe0", opacity=0.7) for k in range(18)]
     # A dress form and a hanger rail.
-    body.append(line([(80, 1560), (1000, 1560)], "#ffffff", 10, opacity=0.6))
+    # Low enough to pass under the look cards' names.
+    body.append(line([(80, 1606), (1000, 1606)], "#ffffff", 10, opacity=0.6))
     for k, x in enumerate((200, 420, 660, 880)):
         c = hsl(h + 60 + k * 50, .6, .6)
-        body.append(path(f"M {x - 60} 1700 L {x - 30} 1590 L {x + 30} 1590 L {x + 60} 1700 Z", c, opacity=0.8))
+        body.append(path(f"M {x - 60} 1746 L {x - 30} 1636 L {x + 30} 1636 L {x + 60} 1746 Z", c, opacity=0.8))
     return canvas("".join(body), defs)
 
 

@@ -10,17 +10,19 @@ def panel(w, h, top, bottom, border="#ffffff", radius=40, alpha=None, stretch=Tr
     return doc((0, 0, w, h), body, stretch=stretch, defs=defs)
 
 
-def button(hue, light=0.6, w=560, h=220):
-    """A glossy pill, its caption drawn by the scene."""
+def button(hue, light=0.6, w=560, h=220, gloss=0.32):
+    """A glossy pill, its caption drawn by the scene; the gloss keeps to the top edge, above
+    the caption."""
     top, bottom = hsl(hue, .75, light + .12), hsl(hue, .75, light - .14)
-    shine = rect(40, 22, w - 80, h * 0.32, "#ffffff", rx=h * 0.16, opacity=0.28)
+    shine = rect(40, h * 0.08, w - 80, h * gloss, "#ffffff", rx=h * gloss / 2, opacity=0.28)
     return panel(w, h, top, bottom, radius=h * 0.45, extra=shine)
 
 
 def coin_button():
     """A pill with a coin at its left end, for captions such as "+2000"."""
-    coin = (circle(60, 60, 40, "#ffd54f", stroke="#a86b0c", stroke_width=6) +
-            poly(star(60, 62, 22, 10), "#fff3b8"))
+    # Kept to the end of the pill, clear of the caption in the middle.
+    coin = (circle(46, 60, 32, "#ffd54f", stroke="#a86b0c", stroke_width=6) +
+            poly(star(46, 62, 18, 8), "#fff3b8"))
     return panel(320, 120, hsl(45, .85, .6), hsl(35, .85, .45), radius=54, extra=coin)
 
 
@@ -131,8 +133,9 @@ def level_complete():
 
 
 def ready_panel():
-    body = (rect(6, 6, 308, 268, "#ffffff", rx=40, stroke="#ff4f8b", stroke_width=8) +
-            poly(star(160, 110, 70, 30), "#ffc107") + rect(60, 196, 200, 50, "#ff4f8b", rx=25))
+    # Plain: the two buttons on it cover most of it, and anything between them would show as a
+    # stray fragment.
+    body = rect(6, 6, 308, 268, "#ffffff", rx=40, stroke="#ff4f8b", stroke_width=8)
     return doc((0, 0, 320, 280), body)
 
 
