@@ -26,7 +26,11 @@ protected:
     }
     void TearDown() override {
         window.reset();
-        SDL_Quit();
+        // Only what was opened is closed: SDL_Quit would also restart SDL's clock, and for the
+        // clock's first millisecond the mixer cannot mark a channel paused (it keeps the pause
+        // time there, and 0 means "not paused"), so the next test that pauses sound would
+        // depend on how fast it runs.
+        SDL_QuitSubSystem(SDL_WasInit(0));
         unsetenv("SDL_VIDEODRIVER");
         unsetenv("SDL_AUDIODRIVER");
         unsetenv("SDL_RENDER_DRIVER");

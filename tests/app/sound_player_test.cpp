@@ -18,6 +18,11 @@ int PlayingChannelVolume() {
     return -1;
 }
 
+// SDL's clock runs from the start of the test program. The mixer marks a paused channel with the
+// clock's reading and takes 0 for "not paused", so a pause in the clock's first millisecond
+// would not hold; the window tests leave the clock running for the same reason.
+[[maybe_unused]] const Uint64 kSdlClockStarted = SDL_GetTicks64();
+
 class SoundPlayerTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
