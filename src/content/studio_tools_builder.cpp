@@ -55,9 +55,10 @@ engine::Button& Tool(engine::GameObject& parent, const std::string& name, int ro
 
 engine::Button& SlotButton(engine::GameObject& slot, const std::string& name, glm::vec2 at, const std::string& caption,
                            bool clear, std::function<void()> action, const engine::Object* owner) {
-    auto& button = PressButton(slot, name, at, {125.0f, 80.0f}, StudioPic(clear ? StudioArt::SlotClearButton : StudioArt::SlotButton),
+    // Wide enough, at this size, for the longest caption ("Rename") inside the pill's border.
+    auto& button = PressButton(slot, name, at, {130.0f, 80.0f}, StudioPic(clear ? StudioArt::SlotClearButton : StudioArt::SlotButton),
                                std::move(action), owner, caption);
-    button.gameObject().GetComponent<engine::Text>()->fontSize = 27;
+    button.gameObject().GetComponent<engine::Text>()->fontSize = 24;
     return button;
 }
 
@@ -77,7 +78,7 @@ void BuildPhotoNotice(engine::GameObject& root, StudioTools& tools, const Studio
                       const engine::Sprite& backdrop) {
     engine::GameObject& notice = Picture(root, "photoNotice", {0.0f, -250.0f}, {900.0f, 300.0f}, StudioPic(StudioArt::Notice)).gameObject();
     tools.photoThumbnail = Thumbnail(notice, "photoThumbnail", {-340.0f, 0.0f}, kNoticeThumbnailScale, places, backdrop);
-    tools.photoNoticeText = &Label(notice, "photoNoticeText", {90.0f, 0.0f}, {660.0f, 240.0f}, "", 34);
+    tools.photoNoticeText = &Label(notice, "photoNoticeText", {80.0f, 0.0f}, {700.0f, 240.0f}, "", 30);
     tools.photoNotice = &notice;
     notice.SetActive(false);
 }

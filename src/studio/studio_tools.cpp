@@ -18,7 +18,7 @@ constexpr float kDimmed = 0.35f;
 
 // "IndianLehngaLook-20261223-211530.png" in Pictures/ of the data folder; a second photo in
 // the same second gets "-2", and so on.
-std::string NewPhotoPath(const std::string& look, std::string& shownName) {
+std::string NewPhotoPath(const std::string& look, std::string& fileName) {
     namespace fs = std::filesystem;
     const fs::path folder = fs::path(engine::Application::persistentDataPath()) / "Pictures";
     std::error_code ec;
@@ -30,7 +30,7 @@ std::string NewPhotoPath(const std::string& look, std::string& shownName) {
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
     std::string name = look + "-" + stamp + ".png";
     for (int n = 2; fs::exists(folder / name, ec) && n < 1000; ++n) name = look + "-" + stamp + "-" + std::to_string(n) + ".png";
-    shownName = "Pictures/" + name;
+    fileName = name;
     return (folder / name).string();
 }
 
@@ -123,8 +123,8 @@ void StudioTools::Randomise() {
 void StudioTools::TakePhoto() {
     StudioLook* studio = Look();
     if (!studio) return;
-    std::string shown;
-    const std::string path = NewPhotoPath(studio->StudioLookName(), shown);
+    std::string fileName;
+    const std::string path = NewPhotoPath(studio->StudioLookName(), fileName);
     const engine::FileResult taken = engine::Photo::Take({studio->PhotoSubjects(), path});
     if (!taken) {
         engine::Log::Warning("Photo not saved to " + path + ": " + taken.reason);
@@ -133,7 +133,8 @@ void StudioTools::TakePhoto() {
     }
     engine::Log::Info("Photo saved --> " + path);
     Paint(photoThumbnail, CaptureOutfit(studio->StudioCategories()));
-    ShowNotice("Photo saved in\n" + shown, true);
+    // The file's name on a line of its own: broken anywhere inside, it reads as two names.
+    ShowNotice("Photo saved in Pictures/\n" + fileName, true);
 }
 
 void StudioTools::ShowNotice(const std::string& text, bool withThumbnail) {
