@@ -57,6 +57,9 @@ std::unique_ptr<GameWindow> GameWindow::Open(std::string& error) {
     if (!FindDisplay(error)) return nullptr;
     std::unique_ptr<GameWindow> w(new GameWindow());
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // The renderer gathers a frame's copies and sends them together, also when a driver is
+    // named (SDL only does so by itself when none is).
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     // Fingers are handled as fingers; the mouse events SDL makes from them would press twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     w->window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kStartWidth, kStartHeight,
