@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <fstream>
 #include <set>
 
@@ -244,6 +245,10 @@ TEST_F(StudioToolsTest, PhotoShowsTheModelAndBackdropAndAFailedOneSaysSo) {
     EXPECT_EQ(photo.subjects[0]->name, "CharactorMover");
     EXPECT_EQ(photo.subjects[1]->name, "BgImage");
     EXPECT_TRUE(engine::FindByPath("photoNotice")->activeSelf());
+    // The file's name whole on its own line, so that the notice never breaks it in two.
+    const std::string fileName = std::filesystem::path(photo.path).filename().string();
+    EXPECT_EQ(engine::FindByPath("photoNoticeText")->GetComponent<engine::Text>()->text,
+              "Photo saved in Pictures/\n" + fileName);
     Run(StudioTools::kNoticeSeconds + 0.1);
     EXPECT_FALSE(engine::FindByPath("photoNotice")->activeSelf());
 
