@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game builds and tests with (a fresh Debian 12 machine has
-# none of them). Does nothing when they are all there already.
+# none of them). Does nothing when they are all there already. `tools/setup.sh web` adds what
+# the browser build needs, `tools/setup.sh browser` also the browser its tests drive and their
+# npm packages.
 set -euo pipefail
+cd "$(dirname "$0")/.."
+group="${1:-}"
 
 packages=(
   cmake ninja-build g++ pkg-config
@@ -11,12 +15,35 @@ packages=(
   fonts-dejavu-core fontconfig
   clang libclang-rt-14-dev xvfb xauth python3
 )
+if [ "$group" = web ] || [ "$group" = browser ]; then
+  # emscripten for the build, dpkg-dev to unpack Debian's source packages of the libraries.
+  packages+=(emscripten dpkg-dev)
+  command -v node >/dev/null || packages+=(nodejs)
+fi
+if [ "$group" = browser ]; then
+  packages+=(chromium)
+  command -v npm >/dev/null || packages+=(npm)
+fi
+
+npm_packages() {
+  # The browser tests' DevTools client, at the versions package-lock.json records; it
+  # downloads no browser of its own.
+  [ "$group" = browser ] || return 0
+  if [ ! -f tests/web/node_modules/.package-lock.json ] ||
+     ! cmp -s tests/web/package-lock.json tests/web/node_modules/.lock-installed; then
+    (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error &&
+      cp package-lock.json node_modules/.lock-installed)
+  fi
+}
 
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -eq 0 ]; then
+  npm_packages
+  exit 0
+fi
 
 echo "Installing: ${missing[*]}"
 sudo=""
@@ -24,3 +51,4 @@ sudo=""
 export DEBIAN_FRONTEND=noninteractive
 $sudo apt-get update -qq
 $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+npm_packages

@@ -1,0 +1,82 @@
+#include "app/web/page_hooks.h"
+
+#include <emscripten.h>
+
+#include <cstdio>
+#include <string>
+
+#include "app/advert_cover.h"
+#include "app/sdl/game_window.h"
+#include "platform/graphic.h"
+#include "platform/script.h"
+#include "platform/game_object.h"
+
+namespace app {
+namespace {
+GameWindow* shown = nullptr;
+int frameRate = 60;
+std::string answer;
+
+class PageScriptHost : public engine::ScriptHost {
+public:
+    void RunFrames(long count) override {
+        for (long i = 0; i < count && shown->PumpEvents(); ++i) {
+            shown->Frame(1.0 / frameRate);
+            CloseAdvertWhenDone();
+        }
+    }
+    int fps() const override { return frameRate; }
+    bool Screenshot(const std::string&, std::string& error) override {
+        error = "the page takes its own screenshots";
+        return false;
+    }
+};
+}  // namespace
+
+void InstallPageHooks(GameWindow& window, int fps) {
+    shown = &window;
+    frameRate = fps;
+}
+
+}  // namespace app
+
+// Plays a script between two of the browser's frames: "" when it ran to its end, otherwise
+// the line and the reason.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* dressup_run_script(const char* text) {
+    app::answer.clear();
+    if (!app::shown) return "the game has not started";
+    app::PageScriptHost host;
+    const auto result = engine::RunScript(engine::ParseScript(text), host);
+    if (!result.ok) app::answer = "line " + std::to_string(result.line) + ": " + result.error;
+    return app::answer.c_str();
+}
+
+// The centre of the named object in canvas units ("x y", y up from the centre), or "".
+extern "C" EMSCRIPTEN_KEEPALIVE const char* dressup_centre_of(const char* path) {
+    app::answer.clear();
+    const engine::GameObject* object = engine::FindByPath(path);
+    const auto* widget = object ? object->GetComponent<engine::Widget>() : nullptr;
+    if (!widget) return "";
+    const glm::vec2 centre = engine::RectOf(*widget).centre;
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f %.2f", centre.x, centre.y);
+    app::answer = text;
+    return app::answer.c_str();
+}
+
+// Milliseconds per drawn frame over `count` draws of the current scene, each finished by the
+// graphics device (one pixel read back) before the next.
+extern "C" EMSCRIPTEN_KEEPALIVE double dressup_time_draws(int count) {
+    if (!app::shown || count <= 0) return -1.0;
+    SDL_Renderer* renderer = SDL_GetRenderer(app::shown->window());
+    Uint32 pixel = 0;
+    const SDL_Rect one{0, 0, 1, 1};
+    app::shown->drawer().Draw();
+    SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+    const double start = emscripten_get_now();
+    for (int i = 0; i < count; ++i) {
+        app::shown->drawer().Draw();
+        SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+    }
+    return (emscripten_get_now() - start) / count;
+}

@@ -1,0 +1,23 @@
+#include "app/web/web_device_services.h"
+
+#include <emscripten.h>
+
+#include "app/openable_address.h"
+#include "platform/log.h"
+
+namespace app {
+
+void WebDeviceServices::OpenURL(const std::string& url) {
+    if (!IsOpenableAddress(url)) {
+        engine::Log::Warning("Not opening '" + url + "': not a web, store or mail address");
+        return;
+    }
+    // The address goes over as a string argument, never as page code. With "noopener" the
+    // browser answers null whether or not the tab opened; a blocked one it shows itself.
+    EM_ASM({ window.open(UTF8ToString($0), '_blank', 'noopener'); }, url.c_str());
+}
+
+// The request is already recorded; the frame loop sees it and ends the frames.
+void WebDeviceServices::Quit() {}
+
+}  // namespace app

@@ -1,0 +1,68 @@
+// The game in a browser page: the browser calls for each frame (its animation frames), so
+// there is no loop of our own. The window, its drawing, input and sound are the desktop's;
+// the data folder lives in the browser's storage (browser_storage).
+#include <emscripten.h>
+
+#include <memory>
+
+#include "app/frame_clock.h"
+#include "app/game_runner.h"
+#include "app/sdl/game_window.h"
+#include "app/web/browser_storage.h"
+#include "app/web/page_hooks.h"
+#include "app/web/web_device_services.h"
+#include "platform/application.h"
+
+namespace app {
+namespace {
+struct Page {
+    std::unique_ptr<GameWindow> window;
+    FrameClock clock;
+    bool firstFrameTold = false;
+};
+Page page;
+
+double nowSeconds() { return emscripten_get_now() / 1000.0; }
+
+// The canvas takes the whole page; SDL keeps it at the page's size from then on.
+void fitCanvasToPage(SDL_Window* window) {
+    const int w = EM_ASM_INT({ return window.innerWidth; });
+    const int h = EM_ASM_INT({ return window.innerHeight; });
+    if (w > 0 && h > 0) SDL_SetWindowSize(window, w, h);
+}
+
+void frame() {
+    if (!page.window->PumpEvents()) {
+        emscripten_cancel_main_loop();
+        EM_ASM({ if (Module.onGameEnded) Module.onGameEnded(); });
+        return;
+    }
+    page.window->Frame(page.clock.Tick(nowSeconds()));
+    if (!page.firstFrameTold) {
+        page.firstFrameTold = true;
+        EM_ASM({ if (Module.onFirstFrame) Module.onFirstFrame(); });
+    }
+}
+}  // namespace
+
+int RunWindowed(const Options& given) {
+    std::string error;
+    page.window = GameWindow::Open(error);
+    if (!page.window) {
+        EM_ASM({ if (Module.onGameFailed) Module.onGameFailed(UTF8ToString($0)); }, error.c_str());
+        return 1;
+    }
+    fitCanvasToPage(page.window->window());
+    engine::Application::SetServices(std::make_unique<WebDeviceServices>());
+    Options o = given;
+    if (o.dataDir.empty()) o.dataDir = BrowserStorage::kDataFolder;
+    BrowserStorage::Install();
+    if (!PrepareRun(o)) return 1;
+    InstallPageHooks(*page.window, o.fps);
+    page.clock.Tick(nowSeconds());
+    // Frames come from the browser; main returns and the page keeps running.
+    emscripten_set_main_loop(frame, 0, false);
+    return 0;
+}
+
+}  // namespace app
