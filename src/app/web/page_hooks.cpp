@@ -9,6 +9,7 @@
 #include "app/sdl/game_window.h"
 #include "platform/graphic.h"
 #include "platform/script.h"
+#include "platform/engine.h"
 #include "platform/game_object.h"
 
 namespace app {
@@ -17,11 +18,13 @@ GameWindow* shown = nullptr;
 int frameRate = 60;
 std::string answer;
 
+// The frames of a script are game steps only, as headless: the browser's next frame draws
+// where they got to.
 class PageScriptHost : public engine::ScriptHost {
 public:
     void RunFrames(long count) override {
         for (long i = 0; i < count && shown->PumpEvents(); ++i) {
-            shown->Frame(1.0 / frameRate);
+            engine::Engine::Get().Step(1.0 / frameRate);
             CloseAdvertWhenDone();
         }
     }
