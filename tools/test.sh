@@ -1,10 +1,19 @@
 #!/usr/bin/env bash
 # Builds everything and runs the test suite. `tools/test.sh debug` runs it in the build with
 # AddressSanitizer and UndefinedBehaviorSanitizer, `tools/test.sh tsan` the tests that cross
-# threads under ThreadSanitizer.
+# threads under ThreadSanitizer, `tools/test.sh web` the browser build's page in headless
+# chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-release}"
+if [ "$preset" = web ]; then
+  tools/setup.sh browser
+  tools/web.sh --build-only
+  # The desktop's headless screenshot is what the page's main menu is held to.
+  cmake --preset release >/dev/null
+  cmake --build --preset release -j "$(nproc)" --target dressup
+  exec node --test --test-concurrency=1 tests/web/*.test.mjs
+fi
 tools/setup.sh
 jobs=$(nproc)
 cmake --preset "$preset" >/dev/null
