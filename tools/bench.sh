@@ -34,3 +34,4 @@ for p in "${programs[@]}"; do
   "build/release/bench/$p" --benchmark_out="$out/$p.json" --benchmark_out_format=json >/dev/null
 done
 python3 tools/bench_table.py "$out"
+tools/bench_web.sh  # the browser build's page, in headless chromium

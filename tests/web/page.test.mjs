@@ -69,6 +69,19 @@ describe('the page on a phone', () => {
     await context.close();
   });
 
+  test('the Escape key is the back control, and the mouse presses as a finger does', async () => {
+    const context = await browser.createBrowserContext();
+    const page = await openGame(context, server.url + '?scene=MyLevelSelection');
+    assert.equal(sceneOf(await dump(page)), 'MyLevelSelection');
+    await page.keyboard.press('Escape');
+    await waitForState(page, (d) => sceneOf(d) === 'MyPlayerSelection', 'the way back to the player selection');
+    await play(page, 'wait 1');
+    const at = await drawnAt(page, 'BackBtn');
+    await page.mouse.click(at.x, at.y);
+    await waitForState(page, (d) => sceneOf(d) !== 'MyPlayerSelection', 'the way back from the player selection');
+    await context.close();
+  });
+
   test('a bought item and the coins it cost are still there after a reload', async () => {
     const context = await browser.createBrowserContext();
     const page = await openGame(context, server.url);
