@@ -105,13 +105,21 @@ cm() {  # cmake project folder, build folder, options...
 ) &
 crypto=$!
 
-cm "$(folder zlib)" "$work/b-zlib" -DZLIB_BUILD_EXAMPLES=OFF
-rm -f "$prefix.tmp"/lib/libz.so*
+# zlib's CMake project wants the Windows resource Debian leaves out: its own configure instead.
+(
+  cd "$(folder zlib)"
+  emconfigure ./configure --static --prefix="$prefix.tmp" >"$work/zlib.log" 2>&1
+  emmake make -j "$web_jobs" libz.a >>"$work/zlib.log" 2>&1
+  cp libz.a "$prefix.tmp/lib/"
+  cp zlib.h zconf.h "$prefix.tmp/include/"
+) || { tail -40 "$work/zlib.log" >&2; exit 1; }
 cm "$(folder libsdl2)" "$work/b-sdl2" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
 cm "$(folder libsdl2-image)" "$work/b-image" -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_BACKEND_STB=ON \
   -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_SVG=ON -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
   $(for f in AVIF BMP GIF JPG JXL LBM PCX PNM QOI TGA TIF WEBP XCF XPM XV; do printf -- '-DSDL2IMAGE_%s=OFF ' "$f"; done)
-cm "$(folder freetype)" "$work/b-freetype" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+# FreeType reads compressed fonts with the zlib above, as Debian's does (without it, it would
+# compile in a copy of its own whose names clash with zlib's).
+cm "$(folder freetype)" "$work/b-freetype" -DFT_REQUIRE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
   -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 cm "$(folder libsdl2-ttf)" "$work/b-ttf" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
 cm "$(folder libsdl2-mixer)" "$work/b-mixer" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_WAVE=ON -DSDL2MIXER_SAMPLES=OFF \
