@@ -58,8 +58,10 @@ describe('the page on a phone', () => {
     const context = await browser.createBrowserContext();
     const page = await openGame(context, server.url);
     const sound = () => page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
-    // A phone's browser holds the sound of a page nobody has touched yet. Headless chromium
-    // counts the DevTools' opening of the page as a touch, so the hold is put in place here.
+    // The sound device opens once the first frame is shown. A phone's browser holds the sound
+    // of a page nobody has touched yet; headless chromium counts the DevTools' opening of the
+    // page as a touch, so the hold is put in place here.
+    await page.waitForFunction(() => Module.SDL2 && Module.SDL2.audioContext, { timeout: 10000 });
     await page.evaluate(() => Module.SDL2.audioContext.suspend());
     assert.equal(await sound(), 'suspended');
     const at = await drawnAt(page, 'Play(LookSelection)');

@@ -3,59 +3,15 @@
 #include <cstdio>
 
 #include "app/advert_cover.h"
-#include "app/frame_clock.h"
-#include "app/focus_ring_watch.h"
-#include "app/frame_pacer.h"
 #include "app/game_runner.h"
 #include "app/sdl/game_window.h"
+#include "app/sdl/paced_loop.h"
 #include "app/sdl/sdl_device_services.h"
 #include "platform/application.h"
-#include "platform/drawn_state.h"
 #include "platform/printable_text.h"
 
 namespace app {
 namespace {
-double now() {
-    static const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    return static_cast<double>(SDL_GetPerformanceCounter()) / frequency;
-}
-
-// One paced turn of the window's loop: waits (for input or the step's time), then steps the
-// game by `seconds` (or the measured time when negative) and draws when there is something
-// new to show. False when the window closed; `stepped` says whether a step ran.
-class PacedLoop {
-public:
-    PacedLoop(GameWindow& window, int fps) : window_(window), pacer_(fps, window.displayRate()) {
-        // The start counts as the player's: the screen rests only after a while of nothing.
-        pacer_.InputAt(now());
-    }
-
-    bool Turn(double seconds, bool& stepped) {
-        stepped = false;
-        if (!window_.WaitEvents(pacer_.WaitSeconds(now()))) return false;
-        const double t = now();
-        if (window_.TakeInput()) pacer_.InputAt(t);
-        // Woken by input before the step is due: the step keeps its time.
-        if (pacer_.WaitSeconds(t) > 0.0) return true;
-        const double measured = clock_.Tick(t);
-        window_.Step(seconds < 0.0 ? measured : seconds);
-        pacer_.Stepped(t);
-        stepped = true;
-        // The advert's cover counts down by itself, over a game held still.
-        const bool ringMoved = ring_.Changed();
-        const bool forced = window_.TakeRedraw() || AdvertShowing() || ringMoved;
-        if (pacer_.ShouldDraw(shown_.Look(), t, forced)) window_.Present();
-        return true;
-    }
-
-private:
-    GameWindow& window_;
-    FramePacer pacer_;
-    FrameClock clock_;
-    engine::DrawnState shown_;
-    FocusRingWatch ring_;
-};
-
 // A script in the window: fixed frames at the window's pace, each step drawn when it changed
 // something.
 class WindowScriptHost : public engine::ScriptHost {

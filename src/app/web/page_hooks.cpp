@@ -9,7 +9,6 @@
 #include "app/sdl/game_window.h"
 #include "platform/graphic.h"
 #include "platform/script.h"
-#include "platform/engine.h"
 #include "platform/game_object.h"
 
 namespace app {
@@ -24,7 +23,7 @@ class PageScriptHost : public engine::ScriptHost {
 public:
     void RunFrames(long count) override {
         for (long i = 0; i < count && shown->PumpEvents(); ++i) {
-            engine::Engine::Get().Step(1.0 / frameRate);
+            shown->Step(1.0 / frameRate);
             CloseAdvertWhenDone();
         }
     }

@@ -32,8 +32,8 @@ set_target_properties(PkgConfig::SDL2 PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "
                       INTERFACE_LINK_LIBRARIES "${web_sdl_libs}")
 
 # The engine's routines are coroutines and its frame loop catches exceptions. This libc++ has
-# coroutines only as <experimental/coroutine> and reads no floating-point numbers with
-# from_chars (include/ fills both in); exceptions are off unless asked for; and a routine
+# coroutines only as <experimental/coroutine>, reads no floating-point numbers with
+# from_chars and has no bit_cast (include/ fills these in); exceptions are off unless asked for; and a routine
 # that hands over to another one does it as a tail call, which WebAssembly has as a feature
 # of its own (in every current browser).
 include_directories(BEFORE SYSTEM "${CMAKE_CURRENT_LIST_DIR}/include")

@@ -1,13 +1,14 @@
 // The game in a browser page: the browser calls for each frame (its animation frames), so
-// there is no loop of our own. The window, its drawing, input and sound are the desktop's;
-// the data folder lives in the browser's storage (browser_storage).
+// there is no loop of our own; each call is one turn of the desktop's paced loop, which steps
+// the game on its own clock and draws only what changed. The window, its drawing, input and
+// sound are the desktop's; the data folder lives in the browser's storage (browser_storage).
 #include <emscripten.h>
 
 #include <memory>
 
-#include "app/frame_clock.h"
 #include "app/game_runner.h"
 #include "app/sdl/game_window.h"
+#include "app/sdl/paced_loop.h"
 #include "app/web/browser_storage.h"
 #include "app/web/page_hooks.h"
 #include "app/web/web_device_services.h"
@@ -17,12 +18,10 @@ namespace app {
 namespace {
 struct Page {
     std::unique_ptr<GameWindow> window;
-    FrameClock clock;
+    std::unique_ptr<PacedLoop> loop;
     bool firstFrameTold = false;
 };
 Page page;
-
-double nowSeconds() { return emscripten_get_now() / 1000.0; }
 
 // The canvas takes the whole page; SDL keeps it at the page's size from then on.
 void fitCanvasToPage(SDL_Window* window) {
@@ -32,13 +31,14 @@ void fitCanvasToPage(SDL_Window* window) {
 }
 
 void frame() {
-    if (!page.window->PumpEvents()) {
+    bool stepped = false;
+    if (!page.loop->Turn(-1.0, stepped)) {
         emscripten_cancel_main_loop();
         EM_ASM({ if (Module.onGameEnded) Module.onGameEnded(); });
         return;
     }
-    page.window->Frame(page.clock.Tick(nowSeconds()));
-    if (!page.firstFrameTold) {
+    // The first step is always drawn.
+    if (stepped && !page.firstFrameTold) {
         page.firstFrameTold = true;
         EM_ASM({ if (Module.onFirstFrame) Module.onFirstFrame(); });
     }
@@ -59,7 +59,7 @@ int RunWindowed(const Options& given) {
     BrowserStorage::Install();
     if (!PrepareRun(o)) return 1;
     InstallPageHooks(*page.window, o.fps);
-    page.clock.Tick(nowSeconds());
+    page.loop = std::make_unique<PacedLoop>(*page.window, o.fps, PacedLoop::Waits::Elsewhere);
     // Frames come from the browser; main returns and the page keeps running.
     emscripten_set_main_loop(frame, 0, false);
     return 0;
