@@ -8,6 +8,7 @@ namespace app {
 class WebDeviceServices : public engine::DeviceServices {
 public:
     void OpenURL(const std::string& url) override;
+    engine::OpenResult Open(const std::string& url) override;
     void Quit() override;
 };
 
