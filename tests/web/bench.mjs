@@ -75,14 +75,20 @@ async function main() {
     const heap = await look.evaluate(() => Module.HEAP8.buffer.byteLength);
     await look.close();
 
+    // The menu's play button pulses: drawn at the ambient rate at first, then not at all once
+    // nobody has touched the page for a while (the paced loop's rest).
     const menu = await openGame(context, server.url);
-    await play(menu, 'wait 3');
-    await new Promise((r) => setTimeout(r, 2000));
     const pid = browser.process().pid;
-    const cpuBefore = browserCpuSeconds(pid);
-    const wallBefore = Date.now();
-    await new Promise((r) => setTimeout(r, 10000));
-    const idle = (browserCpuSeconds(pid) - cpuBefore) / ((Date.now() - wallBefore) / 1000);
+    const cpuOver = async (seconds) => {
+      const cpuBefore = browserCpuSeconds(pid);
+      const wallBefore = Date.now();
+      await new Promise((r) => setTimeout(r, seconds * 1000));
+      return (browserCpuSeconds(pid) - cpuBefore) / ((Date.now() - wallBefore) / 1000);
+    };
+    await new Promise((r) => setTimeout(r, 1000));
+    const ambient = await cpuOver(8);
+    await new Promise((r) => setTimeout(r, 3000));
+    const idle = await cpuOver(10);
     await context.close();
 
     const figures = [
@@ -91,12 +97,13 @@ async function main() {
       ['bytes transferred on the first visit', median(bytes) / 1048576, 'MB', 6],
       [`drawn lehnga look frame at ${size[0]} x ${size[1]}`, median(draws), 'ms', 8],
       ['WebAssembly heap in the lehnga look', heap / 1048576, 'MB', 128],
-      ['CPU of the browser while the main menu sits still', idle * 100, '% of a core', null],
+      ['CPU of the browser, main menu, its first seconds (the button pulses)', ambient * 100, '% of a core', null],
+      ['CPU of the browser while the main menu sits still (at rest)', idle * 100, '% of a core', null],
     ];
     console.log('| figure | value | goal |\n|---|---|---|');
     for (const [name, value, unit, goal] of figures)
       console.log(`| ${name} | ${value.toFixed(unit === 'ms' ? 1 : 2)} ${unit} | ${goal === null ? 'report' : 'at most ' + goal + ' ' + unit} |`);
-    writeFileSync(path.join(root, 'build/web-bench.json'), JSON.stringify({ cold, warm, bytes, draws, heap, idle, size }, null, 2));
+    writeFileSync(path.join(root, 'build/web-bench.json'), JSON.stringify({ cold, warm, bytes, draws, heap, ambient, idle, size }, null, 2));
   } finally {
     await browser.close();
     server.close();
