@@ -172,13 +172,16 @@ describe('the page when storage fails', () => {
     await context.close();
   });
 
-  test('a browser without WebAssembly gets a clear message', async () => {
+  test('a browser without WebAssembly, or without the parts of it the game needs, gets a clear message', async () => {
     const context = await browser.createBrowserContext();
-    const page = await context.newPage();
-    await page.evaluateOnNewDocument(() => { delete window.WebAssembly; });
-    await page.goto(server.url, { waitUntil: 'load' });
-    const shown = await page.$eval('#message', (m) => (m.hidden ? '' : m.textContent));
-    assert.match(shown, /cannot run WebAssembly/);
+    for (const take of [() => { delete window.WebAssembly; }, () => { WebAssembly.validate = () => false; }]) {
+      const page = await context.newPage();
+      await page.evaluateOnNewDocument(take);
+      await page.goto(server.url, { waitUntil: 'load' });
+      const shown = await page.$eval('#message', (m) => (m.hidden ? '' : m.textContent));
+      assert.match(shown, /cannot run WebAssembly/);
+      await page.close();
+    }
     await context.close();
   });
 });

@@ -21,8 +21,13 @@
   }
   function megabytes(n) { return (n / 1048576).toFixed(1) + ' MB'; }
 
-  if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
-    showMessage('This browser cannot run WebAssembly, which Dressup Studio needs. ' +
+  // The game's timed sequences hand over to each other as WebAssembly tail calls: a module
+  // of one function that tail-calls itself tells whether the browser has them.
+  var tailCall = new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0, 1, 4, 1, 96, 0, 0, 3, 2, 1, 0,
+                                 10, 6, 1, 4, 0, 18, 0, 11]);
+  if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function' ||
+      !WebAssembly.validate(tailCall)) {
+    showMessage('This browser cannot run WebAssembly as Dressup Studio needs it. ' +
                 'Please open the page in a current browser.');
     return;
   }
