@@ -26,6 +26,11 @@ protected:
         std::ofstream(assets / "fixture/green.svg")
             << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10" preserveAspectRatio="none">)"
                R"(<rect x="0" y="0" width="10" height="10" fill="#00ff00"/></svg>)";
+        // Two blocks corner to corner: drawn band by band over their paint.
+        std::ofstream(assets / "fixture/steps.svg")
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10" preserveAspectRatio="none">)"
+               R"(<rect x="0" y="0" width="5" height="5" fill="#00ff00"/>)"
+               R"(<rect x="5" y="5" width="5" height="5" fill="#00ff00"/></svg>)";
         // The plain picture the boxes are tinted from.
         std::ofstream(assets / "fixture/white.svg")
             << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10" preserveAspectRatio="none">)"
@@ -164,6 +169,38 @@ TEST_F(CanvasPainterTest, AResizingPictureIsStretchedUntilItSettles) {
     EXPECT_NE(settled.texture, first);
     EXPECT_EQ(settled.width, 110);
     EXPECT_TRUE(settled.opaque);
+}
+
+TEST_F(CanvasPainterTest, BandsOfAScaledOrMirroredPictureMeetWithoutSeams) {
+    struct Case {
+        bool flipX, flipY;
+        int drawnFirst;  // the size already drawn that a still-moving picture is stretched from (0: none)
+    };
+    for (const Case& k : {Case{false, false, 0}, Case{true, false, 0}, Case{false, true, 0}, Case{true, true, 0},
+                          Case{false, false, 287}, Case{true, false, 287}, Case{true, true, 161}}) {
+        SCOPED_TRACE(testing::Message() << "flipX " << k.flipX << " flipY " << k.flipY << " from " << k.drawnFirst);
+        auto& root = Object("Canvas");
+        Box(root, "Back", {0, 0, 0}, {1080, 1920}, {0, 0, 1, 1});
+        // An odd size at a place between pixels.
+        Image& steps = Box(root, "Steps", {2, 6, 0}, {803, 803}, {1, 1, 1, 1});
+        steps.sprite = "fixture/steps";
+        steps.gameObject().transform.localScale = {k.flipX ? -1.0f : 1.0f, k.flipY ? -1.0f : 1.0f, 1.0f};
+        app::SpriteCache& sprites = canvas->drawer().sprites();
+        sprites.SetAlwaysExact(k.drawnFirst == 0);
+        if (k.drawnFirst) sprites.Get("fixture/steps", k.drawnFirst, k.drawnFirst);
+        canvas->Draw();
+        const app::PixelRect r = app::Letterbox(kWidth, kHeight).ToPixel(engine::RectOf(steps));
+        const int x = static_cast<int>(r.x), y = static_cast<int>(r.y), half = static_cast<int>(r.w / 2);
+        const bool mirrored = k.flipX != k.flipY;
+        const auto notGreen = [](Uint32 p) { return p != 0xFF00FF00u; };
+        // The two painted quarters, a little inside their edges: every row of them is paint.
+        for (int q : {0, 1}) {
+            const int qx = mirrored ? 1 - q : q;
+            const SDL_Rect inside{x + qx * half + 3, y + q * half + 3, half - 6, half - 6};
+            EXPECT_EQ(CountPixels(inside, notGreen), 0) << "quarter " << q;
+        }
+        root.SetActive(false);  // out of the next case's way
+    }
 }
 
 }  // namespace

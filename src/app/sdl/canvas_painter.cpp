@@ -30,12 +30,17 @@ PixelRect fitted(const PixelRect& r, glm::vec2 shape) {
 void copy(SDL_Renderer* renderer, SDL_Texture* t, const SDL_Rect& src, const PixelRect& dst, const PixelRect& box,
           float rotation, bool flipX, bool flipY) {
     const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-    if (rotation == 0.0f && flip == 0) {
-        // Whole pixels keep a picture drawn at its own size on the renderer's plain copy.
+    if (rotation == 0.0f) {
+        // Whole pixels keep a picture drawn at its own size on the renderer's plain copy, and
+        // each edge rounded once lets the bands of a scaled or mirrored picture meet exactly
+        // (the renderer would cut a fractional place and size apart and leave rows out).
         SDL_Rect d = whole(dst);
         if (std::abs(dst.w - static_cast<float>(src.w)) < 0.75f) d.w = src.w;
         if (std::abs(dst.h - static_cast<float>(src.h)) < 0.75f) d.h = src.h;
-        SDL_RenderCopy(renderer, t, &src, &d);
+        if (flip == 0)
+            SDL_RenderCopy(renderer, t, &src, &d);
+        else
+            SDL_RenderCopyEx(renderer, t, &src, &d, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
         return;
     }
     const SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
@@ -161,7 +166,13 @@ void CanvasPainter::DrawImage(const Letterbox& box, const DrawCommand& c) {
     if (!r.texture) return;
     tint(r.texture, image.color);
     SDL_SetTextureBlendMode(r.texture, r.opaque && image.color.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    const float sx = full.w / static_cast<float>(r.width), sy = full.h / static_cast<float>(r.height);
+    // A picture drawn at its own size is placed on whole pixels at one to one, so that its bands
+    // keep their own heights and follow each other without a gap.
+    PixelRect frame = full;
+    if (c.rect.rotation == 0.0f && std::abs(full.w - static_cast<float>(r.width)) < 0.75f &&
+        std::abs(full.h - static_cast<float>(r.height)) < 0.75f)
+        frame = {std::round(full.x), std::round(full.y), static_cast<float>(r.width), static_cast<float>(r.height)};
+    const float sx = frame.w / static_cast<float>(r.width), sy = frame.h / static_cast<float>(r.height);
     // Columns left of the fill are shown, in the picture's own pixels.
     const float shown = static_cast<float>(r.width) * fill;
     const auto piece = [&](const SDL_Rect& p) {
@@ -169,8 +180,8 @@ void CanvasPainter::DrawImage(const Letterbox& box, const DrawCommand& c) {
         if (x1 <= x0) return;
         const SDL_Rect src{p.x - r.part.x, p.y - r.part.y, std::max(1, static_cast<int>(std::lround(x1 - x0))), p.h};
         const float top = static_cast<float>(p.y), bottom = static_cast<float>(p.y + p.h);
-        const PixelRect dst{c.flipX ? full.x + full.w - x1 * sx : full.x + x0 * sx,
-                            c.flipY ? full.y + full.h - bottom * sy : full.y + top * sy, (x1 - x0) * sx,
+        const PixelRect dst{c.flipX ? frame.x + frame.w - x1 * sx : frame.x + x0 * sx,
+                            c.flipY ? frame.y + frame.h - bottom * sy : frame.y + top * sy, (x1 - x0) * sx,
                             (bottom - top) * sy};
         if (CopyDirectly(r, src, dst, image.color, c)) return;
         copy(renderer_, r.texture, src, dst, full, c.rect.rotation, c.flipX, c.flipY);
