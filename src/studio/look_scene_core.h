@@ -211,6 +211,7 @@ public:
     const std::vector<StudioCategory>& StudioCategories() override;
     void PutOnItem(int category, int position) override;
     void AfterStudioChange() override;
+    void ShowWornItems() override;
     std::vector<engine::Ref<engine::GameObject>> PhotoSubjects() override;
 
 private:

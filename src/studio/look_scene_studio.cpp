@@ -35,9 +35,11 @@ void LookSceneCore::PutOnItem(int category, int position) {
 
 void LookSceneCore::AfterStudioChange() {
     if (itemSelectSFX) itemSelectSFX->Play();
-    GetItemsInfo();
+    ShowWornItems();
     ShowCoins();
 }
+
+void LookSceneCore::ShowWornItems() { GetItemsInfo(); }
 
 std::vector<engine::Ref<engine::GameObject>> LookSceneCore::PhotoSubjects() {
     std::vector<engine::Ref<engine::GameObject>> subjects;

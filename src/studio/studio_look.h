@@ -47,6 +47,8 @@ public:
     virtual void PutOnItem(int category, int position) = 0;
     // After the tools changed what is worn: the click sound, the buttons and the coins.
     virtual void AfterStudioChange() = 0;
+    // The current item strip's highlight and badges shown again for what is worn, silently.
+    virtual void ShowWornItems() = 0;
     // The objects a photo shows: the model and her backdrop.
     virtual std::vector<engine::Ref<engine::GameObject>> PhotoSubjects() = 0;
 };

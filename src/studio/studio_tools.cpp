@@ -346,7 +346,10 @@ void StudioTools::TryOn(int category, int position) {
 
 void StudioTools::EndTryOn() {
     if (!tryingOn()) return;
-    if (StudioLook* studio = Look()) RestoreOutfit(studio->StudioCategories(), *beforeTryOn_);
+    if (StudioLook* studio = Look()) {
+        RestoreOutfit(studio->StudioCategories(), *beforeTryOn_);
+        studio->ShowWornItems();
+    }
     beforeTryOn_.reset();
     if (tryOnMarker) tryOnMarker->SetActive(false);
     Seen();

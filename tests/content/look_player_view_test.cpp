@@ -14,6 +14,9 @@
 #include "platform/button.h"
 #include "platform/image.h"
 #include "platform/input.h"
+#include "platform/time.h"
+#include "studio/outfit_book.h"
+#include "studio/studio_tools.h"
 
 namespace {
 
@@ -73,6 +76,15 @@ protected:
         return on;
     }
     engine::Image& Layer(int c) { return **look->bindings().categories[static_cast<std::size_t>(c)].layer; }
+    // The position the model wears in category `c` as one entry, or none.
+    std::vector<int> Worn(int c) {
+        const engine::Image& layer = Layer(c);
+        if (!layer.gameObject().activeSelf()) return {};
+        const auto& pictures = *look->bindings().categories[static_cast<std::size_t>(c)].sprites;
+        for (std::size_t i = 0; i < pictures.size(); ++i)
+            if (pictures[i] == layer.sprite) return {static_cast<int>(i)};
+        return {};
+    }
     void ExpectNoBlankImage(const std::string& when) {
         const std::vector<std::string> blank = BlankImagesShown();
         EXPECT_TRUE(blank.empty()) << when << ": " << blank.size() << " shown without a picture, the first "
@@ -133,6 +145,49 @@ TYPED_TEST(LookPlayerViewTest, TheHighlightFollowsWhatIsWorn) {
         EXPECT_EQ(this->Highlighted(c), worn ? std::vector<int>{1} : std::vector<int>{})
             << this->rows()[static_cast<std::size_t>(c)].stem;
     }
+}
+
+TYPED_TEST(LookPlayerViewTest, TheHighlightFollowsWhatTheStudioToolsPutOn) {
+    this->StartLook();
+    this->EnterStudio();
+    StudioTools& tools = *this->Find("StudioTools")->template GetComponent<StudioTools>();
+    OutfitBook::ResetShared();
+    auto& slots = OutfitBook::Shared().Of(tools.look->gameObject().name);
+    // In each strip, a free item tapped first, so that the frame has somewhere to stay behind.
+    for (int c = 0; c < this->categories(); ++c) {
+        SCOPED_TRACE(this->rows()[static_cast<std::size_t>(c)].stem);
+        this->look->SelectedCatagory(c);
+        this->Item(c, 1).template GetComponent<engine::Button>()->Click();
+        this->Run(0.1);
+        for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+            engine::Random::InitState(seed + 10 * static_cast<std::uint32_t>(c));
+            tools.Randomise();
+            this->Run(0.1);
+            EXPECT_EQ(this->Highlighted(c), this->Worn(c)) << "after the dice, seed " << seed;
+        }
+        tools.Undo();
+        EXPECT_EQ(this->Highlighted(c), this->Worn(c)) << "after an undo";
+        tools.Undo();
+        EXPECT_EQ(this->Highlighted(c), this->Worn(c)) << "after a second undo";
+        tools.Redo();
+        EXPECT_EQ(this->Highlighted(c), this->Worn(c)) << "after a redo";
+        // A locked item held and let go: the frame is back on what is worn.
+        const ItemButtons& items = *this->look->bindings().categories[static_cast<std::size_t>(c)].items;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (!items[i]->isLocked) continue;
+            tools.TryOn(c, static_cast<int>(i));
+            tools.EndTryOn();
+            EXPECT_EQ(this->Highlighted(c), this->Worn(c)) << "after trying on item " << i;
+            break;
+        }
+        // An outfit that wears the strip's first item, put back from the wardrobe.
+        this->Item(c, 1).template GetComponent<engine::Button>()->Click();
+        slots[0] = SavedOutfit{"First", {{this->Layer(c).gameObject().name, 0}}, ""};
+        tools.WearOutfit(0);
+        EXPECT_EQ(this->Highlighted(c), this->Worn(c)) << "after wearing an outfit";
+        EXPECT_EQ(this->Worn(c), std::vector<int>{0});
+    }
+    OutfitBook::ResetShared();
 }
 
 TYPED_TEST(LookPlayerViewTest, NoImageWithoutAPictureIsDrawn) {
