@@ -59,7 +59,9 @@ void BuildLookSelection(engine::Scene& scene) {
     Picture(root, "Background", {0.0f, 0.0f}, kCanvasSize, Pic(Art::SelectionBackground));
     Picture(root, "Title", {0.0f, 700.0f}, {860.0f, 220.0f}, Pic(Art::SelectionTitle));
     engine::GameObject& coinBar = Picture(root, "CoinBar", {300.0f, 880.0f}, {380.0f, 110.0f}, Pic(Art::CoinBar)).gameObject();
-    selection.totalCoins = &Label(coinBar, "totalCoins", {30.0f, 0.0f}, {260.0f, 90.0f}, "0", 48);
+    // The coin beside the total, as in the looks' coin bar.
+    Picture(coinBar, "CoinIcon", {-140.0f, 0.0f}, {90.0f, 90.0f}, Pic(Art::CoinIcon));
+    selection.totalCoins = &Label(coinBar, "totalCoins", {40.0f, 0.0f}, {250.0f, 90.0f}, "0", 48);
     auto& freeCoins = PressButton(root, "GetRewardedCoins", {-300.0f, 880.0f}, {320.0f, 110.0f}, Pic(Art::FreeCoins),
                                   [&selection] { selection.GetRewardedCoins(); }, &selection, "+2000");
     freeCoins.gameObject().AddComponent<ScalePingPong>();
