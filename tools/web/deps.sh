@@ -43,7 +43,8 @@ source_versions() {
     printf '%s\n' "$offered"
   fi
 }
-source_version() { source_versions "$1" | head -1; }
+# sed reads to the end: with pipefail, head leaving early would fail the pipe (SIGPIPE).
+source_version() { source_versions "$1" | sed -n 1p; }
 if [ -z "$(source_version libsdl2)" ]; then
   echo "Reading Debian's source lists"
   apt-get "${apt_opts[@]}" update -qq
@@ -80,7 +81,7 @@ for s in "${sources[@]}"; do
   [ -n "$fetched" ] || { cat "$work/$s.fetch.log" >&2; exit 1; }
   [ "$fetched" = "${version[$s]}" ] || key_text="${key_text/"$s ${version[$s]}"/"$s $fetched"}"
 done
-folder() { find "$work" -maxdepth 1 -mindepth 1 -type d -name "$1-[0-9]*" | head -1; }
+folder() { find "$work" -maxdepth 1 -mindepth 1 -type d -name "$1-[0-9]*" | sed -n 1p; }
 
 cm() {  # cmake project folder, build folder, options...
   local src="$1" build="$2"
