@@ -84,6 +84,93 @@ describe('the page on a phone', () => {
     await context.close();
   });
 
+  test('the focus keys go round the screen as on the desktop: Tab and the arrows move the ring, Enter presses', async () => {
+    const context = await browser.createBrowserContext();
+    const page = await openGame(context, server.url);
+    const ring = () => page.evaluate(() => Module.ccall('dressup_focus_ring', 'string', [], []));
+    const centreOf = (p) => page.evaluate((o) => Module.ccall('dressup_centre_of', 'string', ['string'], [o]), p);
+    // A key waits for the game's next frame; a step of the game takes it now.
+    const key = async (name) => { await page.keyboard.press(name); await play(page, 'wait 0.05'); };
+    await play(page, 'wait 1');
+    assert.equal(await ring(), '', 'no ring before a key');
+    await key('Tab');
+    const first = await ring();
+    assert.notEqual(first, '', 'Tab shows the ring');
+    await key('Tab');
+    assert.notEqual(await ring(), first, 'Tab moves it on');
+    await page.keyboard.down('Shift');
+    await key('Tab');
+    await page.keyboard.up('Shift');
+    assert.equal(await ring(), first, 'Shift+Tab moves it back');
+    await key('ArrowDown');
+    assert.notEqual(await ring(), first, 'an arrow moves it');
+    // Forwards until the ring is on Play, then Enter presses it.
+    const playAt = await centreOf('Play(LookSelection)');
+    const seen = new Set();
+    while ((await ring()) !== playAt) {
+      const at = await ring();
+      assert.ok(!seen.has(at), `Tab went round the screen without reaching Play (${[...seen].join(', ')})`);
+      seen.add(at);
+      await key('Tab');
+    }
+    await key('Enter');
+    await waitForState(page, (d) => sceneOf(d) === 'LookSelection', 'Enter on Play');
+    assert.equal(await page.evaluate(() => document.getElementById('savefile').hidden), true,
+      'the page\'s save controls are over the main menu only');
+    await context.close();
+  });
+
+  test('a game controller in the browser does what it does on the desktop: the D-pad moves the ring, A presses, B is back', async () => {
+    const context = await browser.createBrowserContext();
+    // A controller as the browser's gamepad interface shows one with the standard layout
+    // (buttons: 0 A, 1 B, 12-15 up, down, left, right).
+    const withPad = () => {
+      const released = () => ({ pressed: false, touched: false, value: 0 });
+      window.pad = { id: 'Test pad', index: 0, mapping: 'standard', connected: true, timestamp: 1,
+                     axes: [0, 0, 0, 0], buttons: Array.from({ length: 17 }, released) };
+      navigator.getGamepads = () => [window.pad];
+      window.padButton = (b, down) => {
+        window.pad.buttons[b] = down ? { pressed: true, touched: true, value: 1 } : released();
+        window.pad.timestamp++;
+      };
+      window.addEventListener('load', () => {
+        const connected = new Event('gamepadconnected');
+        Object.defineProperty(connected, 'gamepad', { value: window.pad });
+        window.dispatchEvent(connected);
+      });
+    };
+    const padPress = async (page, b) => {
+      for (const down of [true, false]) {
+        await page.evaluate((n, d) => window.padButton(n, d), b, down);
+        await play(page, 'wait 0.05');
+      }
+    };
+    const ring = (page) => page.evaluate(() => Module.ccall('dressup_focus_ring', 'string', [], []));
+
+    const menu = await openGame(context, server.url, { before: withPad });
+    await play(menu, 'wait 1');
+    assert.equal(await ring(menu), '');
+    await padPress(menu, 13);
+    const first = await ring(menu);
+    assert.notEqual(first, '', 'the D-pad shows the ring');
+    await padPress(menu, 13);
+    assert.notEqual(await ring(menu), first, 'and moves it');
+    const playAt = await menu.evaluate(() => Module.ccall('dressup_centre_of', 'string', ['string'], ['Play(LookSelection)']));
+    for (let i = 0; i < 30 && (await ring(menu)) !== playAt; ++i) {
+      await menu.keyboard.press('Tab');
+      await play(menu, 'wait 0.05');
+    }
+    assert.equal(await ring(menu), playAt);
+    await padPress(menu, 0);
+    await waitForState(menu, (d) => sceneOf(d) === 'LookSelection', 'A on Play');
+
+    const level = await openGame(context, server.url + '?scene=MyLevelSelection', { before: withPad });
+    await play(level, 'wait 1');
+    await padPress(level, 1);
+    await waitForState(level, (d) => sceneOf(d) === 'MyPlayerSelection', 'B as the back control');
+    await context.close();
+  });
+
   test('a bought item and the coins it cost are still there after a reload', async () => {
     const context = await browser.createBrowserContext();
     const page = await openGame(context, server.url);
@@ -127,6 +214,87 @@ describe('the page on a phone', () => {
     assert.deepEqual(opened, d.opened.map((url) => [url, '_blank']));
     assert.ok(opened.length === 1 && /^https?:\/\//.test(opened[0][0]), JSON.stringify(opened));
     await context.close();
+  });
+});
+
+describe('the save as a file of the player\'s own', () => {
+  // Opens the page's save controls and picks `file` for import, answering the question with `accept`.
+  async function importFile(page, file, accept) {
+    if (await page.$eval('#saveactions', (a) => a.hidden)) await page.click('#savetoggle');
+    page.once('dialog', (d) => (accept ? d.accept() : d.dismiss()));
+    const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#importsave')]);
+    const before = await page.$eval('#savestatus', (s) => s.textContent);
+    await chooser.accept([file]);
+    await page.waitForFunction((b) => { const s = document.getElementById('savestatus'); return !s.hidden && s.textContent !== b; },
+      { timeout: 10000 }, before);
+    return page.$eval('#savestatus', (s) => s.textContent);
+  }
+
+  test('exported from one browser and imported in another after asking, the progress comes with it; a damaged file or a No changes nothing', async () => {
+    const work = mkdtempSync(path.join(tmpdir(), 'dressup-savefile-'));
+    try {
+      const from = await browser.createBrowserContext();
+      const source = await openGame(from, server.url, {
+        before: () => {
+          window.downloads = [];
+          const click = HTMLAnchorElement.prototype.click;
+          HTMLAnchorElement.prototype.click = function () {
+            if (this.download) window.downloads.push({ name: this.download, href: this.href });
+            else click.call(this);
+          };
+        },
+      });
+      await play(source, [...intoCasualStudio, `tap ${boughtItem}`, 'wait 0.6']);
+      const bought = (await dump(source)).SaveData;
+      assert.equal(bought.Coins, 1700);
+      // Back to the main menu, where the controls are, with the progress in storage.
+      await waitForStorage(source);
+      await source.reload({ waitUntil: 'load' });
+      await waitForFirstFrame(source);
+      await source.click('#savetoggle');
+      await source.click('#exportsave');
+      const exported = await source.evaluate(async () => {
+        const d = window.downloads[0];
+        return { name: d.name, text: await (await fetch(d.href)).text(),
+                 kept: FS.readFile(Module.ccall('dressup_save_path', 'string', [], []), { encoding: 'utf8' }) };
+      });
+      assert.equal(exported.name, 'SavedGame.json');
+      assert.equal(exported.text, exported.kept, 'the download is the save file as it is kept');
+      await from.close();
+
+      const savePath = path.join(work, 'SavedGame.json');
+      writeFileSync(savePath, exported.text);
+      const to = await browser.createBrowserContext();
+      const page = await openGame(to, server.url);
+      // The controls are on the main menu, with a new player's progress kept.
+      await play(page, 'wait 1');
+      const kept = () => page.evaluate(() => FS.readFile(Module.ccall('dressup_save_path', 'string', [], []), { encoding: 'utf8' }));
+      const fresh = { file: await kept(), record: (await dump(page)).SaveData };
+      assert.equal(fresh.record.Coins, 2000);
+
+      assert.match(await importFile(page, savePath, false), /Nothing was imported/);
+      assert.deepEqual({ file: await kept(), record: (await dump(page)).SaveData }, fresh, 'a No leaves the progress');
+
+      const damaged = path.join(work, 'damaged.json');
+      writeFileSync(damaged, exported.text.slice(0, exported.text.length / 2));
+      assert.match(await importFile(page, damaged, true), /Not imported: .*not a Dressup Studio save/);
+      const refused = await dump(page);
+      assert.deepEqual({ file: await kept(), record: refused.SaveData }, fresh, 'a file that does not parse leaves the progress');
+      assert.ok(warnings(refused).some((w) => w.includes('damaged')), warnings(refused).join('\n'));
+
+      assert.match(await importFile(page, savePath, true), /was put back/);
+      assert.deepEqual((await dump(page)).SaveData, bought);
+      await waitForStorage(page);
+      await page.reload({ waitUntil: 'load' });
+      await waitForFirstFrame(page);
+      await play(page, intoCasualStudio);
+      const reloaded = await dump(page);
+      assert.deepEqual(reloaded.SaveData, bought, 'the imported progress is in the browser\'s storage');
+      assert.equal(objectAt(reloaded, `${boughtItem}/coinSlot`).active, false, 'the item bought elsewhere is unlocked');
+      await to.close();
+    } finally {
+      rmSync(work, { recursive: true, force: true });
+    }
   });
 });
 

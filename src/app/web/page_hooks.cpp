@@ -7,6 +7,7 @@
 
 #include "app/advert_cover.h"
 #include "app/sdl/game_window.h"
+#include "platform/focus.h"
 #include "platform/graphic.h"
 #include "platform/script.h"
 #include "platform/game_object.h"
@@ -62,6 +63,17 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* dressup_centre_of(const char* path) 
     const glm::vec2 centre = engine::RectOf(*widget).centre;
     char text[64];
     std::snprintf(text, sizeof text, "%.2f %.2f", centre.x, centre.y);
+    app::answer = text;
+    return app::answer.c_str();
+}
+
+// The centre of the keyboard's focus ring in canvas units ("x y"), or "" when none shows.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* dressup_focus_ring() {
+    app::answer.clear();
+    const auto ring = engine::Focus::Ring();
+    if (!ring) return "";
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f %.2f", ring->centre.x, ring->centre.y);
     app::answer = text;
     return app::answer.c_str();
 }

@@ -5,6 +5,7 @@
 #include <emscripten.h>
 
 #include <memory>
+#include <string>
 
 #include "app/game_runner.h"
 #include "app/sdl/game_window.h"
@@ -13,6 +14,8 @@
 #include "app/web/page_hooks.h"
 #include "app/web/web_device_services.h"
 #include "platform/application.h"
+#include "platform/engine.h"
+#include "platform/scene.h"
 
 namespace app {
 namespace {
@@ -20,6 +23,7 @@ struct Page {
     std::unique_ptr<GameWindow> window;
     std::unique_ptr<PacedLoop> loop;
     bool firstFrameTold = false;
+    std::string sceneTold;
 };
 Page page;
 
@@ -41,6 +45,12 @@ void frame() {
     if (stepped && !page.firstFrameTold) {
         page.firstFrameTold = true;
         EM_ASM({ if (Module.onFirstFrame) Module.onFirstFrame(); });
+    }
+    // The page shows its own controls only over the screens they belong with.
+    const std::string& scene = engine::Engine::Get().activeScene().name();
+    if (scene != page.sceneTold) {
+        page.sceneTold = scene;
+        EM_ASM({ if (Module.onSceneShown) Module.onSceneShown(UTF8ToString($0)); }, scene.c_str());
     }
 }
 }  // namespace

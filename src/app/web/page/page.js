@@ -75,6 +75,70 @@
     });
   }
 
+  // The save as a file of the player's own: downloaded as it is kept, or an uploaded one put
+  // back in its place after asking, checked as a backup is checked before it is put back.
+  function offerSaveFile() {
+    var box = document.getElementById('savefile');
+    var actions = document.getElementById('saveactions');
+    var toggle = document.getElementById('savetoggle');
+    var status = document.getElementById('savestatus');
+    var chooser = document.getElementById('importfile');
+    function say(text) { status.textContent = text; status.hidden = !text; }
+    // The keys go back to the game once a page control has been used.
+    function backToGame() { document.activeElement && document.activeElement.blur && document.activeElement.blur(); }
+    toggle.addEventListener('click', function () {
+      actions.hidden = !actions.hidden;
+      toggle.setAttribute('aria-expanded', String(!actions.hidden));
+      if (actions.hidden) say('');
+      backToGame();
+    });
+    document.getElementById('exportsave').addEventListener('click', function () {
+      backToGame();
+      var savePath = Module.ccall('dressup_save_path', 'string', [], []);
+      var text;
+      try { text = FS.readFile(savePath); } catch (e) { say('There is no progress to export yet.'); return; }
+      var link = document.createElement('a');
+      link.href = URL.createObjectURL(new Blob([text], { type: 'application/json' }));
+      link.download = 'SavedGame.json';
+      document.body.appendChild(link);
+      link.click();
+      link.remove();
+      setTimeout(function () { URL.revokeObjectURL(link.href); }, 10000);
+      say('Your progress was saved as SavedGame.json.');
+    });
+    document.getElementById('importsave').addEventListener('click', function () {
+      backToGame();
+      chooser.value = '';
+      chooser.click();
+    });
+    chooser.addEventListener('change', function () {
+      var file = chooser.files && chooser.files[0];
+      if (!file) return;
+      if (!window.confirm('Put back the progress in ' + file.name + '? What you have now will be replaced.')) {
+        say('Nothing was imported; your progress is as it was.');
+        return;
+      }
+      file.arrayBuffer().then(function (bytes) {
+        // The upload is read from a file of its own, outside the data folder.
+        var upload = '/tmp/imported-save.json';
+        FS.writeFile(upload, new Uint8Array(bytes));
+        var problem = Module.ccall('dressup_import_save', 'string', ['string'], [upload]);
+        try { FS.unlink(upload); } catch (e) { /* already gone */ }
+        say(problem ? 'Not imported: ' + problem + '.' : 'The progress in ' + file.name + ' was put back.');
+      }, function (err) {
+        say('The file could not be read (' + err.message + '); your progress is as it was.');
+      });
+    });
+    // Over the main menu only, where nothing of the game sits in that corner.
+    function showOver(scene) {
+      box.hidden = scene !== 'MainMenu';
+      if (box.hidden) { actions.hidden = true; toggle.setAttribute('aria-expanded', 'false'); say(''); }
+    }
+    Module.onSceneShown = showOver;
+    showOver(shownScene);
+  }
+  var shownScene = '';
+
   function registerWorker() {
     // After the first frame, so that it fetches nothing while the game downloads; its own
     // fetches then come from the browser's cache.
@@ -93,10 +157,12 @@
       getPreloadedPackage: function () { return data; },
       print: function (t) { console.log(t); },
       printErr: function (t) { console.warn(t); },
+      onSceneShown: function (name) { shownScene = name; },
       onFirstFrame: function () {
         loading.hidden = true;
         window.dressupFirstFrame = performance.now();
         registerWorker();
+        offerSaveFile();
       },
       onStorageProblem: function (text) {
         showWarning('Progress is not kept in this browser\'s storage: ' + text + '. Play goes on.');
