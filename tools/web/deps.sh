@@ -59,6 +59,10 @@ for s in "${sources[@]}"; do
 done
 key=$(printf '%s' "$key_text" | sha256sum | cut -c1-16)
 prefix="$web_cache/deps-$key"
+# One build of a key at a time: another clone or CI building the same key waits here, then
+# takes what the first one built.
+exec 9>"$web_cache/deps-$key.lock"
+flock 9
 if [ -f "$prefix/versions.txt" ]; then
   echo "$prefix"
   exit 0
