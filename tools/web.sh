@@ -17,6 +17,7 @@ tools/setup.sh web
 source tools/web/env.sh
 prefix=$(tools/web/deps.sh | tail -1)
 
+mkdir -p build
 objects=build/web-obj
 site=build/web
 emcmake cmake -S . -B "$objects" -G Ninja -DCMAKE_BUILD_TYPE=Release -DDRESSUP_TESTS=OFF -DDRESSUP_BENCH=OFF \
