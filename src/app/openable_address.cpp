@@ -5,6 +5,8 @@
 #include <iterator>
 #include <string_view>
 
+#include "platform/log.h"
+
 namespace app {
 namespace {
 
@@ -47,6 +49,11 @@ bool IsOpenableAddress(const std::string& url) {
     }
     // A web or store address names a host (or an item) first.
     return rest.front() != '/' && rest.front() != '?' && rest.front() != '#';
+}
+
+engine::OpenResult RefuseAddress(const std::string& url) {
+    engine::Log::Warning("Not opening '" + url + "': not a web, store or mail address");
+    return {false, "its address is not a web or store address"};
 }
 
 }  // namespace app

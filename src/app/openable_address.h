@@ -4,8 +4,13 @@
 // option, hold control or reordering characters, or have the mail program attach a file.
 #include <string>
 
+#include "platform/application.h"
+
 namespace app {
 
 bool IsOpenableAddress(const std::string& url);
+
+// What an opener answers for an address the filter refuses, after saying so in the log.
+engine::OpenResult RefuseAddress(const std::string& url);
 
 }  // namespace app

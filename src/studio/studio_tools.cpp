@@ -222,14 +222,14 @@ void StudioTools::ShowSlot(int slot) {
 void StudioTools::SaveOutfit(int slot) {
     StudioLook* studio = Look();
     if (!studio || !ValidSlot(slot) || slot >= static_cast<int>(outfitSlots.size())) return;
-    const std::string look = studio->StudioLookName();
-    auto& saved = OutfitBook::Shared().Of(look)[static_cast<std::size_t>(slot)];
+    const std::string lookName = studio->StudioLookName();
+    auto& saved = OutfitBook::Shared().Of(lookName)[static_cast<std::size_t>(slot)];
     const auto& field = outfitSlots[static_cast<std::size_t>(slot)].nameField;
     std::string name = field ? field->text() : std::string();
     if (name.empty()) name = saved ? saved->name : "Outfit " + std::to_string(slot + 1);
     saved = OutfitNow(OutfitBook::FitName(name));
-    saved->thumbnail = OutfitFile::ThumbnailName(look, slot);
-    const std::string thumbnail = OutfitFile::ThumbnailPath(look, slot);
+    saved->thumbnail = OutfitFile::ThumbnailName(lookName, slot);
+    const std::string thumbnail = OutfitFile::ThumbnailPath(lookName, slot);
     if (const engine::FileResult taken =
             engine::Photo::Take({studio->PhotoSubjects(), thumbnail, kThumbnailWidth, kThumbnailHeight});
         !taken)
@@ -296,12 +296,12 @@ void StudioTools::RenameOutfit(int slot) {
 void StudioTools::ClearOutfit(int slot) {
     StudioLook* studio = Look();
     if (!studio || !ValidSlot(slot)) return;
-    const std::string look = studio->StudioLookName();
-    auto& saved = OutfitBook::Shared().Of(look)[static_cast<std::size_t>(slot)];
+    const std::string lookName = studio->StudioLookName();
+    auto& saved = OutfitBook::Shared().Of(lookName)[static_cast<std::size_t>(slot)];
     if (!saved) return;
     saved.reset();
     OutfitBook::SaveShared();
-    const std::string thumbnail = OutfitFile::ThumbnailPath(look, slot);
+    const std::string thumbnail = OutfitFile::ThumbnailPath(lookName, slot);
     bool exists = false;
     if (engine::FileOps::Current().Exists(thumbnail, exists) && exists) engine::FileOps::Current().Remove(thumbnail);
     if (wardrobeMessage) wardrobeMessage->text = "Slot " + std::to_string(slot + 1) + " cleared";

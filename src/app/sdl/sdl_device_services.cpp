@@ -10,10 +10,7 @@ namespace app {
 void SdlDeviceServices::OpenURL(const std::string& url) { Open(url); }
 
 engine::OpenResult SdlDeviceServices::Open(const std::string& url) {
-    if (!IsOpenableAddress(url)) {
-        engine::Log::Warning("Not opening '" + url + "': not a web, store or mail address");
-        return {false, "its address is not a web or store address"};
-    }
+    if (!IsOpenableAddress(url)) return RefuseAddress(url);
     if (SDL_OpenURL(url.c_str()) != 0) {
         engine::Log::Warning("Cannot open " + url + ": " + SDL_GetError());
         return {false, "no browser or store answered"};

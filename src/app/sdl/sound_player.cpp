@@ -58,21 +58,22 @@ bool SoundPlayer::SafeName(const std::string& name) {
            name.find('\\') == std::string::npos;
 }
 
-Mix_Chunk* SoundPlayer::Clip(const std::string& name) {
-    auto [it, added] = clips_.try_emplace(name, nullptr);
+// Loads a sound once, decoded or streamed by `load`; a missing one is remembered as absent,
+// so it is warned about once.
+template <class Sound, class Load>
+Sound* SoundPlayer::Cached(std::unordered_map<std::string, Sound*>& cache, const std::string& name, Load load) {
+    auto [it, added] = cache.try_emplace(name, nullptr);
     if (!added) return it->second;
-    if (SafeName(name)) it->second = Mix_LoadWAV((folder_ + "/" + name + ".wav").c_str());
+    if (SafeName(name)) it->second = load((folder_ + "/" + name + ".wav").c_str());
     if (!it->second) engine::Log::Warning("No sound '" + name + "' in " + folder_ + ": playing nothing");
     return it->second;
 }
 
-Mix_Music* SoundPlayer::Stream(const std::string& name) {
-    auto [it, added] = streams_.try_emplace(name, nullptr);
-    if (!added) return it->second;
-    if (SafeName(name)) it->second = Mix_LoadMUS((folder_ + "/" + name + ".wav").c_str());
-    if (!it->second) engine::Log::Warning("No sound '" + name + "' in " + folder_ + ": playing nothing");
-    return it->second;
+Mix_Chunk* SoundPlayer::Clip(const std::string& name) {
+    return Cached(clips_, name, [](const char* path) { return Mix_LoadWAV(path); });
 }
+
+Mix_Music* SoundPlayer::Stream(const std::string& name) { return Cached(streams_, name, Mix_LoadMUS); }
 
 void SoundPlayer::PlayStream(const engine::AudioSource& source, const std::string& clip) {
     Mix_Music* music = Stream(clip);

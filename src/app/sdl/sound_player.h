@@ -43,6 +43,8 @@ private:
     };
     Mix_Chunk* Clip(const std::string& name);
     Mix_Music* Stream(const std::string& name);
+    template <class Sound, class Load>
+    Sound* Cached(std::unordered_map<std::string, Sound*>& cache, const std::string& name, Load load);
     void PlayStream(const engine::AudioSource& source, const std::string& clip);
     static bool SafeName(const std::string& name);
 

@@ -3,17 +3,13 @@
 #include <emscripten.h>
 
 #include "app/openable_address.h"
-#include "platform/log.h"
 
 namespace app {
 
 void WebDeviceServices::OpenURL(const std::string& url) { Open(url); }
 
 engine::OpenResult WebDeviceServices::Open(const std::string& url) {
-    if (!IsOpenableAddress(url)) {
-        engine::Log::Warning("Not opening '" + url + "': not a web, store or mail address");
-        return {false, "its address is not a web or store address"};
-    }
+    if (!IsOpenableAddress(url)) return RefuseAddress(url);
     // The address goes over as a string argument, never as page code. With "noopener" the
     // browser answers null whether or not the tab opened; a blocked one it shows itself.
     EM_ASM({ window.open(UTF8ToString($0), '_blank', 'noopener'); }, url.c_str());
