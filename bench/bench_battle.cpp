@@ -17,12 +17,12 @@
 #include "core/game_manager.h"
 #include "core/nvo_save_load.h"
 #include "core/save_data.h"
-#include "platform/application.h"
-#include "platform/engine.h"
-#include "platform/headless.h"
-#include "platform/log.h"
-#include "platform/script.h"
-#include "platform/time.h"
+#include "platform/engine/application.h"
+#include "platform/engine/engine.h"
+#include "platform/headless/headless.h"
+#include "platform/files/log.h"
+#include "platform/headless/script.h"
+#include "platform/engine/time.h"
 
 namespace {
 

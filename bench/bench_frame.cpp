@@ -1,15 +1,15 @@
 // The cost of one frame of the engine, and of a scripted headless run.
 #include <benchmark/benchmark.h>
 
-#include "platform/button.h"
-#include "platform/engine.h"
-#include "platform/game_object.h"
-#include "platform/headless.h"
-#include "platform/image.h"
-#include "platform/log.h"
-#include "platform/script.h"
-#include "platform/text.h"
-#include "platform/time.h"
+#include "platform/widgets/button.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
+#include "platform/headless/headless.h"
+#include "platform/widgets/image.h"
+#include "platform/files/log.h"
+#include "platform/headless/script.h"
+#include "platform/widgets/text.h"
+#include "platform/engine/time.h"
 
 namespace {
 using namespace engine;

@@ -16,11 +16,11 @@
 #include "core/game_manager.h"
 #include "core/nvo_save_load.h"
 #include "core/save_data.h"
-#include "platform/application.h"
-#include "platform/engine.h"
-#include "platform/game_object.h"
-#include "platform/headless.h"
-#include "platform/log.h"
+#include "platform/engine/application.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
+#include "platform/headless/headless.h"
+#include "platform/files/log.h"
 #include "studio/indian_lehnga_look.h"
 
 namespace {

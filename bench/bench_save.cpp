@@ -18,7 +18,7 @@
 
 #include "core/nvo_save_load.h"
 #include "core/save_data.h"
-#include "platform/application.h"
+#include "platform/engine/application.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "app/asset_folder.h"
 #include "app/sdl/offscreen_canvas.h"
 #include "lehnga_studio.h"
-#include "platform/engine.h"
+#include "platform/engine/engine.h"
 #include "studio/studio_tools.h"
 
 namespace {

@@ -2,12 +2,12 @@
 // frame without tweens (the baseline, measured in the same run).
 #include <benchmark/benchmark.h>
 
-#include "platform/engine.h"
-#include "platform/game_object.h"
-#include "platform/headless.h"
-#include "platform/log.h"
-#include "platform/tween.h"
-#include "platform/tween_system.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
+#include "platform/headless/headless.h"
+#include "platform/files/log.h"
+#include "platform/tween/tween.h"
+#include "platform/tween/tween_system.h"
 
 namespace {
 using namespace engine;

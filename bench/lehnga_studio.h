@@ -5,12 +5,12 @@
 #include <string>
 
 #include "app/game_runner.h"
-#include "platform/game_object.h"
-#include "platform/graphic.h"
-#include "platform/headless.h"
-#include "platform/input.h"
-#include "platform/log.h"
-#include "platform/script.h"
+#include "platform/engine/game_object.h"
+#include "platform/widgets/graphic.h"
+#include "platform/headless/headless.h"
+#include "platform/input/input.h"
+#include "platform/files/log.h"
+#include "platform/headless/script.h"
 
 namespace bench {
 

@@ -10,8 +10,8 @@
 #include <iterator>
 #include <string>
 
-#include "platform/application.h"
-#include "platform/log.h"
+#include "platform/engine/application.h"
+#include "platform/files/log.h"
 
 namespace fuzzing {
 

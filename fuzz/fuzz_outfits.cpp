@@ -7,8 +7,8 @@
 #include <string>
 
 #include "fuzz_folder.h"
-#include "platform/application.h"
-#include "platform/log.h"
+#include "platform/engine/application.h"
+#include "platform/files/log.h"
 #include "studio/outfit_book.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Any bytes in the stored preferences either load (integers taken, the rest skipped with a
 // copy kept aside) or are kept aside unchanged; a change is then saved and reads back.
 #include "fuzz_folder.h"
-#include "platform/prefs.h"
+#include "platform/files/prefs.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string bytes = fuzzing::PlaceInput("prefs.json", data, size);

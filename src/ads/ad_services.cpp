@@ -1,9 +1,9 @@
 #include "ads/ad_services.h"
 
-#include "platform/analytics_client_file.h"
-#include "platform/launch_options.h"
-#include "platform/simulated_network_a.h"
-#include "platform/simulated_network_b.h"
+#include "ads/simulated/analytics_client_file.h"
+#include "platform/engine/launch_options.h"
+#include "ads/simulated/simulated_network_a.h"
+#include "ads/simulated/simulated_network_b.h"
 
 namespace {
 AdServices::NetworkAFactory networkAFactory;

@@ -6,9 +6,9 @@
 #include <functional>
 #include <memory>
 
-#include "platform/ad_network_a.h"
-#include "platform/ad_network_b.h"
-#include "platform/analytics_client.h"
+#include "platform/services/ad_network_a.h"
+#include "platform/services/ad_network_b.h"
+#include "platform/services/analytics_client.h"
 
 class AdServices {
 public:

@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <optional>
 
-#include "platform/application.h"
-#include "platform/file_ops.h"
-#include "platform/json.h"
-#include "platform/log.h"
+#include "platform/engine/application.h"
+#include "platform/files/file_ops.h"
+#include "platform/files/json.h"
+#include "platform/files/log.h"
 
 namespace {
 

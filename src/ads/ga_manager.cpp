@@ -1,7 +1,7 @@
 #include "ads/ga_manager.h"
 
 #include "ads/ad_services.h"
-#include "platform/game_object.h"
+#include "platform/engine/game_object.h"
 
 void GAManager::Awake() {
     if (Instance) {

@@ -4,8 +4,8 @@
 // event through `Instance` and skip it when no wrapper exists.
 #include <string>
 
-#include "platform/behaviour.h"
-#include "platform/ref.h"
+#include "platform/engine/behaviour.h"
+#include "platform/engine/ref.h"
 
 class GAManager : public engine::Behaviour {
 public:

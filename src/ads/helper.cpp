@@ -3,8 +3,8 @@
 #include "ads/nvo_ads_manager.h"
 #include "core/nvo_save_load.h"
 #include "core/save_data.h"
-#include "platform/game_object.h"
-#include "platform/mesh.h"
+#include "platform/engine/game_object.h"
+#include "platform/widgets/mesh.h"
 
 void Helper::RemoveAds() {
     SaveData::Instance().RemoveAds = true;

@@ -1,6 +1,6 @@
 #pragma once
 // Small utilities that act on the progress record or on a model.
-#include "platform/sprite.h"
+#include "platform/widgets/sprite.h"
 
 namespace engine {
 class GameObject;

@@ -5,10 +5,10 @@
 
 #include "ads/ad_services.h"
 #include "ads/ad_settings.h"
-#include "platform/audio.h"
-#include "platform/engine.h"
-#include "platform/game_object.h"
-#include "platform/scene.h"
+#include "platform/audio/audio.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/scene.h"
 
 MyAdsManager::MyAdsManager() : NetBSdkKey(AdSettings::NetBSdkKey()), self_(this) {}
 

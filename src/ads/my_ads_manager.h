@@ -9,11 +9,11 @@
 #include <memory>
 #include <string>
 
-#include "platform/ad_network_a.h"
-#include "platform/ad_network_b.h"
-#include "platform/behaviour.h"
-#include "platform/event.h"
-#include "platform/ref.h"
+#include "platform/services/ad_network_a.h"
+#include "platform/services/ad_network_b.h"
+#include "platform/engine/behaviour.h"
+#include "platform/engine/event.h"
+#include "platform/engine/ref.h"
 
 class MyAdsManager : public engine::Behaviour {
 public:

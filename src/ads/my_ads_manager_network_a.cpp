@@ -1,7 +1,7 @@
 // The ad manager's flows with network A: initialisation, requests, the banner with its
 // fall-back to network B, the interstitial, the rewarded advert and the app-open advert.
 #include "ads/my_ads_manager.h"
-#include "platform/log.h"
+#include "platform/files/log.h"
 
 // ---------------------------------------------------------------- initialisation
 

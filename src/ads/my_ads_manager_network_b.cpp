@@ -6,7 +6,7 @@
 #include <variant>
 
 #include "ads/my_ads_manager.h"
-#include "platform/log.h"
+#include "platform/files/log.h"
 
 struct MyAdsManager::NetBFormat {
     using Reports = std::variant<engine::NetBViewEvents engine::NetworkBClient::*,

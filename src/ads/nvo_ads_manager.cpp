@@ -2,7 +2,7 @@
 
 #include "ads/my_ads_manager.h"
 #include "core/save_data.h"
-#include "platform/log.h"
+#include "platform/files/log.h"
 
 void NVO_AdsManager::ShowInterstitial(int /*sequenceID*/, const std::string& /*SceneName*/) {
     MyAdsManager* manager = MyAdsManager::Instance();

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/simulated_advert_overlay.h"
+#include "ads/simulated/simulated_advert_overlay.h"
 
 namespace app {
 namespace {

@@ -7,7 +7,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/graphic.h"
+#include "platform/widgets/graphic.h"
 
 namespace app {
 

@@ -1,7 +1,7 @@
 #include "app/advert_focus.h"
 
 #include "app/advert_cover.h"
-#include "platform/focus.h"
+#include "platform/input/focus.h"
 
 namespace app {
 

@@ -1,6 +1,6 @@
 #include "app/back_action.h"
 
-#include "platform/focus.h"
+#include "platform/input/focus.h"
 
 namespace app {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/launch_options.h"
+#include "platform/engine/launch_options.h"
 
 namespace app {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "app/letterbox.h"
-#include "platform/game_object.h"
-#include "platform/input.h"
+#include "platform/engine/game_object.h"
+#include "platform/input/input.h"
 
 namespace app {
 namespace {

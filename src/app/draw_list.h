@@ -5,9 +5,9 @@
 #include <optional>
 #include <vector>
 
-#include "platform/graphic.h"
-#include "platform/image.h"
-#include "platform/text.h"
+#include "platform/widgets/graphic.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/text.h"
 
 namespace app {
 

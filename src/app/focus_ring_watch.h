@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "platform/focus.h"
+#include "platform/input/focus.h"
 
 namespace app {
 

@@ -6,7 +6,7 @@
 //   - A step draws only when something shown changed. Ambient motion (a pulse) alone draws
 //     at a lower rate, and not at all once nobody has played for a while: the screen rests
 //     while the game, and its clocks, go on as before.
-#include "platform/drawn_state.h"
+#include "platform/engine/drawn_state.h"
 
 namespace app {
 

@@ -8,13 +8,13 @@
 #include "app/advert_focus.h"
 #include "app/photo_camera.h"
 #include "content/build_list.h"
-#include "platform/application.h"
-#include "platform/engine.h"
-#include "platform/headless.h"
-#include "platform/log.h"
-#include "platform/main_thread.h"
-#include "platform/printable_text.h"
-#include "platform/time.h"
+#include "platform/engine/application.h"
+#include "platform/engine/engine.h"
+#include "platform/headless/headless.h"
+#include "platform/files/log.h"
+#include "platform/engine/main_thread.h"
+#include "platform/files/printable_text.h"
+#include "platform/engine/time.h"
 
 namespace app {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/command_line.h"
-#include "platform/script.h"
+#include "platform/headless/script.h"
 
 namespace app {
 

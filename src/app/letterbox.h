@@ -4,7 +4,7 @@
 // pixels to canvas units (presses) and back (drawing).
 #include <glm/glm.hpp>
 
-#include "platform/graphic.h"
+#include "platform/widgets/graphic.h"
 
 namespace app {
 

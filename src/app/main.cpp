@@ -4,7 +4,7 @@
 #include "app/command_line.h"
 #include "app/game_runner.h"
 #include "app/sprite_names.h"
-#include "platform/printable_text.h"
+#include "platform/files/printable_text.h"
 
 int main(int argc, char** argv) {
     app::Options options;

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <string_view>
 
-#include "platform/log.h"
+#include "platform/files/log.h"
 
 namespace app {
 namespace {

@@ -4,7 +4,7 @@
 // option, hold control or reordering characters, or have the mail program attach a file.
 #include <string>
 
-#include "platform/application.h"
+#include "platform/engine/application.h"
 
 namespace app {
 

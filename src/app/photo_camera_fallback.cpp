@@ -3,7 +3,7 @@
 #include <cerrno>
 
 #include "app/photo_camera.h"
-#include "platform/photo.h"
+#include "platform/widgets/photo.h"
 
 namespace app {
 namespace {

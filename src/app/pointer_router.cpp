@@ -1,6 +1,6 @@
 #include "app/pointer_router.h"
 
-#include "platform/input.h"
+#include "platform/input/input.h"
 
 namespace app {
 

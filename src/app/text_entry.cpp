@@ -1,7 +1,7 @@
 #include "app/text_entry.h"
 
-#include "platform/game_object.h"
-#include "platform/input.h"
+#include "platform/engine/game_object.h"
+#include "platform/input/input.h"
 
 namespace app {
 

@@ -6,8 +6,8 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/input_field.h"
-#include "platform/ref.h"
+#include "platform/widgets/input_field.h"
+#include "platform/engine/ref.h"
 
 namespace app {
 

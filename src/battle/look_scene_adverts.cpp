@@ -7,7 +7,7 @@
 #include "ads/nvo_ads_manager.h"
 #include "core/loading_bar.h"
 #include "core/outbound_links.h"
-#include "platform/log.h"
+#include "platform/files/log.h"
 #include "studio/look_scene_core.h"
 #include "studio/look_scene_detail.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/save_data.h"
-#include "platform/time.h"
+#include "platform/engine/time.h"
 #include "studio/look_scene_core.h"
 #include "studio/look_scene_detail.h"
 

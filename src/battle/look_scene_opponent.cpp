@@ -1,6 +1,6 @@
 // The look-scene controller's opponent outfit: drawn at random in the categories the player
 // wears, scored with the same rank rule.
-#include "platform/time.h"
+#include "platform/engine/time.h"
 #include "studio/look_scene_core.h"
 #include "studio/look_scene_detail.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/backups_panel.h"
-#include "platform/game_object.h"
-#include "platform/sprite.h"
+#include "platform/engine/game_object.h"
+#include "platform/widgets/sprite.h"
 
 namespace content {
 

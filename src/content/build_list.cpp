@@ -6,7 +6,7 @@
 #include "core/game_manager.h"
 #include "core/json_record_writer.h"
 #include "core/save_data.h"
-#include "platform/dump.h"
+#include "platform/headless/dump.h"
 
 namespace content {
 

@@ -2,7 +2,7 @@
 // The scenes of the build, in build-index order; the first is the one the game opens with.
 #include <vector>
 
-#include "platform/engine.h"
+#include "platform/engine/engine.h"
 
 namespace content {
 

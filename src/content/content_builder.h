@@ -8,14 +8,14 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/audio.h"
-#include "platform/button.h"
-#include "platform/game_object.h"
-#include "platform/image.h"
-#include "platform/scene.h"
-#include "platform/scroll_view.h"
-#include "platform/sprite.h"
-#include "platform/text.h"
+#include "platform/audio/audio.h"
+#include "platform/widgets/button.h"
+#include "platform/engine/game_object.h"
+#include "platform/widgets/image.h"
+#include "platform/engine/scene.h"
+#include "platform/widgets/scroll_view.h"
+#include "platform/widgets/sprite.h"
+#include "platform/widgets/text.h"
 
 namespace content {
 

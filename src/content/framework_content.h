@@ -6,12 +6,12 @@
 #include <glm/glm.hpp>
 
 #include "content/content_builder.h"
-#include "platform/audio.h"
-#include "platform/game_object.h"
-#include "platform/image.h"
-#include "platform/ref.h"
-#include "platform/scene.h"
-#include "platform/text.h"
+#include "platform/audio/audio.h"
+#include "platform/engine/game_object.h"
+#include "platform/widgets/image.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/scene.h"
+#include "platform/widgets/text.h"
 
 namespace content {
 

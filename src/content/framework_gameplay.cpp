@@ -9,7 +9,7 @@
 #include "framework/nvo_game_controller.h"
 #include "framework/nvo_offer_wall.h"
 #include "framework/tap_targets_level.h"
-#include "platform/mesh.h"
+#include "platform/widgets/mesh.h"
 
 namespace content {
 

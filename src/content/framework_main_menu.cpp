@@ -8,8 +8,8 @@
 #include "content/framework_content.h"
 #include "core/screen_notice.h"
 #include "framework/nvo_main_menu.h"
-#include "platform/engine.h"
-#include "platform/input_field.h"
+#include "platform/engine/engine.h"
+#include "platform/widgets/input_field.h"
 
 namespace content {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sprite.h"
+#include "platform/widgets/sprite.h"
 
 namespace content {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/image.h"
-#include "platform/ref.h"
+#include "platform/widgets/image.h"
+#include "platform/engine/ref.h"
 #include "studio/look_table.h"
 
 namespace content {

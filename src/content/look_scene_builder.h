@@ -21,7 +21,7 @@
 #include "motion/mrs_manager.h"
 #include "motion/scale_ping_pong.h"
 #include "motion/ui_animations_manager.h"
-#include "platform/animation.h"
+#include "platform/widgets/animation.h"
 #include "studio/look_scene_core.h"
 #include "studio/look_table.h"
 

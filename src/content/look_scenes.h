@@ -1,7 +1,7 @@
 #pragma once
 // The four look scenes, under the names the look selection loads them by.
 #include "content/look_content.h"
-#include "platform/scene.h"
+#include "platform/engine/scene.h"
 #include "studio/casual_look.h"
 #include "studio/indian_lehnga_look.h"
 #include "studio/mordran_look.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The game's two menu scenes: the main menu, which opens the build, and the look selection.
-#include "platform/scene.h"
+#include "platform/engine/scene.h"
 
 namespace content {
 

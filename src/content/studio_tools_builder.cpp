@@ -3,8 +3,8 @@
 #include "content/content_builder.h"
 #include "content/game_art.h"
 #include "content/studio_tools_art.h"
-#include "platform/input_field.h"
-#include "platform/press_hold.h"
+#include "platform/widgets/input_field.h"
+#include "platform/input/press_hold.h"
 #include "studio/item_info.h"
 
 namespace content {

@@ -3,9 +3,9 @@
 // model (photo, dice, wardrobe, undo, redo), a photo control on the level-complete panel,
 // the wardrobe of six outfit slots, the photo notice, the try-on tag, and a long press on
 // every item button of the strips.
-#include "platform/behaviour.h"
-#include "platform/game_object.h"
-#include "platform/image.h"
+#include "platform/engine/behaviour.h"
+#include "platform/engine/game_object.h"
+#include "platform/widgets/image.h"
 #include "studio/studio_tools.h"
 
 namespace content {

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "core/save_backups.h"
-#include "platform/behaviour.h"
-#include "platform/event.h"
-#include "platform/game_object.h"
-#include "platform/ref.h"
-#include "platform/text.h"
+#include "platform/engine/behaviour.h"
+#include "platform/engine/event.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/ref.h"
+#include "platform/widgets/text.h"
 
 struct BackupRow {
     engine::Ref<engine::GameObject> row;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/visitable_record.h"
-#include "platform/json.h"
+#include "platform/files/json.h"
 
 class JsonRecordReader {
 public:

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cstring>
 
-#include "platform/json.h"
+#include "platform/files/json.h"
 
 namespace {
 

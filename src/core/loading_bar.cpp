@@ -1,7 +1,7 @@
 #include "core/loading_bar.h"
 
-#include "platform/engine.h"
-#include "platform/time.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/time.h"
 
 engine::Routine LoadingBar::Run(engine::Ref<engine::Image> fillBar, engine::Ref<engine::Image> charfillbar,
                                 std::string sceneName) {

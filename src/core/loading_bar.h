@@ -5,9 +5,9 @@
 // images; it ignores the engine's loading progress on purpose, so every load looks alike.
 #include <string>
 
-#include "platform/image.h"
-#include "platform/ref.h"
-#include "platform/routine.h"
+#include "platform/widgets/image.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/routine.h"
 
 class LoadingBar {
 public:

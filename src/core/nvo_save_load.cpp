@@ -7,10 +7,10 @@
 #include "core/json_record_writer.h"
 #include "core/save_backups.h"
 #include "core/save_data.h"
-#include "platform/application.h"
-#include "platform/json_file_store.h"
-#include "platform/log.h"
-#include "platform/sha256.h"
+#include "platform/engine/application.h"
+#include "platform/files/json_file_store.h"
+#include "platform/files/log.h"
+#include "platform/files/sha256.h"
 
 std::string NVO_SaveLoad::filePath;
 

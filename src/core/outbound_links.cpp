@@ -1,7 +1,7 @@
 #include "core/outbound_links.h"
 
 #include "core/screen_notice.h"
-#include "platform/application.h"
+#include "platform/engine/application.h"
 
 void OutboundLinks::Open(const std::string& url, const std::string& page) {
     const engine::OpenResult result = engine::Application::OpenURL(url);

@@ -10,10 +10,10 @@
 #include "core/json_record_reader.h"
 #include "core/nvo_save_load.h"
 #include "core/save_data.h"
-#include "platform/application.h"
-#include "platform/file_ops.h"
-#include "platform/json.h"
-#include "platform/log.h"
+#include "platform/engine/application.h"
+#include "platform/files/file_ops.h"
+#include "platform/files/json.h"
+#include "platform/files/log.h"
 
 namespace fs = std::filesystem;
 

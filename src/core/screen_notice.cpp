@@ -1,6 +1,6 @@
 #include "core/screen_notice.h"
 
-#include "platform/engine.h"
+#include "platform/engine/engine.h"
 
 void ScreenNotice::Awake() {
     if (Instance && Instance.get() != this) {

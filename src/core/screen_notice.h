@@ -5,11 +5,11 @@
 // scene; a copy that a later scene brings removes itself.
 #include <string>
 
-#include "platform/behaviour.h"
-#include "platform/game_object.h"
-#include "platform/ref.h"
-#include "platform/routine.h"
-#include "platform/text.h"
+#include "platform/engine/behaviour.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/routine.h"
+#include "platform/widgets/text.h"
 
 class ScreenNotice : public engine::Behaviour {
 public:

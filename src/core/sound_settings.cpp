@@ -1,9 +1,9 @@
 #include "core/sound_settings.h"
 
 #include "core/save_data.h"
-#include "platform/audio.h"
-#include "platform/engine.h"
-#include "platform/game_object.h"
+#include "platform/audio/audio.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
 
 void SoundSettings::Apply() {
     const SaveData& save = SaveData::Instance();

@@ -3,7 +3,7 @@
 // every audio source of the loaded scenes: music (a looping source) is muted while music is
 // off, every other sound while sound is off. Each game scene carries one, which applies the
 // settings as the scene starts; a settings screen applies them again after a change.
-#include "platform/behaviour.h"
+#include "platform/engine/behaviour.h"
 
 class SoundSettings : public engine::Behaviour {
 public:

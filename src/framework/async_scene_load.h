@@ -4,10 +4,10 @@
 // has reached 0.9, the point where only the switch to the new scene is left.
 #include <string>
 
-#include "platform/image.h"
-#include "platform/ref.h"
-#include "platform/routine.h"
-#include "platform/text.h"
+#include "platform/widgets/image.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/routine.h"
+#include "platform/widgets/text.h"
 
 namespace framework {
 

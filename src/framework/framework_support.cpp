@@ -6,7 +6,7 @@
 #include "core/game_manager.h"
 #include "core/nvo_save_load.h"
 #include "core/save_data.h"
-#include "platform/time.h"
+#include "platform/engine/time.h"
 
 namespace framework {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "platform/audio.h"
-#include "platform/game_object.h"
-#include "platform/ref.h"
-#include "platform/text.h"
+#include "platform/audio/audio.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/ref.h"
+#include "platform/widgets/text.h"
 
 namespace framework {
 

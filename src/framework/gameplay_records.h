@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio.h"
-#include "platform/game_object.h"
-#include "platform/image.h"
-#include "platform/ref.h"
-#include "platform/sprite.h"
-#include "platform/text.h"
+#include "platform/audio/audio.h"
+#include "platform/engine/game_object.h"
+#include "platform/widgets/image.h"
+#include "platform/engine/ref.h"
+#include "platform/widgets/sprite.h"
+#include "platform/widgets/text.h"
 
 struct GamePlay_Sounds {
     engine::Ref<engine::AudioSource> bgMusic;

@@ -1,9 +1,9 @@
 #pragma once
 // The framework main menu's panels, labels and pictures, set in the scene.
-#include "platform/game_object.h"
-#include "platform/image.h"
-#include "platform/ref.h"
-#include "platform/text.h"
+#include "platform/engine/game_object.h"
+#include "platform/widgets/image.h"
+#include "platform/engine/ref.h"
+#include "platform/widgets/text.h"
 
 struct MainMenu_UI {
     engine::Ref<engine::Image> profileImg;

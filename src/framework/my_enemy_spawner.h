@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "framework/object_template.h"
-#include "platform/behaviour.h"
-#include "platform/game_object.h"
-#include "platform/ref.h"
+#include "platform/engine/behaviour.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/ref.h"
 
 class MyEnemySpawner : public engine::Behaviour {
 public:

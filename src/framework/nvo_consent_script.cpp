@@ -1,8 +1,8 @@
 #include "framework/nvo_consent_script.h"
 
-#include "platform/application.h"
-#include "platform/engine.h"
-#include "platform/prefs.h"
+#include "platform/engine/application.h"
+#include "platform/engine/engine.h"
+#include "platform/files/prefs.h"
 
 void NVO_ConsentScript::Start() {
     if (!engine::PlayerPrefs::HasKey(kConsentKey)) engine::PlayerPrefs::SetInt(kConsentKey, 0);

@@ -5,9 +5,9 @@
 // Declining goes on too, but the dialog comes back next time.
 #include <string>
 
-#include "platform/behaviour.h"
-#include "platform/game_object.h"
-#include "platform/ref.h"
+#include "platform/engine/behaviour.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/ref.h"
 
 class NVO_ConsentScript : public engine::Behaviour {
 public:

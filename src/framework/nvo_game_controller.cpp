@@ -6,9 +6,9 @@
 #include "core/save_data.h"
 #include "framework/async_scene_load.h"
 #include "framework/framework_support.h"
-#include "platform/engine.h"
-#include "platform/mesh.h"
-#include "platform/time.h"
+#include "platform/engine/engine.h"
+#include "platform/widgets/mesh.h"
+#include "platform/engine/time.h"
 
 using framework::PlaySound;
 using framework::SetShown;

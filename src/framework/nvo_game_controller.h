@@ -10,8 +10,8 @@
 
 #include "framework/gameplay_records.h"
 #include "framework/scenes.h"
-#include "platform/behaviour.h"
-#include "platform/routine.h"
+#include "platform/engine/behaviour.h"
+#include "platform/engine/routine.h"
 
 class NVO_GameController : public engine::Behaviour {
 public:

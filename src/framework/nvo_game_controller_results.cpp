@@ -8,7 +8,7 @@
 #include "core/save_data.h"
 #include "framework/framework_support.h"
 #include "framework/nvo_game_controller.h"
-#include "platform/time.h"
+#include "platform/engine/time.h"
 
 using framework::PlaySound;
 using framework::SetShown;

@@ -11,7 +11,7 @@
 #include "framework/framework_support.h"
 #include "framework/scene_search.h"
 #include "motion/bg_sound_controller.h"
-#include "platform/log.h"
+#include "platform/files/log.h"
 
 using framework::PlaySound;
 using framework::SetShown;

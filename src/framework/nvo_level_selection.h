@@ -10,9 +10,9 @@
 
 #include "framework/level_selection_records.h"
 #include "framework/scenes.h"
-#include "platform/behaviour.h"
-#include "platform/engine.h"
-#include "platform/routine.h"
+#include "platform/engine/behaviour.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/routine.h"
 
 class NVO_LevelSelection : public engine::Behaviour {
 public:

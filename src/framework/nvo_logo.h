@@ -1,6 +1,6 @@
 #pragma once
 // Marks the framework's logo; it has no settings and does nothing.
-#include "platform/behaviour.h"
+#include "platform/engine/behaviour.h"
 
 class NVO_Logo : public engine::Behaviour {
 public:

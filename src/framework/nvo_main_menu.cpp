@@ -6,10 +6,10 @@
 #include "core/nvo_save_load.h"
 #include "core/save_data.h"
 #include "framework/framework_support.h"
-#include "platform/application.h"
-#include "platform/button.h"
-#include "platform/engine.h"
-#include "platform/time.h"
+#include "platform/engine/application.h"
+#include "platform/widgets/button.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/time.h"
 
 using framework::PlaySound;
 using framework::SetShown;

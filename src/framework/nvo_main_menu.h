@@ -9,10 +9,10 @@
 #include "framework/main_menu_ui.h"
 #include "framework/scenes.h"
 #include "framework/settings_props.h"
-#include "platform/audio.h"
-#include "platform/behaviour.h"
-#include "platform/ref.h"
-#include "platform/sprite.h"
+#include "platform/audio/audio.h"
+#include "platform/engine/behaviour.h"
+#include "platform/engine/ref.h"
+#include "platform/widgets/sprite.h"
 
 class NVO_MainMenu : public engine::Behaviour {
 public:

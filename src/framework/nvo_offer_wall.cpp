@@ -2,7 +2,7 @@
 
 #include "framework/nvo_game_controller.h"
 #include "framework/scene_search.h"
-#include "platform/log.h"
+#include "platform/files/log.h"
 
 namespace {
 constexpr float kCheckSeconds = 2.0f;

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "framework/rewarded_videos_properties.h"
-#include "platform/behaviour.h"
-#include "platform/routine.h"
+#include "platform/engine/behaviour.h"
+#include "platform/engine/routine.h"
 
 class NVO_OfferWall : public engine::Behaviour {
 public:

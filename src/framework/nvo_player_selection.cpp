@@ -6,7 +6,7 @@
 #include "core/nvo_save_load.h"
 #include "framework/async_scene_load.h"
 #include "framework/framework_support.h"
-#include "platform/engine.h"
+#include "platform/engine/engine.h"
 
 using framework::PlaySound;
 using framework::SetShown;

@@ -11,9 +11,9 @@
 #include "core/save_data.h"
 #include "framework/player_selection_records.h"
 #include "framework/scenes.h"
-#include "platform/behaviour.h"
-#include "platform/routine.h"
-#include "platform/sprite.h"
+#include "platform/engine/behaviour.h"
+#include "platform/engine/routine.h"
+#include "platform/widgets/sprite.h"
 
 class NVO_PlayerSelection : public engine::Behaviour {
 public:

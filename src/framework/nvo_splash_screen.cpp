@@ -7,11 +7,11 @@
 #include "core/nvo_save_load.h"
 #include "framework/framework_support.h"
 #include "motion/bg_sound_controller.h"
-#include "platform/application.h"
-#include "platform/engine.h"
-#include "platform/game_object.h"
-#include "platform/log.h"
-#include "platform/time.h"
+#include "platform/engine/application.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
+#include "platform/files/log.h"
+#include "platform/engine/time.h"
 
 namespace {
 constexpr int kLoopedFades = 100;

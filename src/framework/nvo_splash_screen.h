@@ -3,8 +3,8 @@
 // picture out and in, fills the loading bar over `waitTime` and then loads the next scene,
 // whether or not the fades have finished.
 #include "framework/splash_properties.h"
-#include "platform/behaviour.h"
-#include "platform/routine.h"
+#include "platform/engine/behaviour.h"
+#include "platform/engine/routine.h"
 
 class NVO_SplashScreen : public engine::Behaviour {
 public:

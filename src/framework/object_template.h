@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/game_object.h"
-#include "platform/scene.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/scene.h"
 
 struct ObjectTemplate {
     std::string name;

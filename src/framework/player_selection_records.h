@@ -5,12 +5,12 @@
 #include <string>
 
 #include "framework/unlock_type.h"
-#include "platform/audio.h"
-#include "platform/button.h"
-#include "platform/game_object.h"
-#include "platform/image.h"
-#include "platform/ref.h"
-#include "platform/text.h"
+#include "platform/audio/audio.h"
+#include "platform/widgets/button.h"
+#include "platform/engine/game_object.h"
+#include "platform/widgets/image.h"
+#include "platform/engine/ref.h"
+#include "platform/widgets/text.h"
 
 struct PlayerProperties {
     std::string playerName;

@@ -1,7 +1,7 @@
 #pragma once
 // The on/off objects of the four settings: of each pair exactly one is shown.
-#include "platform/game_object.h"
-#include "platform/ref.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/ref.h"
 
 struct Settings_Props {
     engine::Ref<engine::GameObject> soundOn, soundOff;

@@ -1,9 +1,9 @@
 #pragma once
 // The framework splash screen's settings.
 #include "framework/scenes.h"
-#include "platform/audio.h"
-#include "platform/image.h"
-#include "platform/ref.h"
+#include "platform/audio/audio.h"
+#include "platform/widgets/image.h"
+#include "platform/engine/ref.h"
 
 enum class BlinkType {
     onlyOnce = 0,  // fade out and back in, once

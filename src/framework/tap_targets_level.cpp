@@ -1,7 +1,7 @@
 #include "framework/tap_targets_level.h"
 
 #include "core/game_manager.h"
-#include "platform/game_object.h"
+#include "platform/engine/game_object.h"
 
 void TapTargetsLevel::Start() {
     NVO_GameController& game = *gameController;

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "framework/nvo_game_controller.h"
-#include "platform/behaviour.h"
-#include "platform/button.h"
-#include "platform/ref.h"
-#include "platform/text.h"
+#include "platform/engine/behaviour.h"
+#include "platform/widgets/button.h"
+#include "platform/engine/ref.h"
+#include "platform/widgets/text.h"
 
 class TapTargetsLevel : public engine::Behaviour {
 public:

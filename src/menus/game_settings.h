@@ -3,9 +3,9 @@
 // progress record as the framework's, shown by on/off pairs (one of each pair shows), changed
 // at once in every loaded scene and saved after each change. Being the main menu's first
 // piece that saves, it reads the save file at its start if no screen of the run has yet.
-#include "platform/behaviour.h"
-#include "platform/game_object.h"
-#include "platform/ref.h"
+#include "platform/engine/behaviour.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/ref.h"
 
 class GameSettings : public engine::Behaviour {
 public:

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "core/cross_promotion_buttons.h"
-#include "platform/behaviour.h"
-#include "platform/game_object.h"
-#include "platform/image.h"
-#include "platform/ref.h"
-#include "platform/routine.h"
+#include "platform/engine/behaviour.h"
+#include "platform/engine/game_object.h"
+#include "platform/widgets/image.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/routine.h"
 
 class MainMenu : public engine::Behaviour, public CrossPromotionButtons {
 public:

@@ -1,7 +1,7 @@
 #include "menus/scene_design_event.h"
 
 #include "ads/ga_manager.h"
-#include "platform/engine.h"
+#include "platform/engine/engine.h"
 
 std::string SceneDesignEventText(const engine::Scene& scene) {
     return "Scene:" + scene.name() + std::to_string(scene.buildIndex());

@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "core/cross_promotion_buttons.h"
-#include "platform/audio.h"
-#include "platform/behaviour.h"
-#include "platform/event.h"
-#include "platform/game_object.h"
-#include "platform/image.h"
-#include "platform/ref.h"
-#include "platform/routine.h"
-#include "platform/text.h"
+#include "platform/audio/audio.h"
+#include "platform/engine/behaviour.h"
+#include "platform/engine/event.h"
+#include "platform/engine/game_object.h"
+#include "platform/widgets/image.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/routine.h"
+#include "platform/widgets/text.h"
 #include "studio/item_info.h"
 #include "studio/reward_type.h"
 

@@ -1,6 +1,6 @@
 #include "motion/bg_sound_controller.h"
 
-#include "platform/game_object.h"
+#include "platform/engine/game_object.h"
 
 BgSoundController* BgSoundController::Instance() {
     BgSoundController* keeper = instance.get();

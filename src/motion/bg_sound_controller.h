@@ -1,8 +1,8 @@
 #pragma once
 // Keeps the background music across scenes: the first keeper keeps its scene object alive
 // through scene loads, and any later one removes its own object.
-#include "platform/behaviour.h"
-#include "platform/ref.h"
+#include "platform/engine/behaviour.h"
+#include "platform/engine/ref.h"
 
 class BgSoundController : public engine::Behaviour {
 public:

@@ -5,12 +5,12 @@
 // progress at the end.
 #include <cstdint>
 
-#include "platform/audio.h"
-#include "platform/behaviour.h"
-#include "platform/game_object.h"
-#include "platform/ref.h"
-#include "platform/routine.h"
-#include "platform/text.h"
+#include "platform/audio/audio.h"
+#include "platform/engine/behaviour.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/routine.h"
+#include "platform/widgets/text.h"
 
 class CoinsAdder : public engine::Behaviour {
 public:

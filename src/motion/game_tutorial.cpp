@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/time.h"
+#include "platform/engine/time.h"
 
 void GameTutorial::Start() {
     MsgPanel->SetActive(true);

@@ -3,7 +3,7 @@
 // for them (the names the argument tables carry).
 #include <string>
 
-#include "platform/tween_curve.h"
+#include "platform/tween/tween_curve.h"
 
 enum class EaseType { linear = 0, spring = 1, easeOutBack = 2, easeInBack = 3, easeInBounce = 4, easeOutBounce = 5, easeOutElastic = 6, easeInElastic = 7 };
 

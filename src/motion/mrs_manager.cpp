@@ -1,8 +1,8 @@
 #include "motion/mrs_manager.h"
 
 #include "motion/lingering_routine.h"
-#include "platform/game_object.h"
-#include "platform/time.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/time.h"
 
 namespace {
 

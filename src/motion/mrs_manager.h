@@ -10,10 +10,10 @@
 #include "motion/movement_properties.h"
 #include "motion/rotation_properties.h"
 #include "motion/scale_properties.h"
-#include "platform/behaviour.h"
-#include "platform/ref.h"
-#include "platform/routine.h"
-#include "platform/tween.h"
+#include "platform/engine/behaviour.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/routine.h"
+#include "platform/tween/tween.h"
 
 class MRS_Manager : public engine::Behaviour {
 public:

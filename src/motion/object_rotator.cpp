@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/game_object.h"
-#include "platform/time.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/time.h"
 
 void ObjectRotator::Start() { OriginalRotate = transform().localEulerAngles; }
 

@@ -3,7 +3,7 @@
 // starting from angle 0 on that axis.
 #include <glm/glm.hpp>
 
-#include "platform/behaviour.h"
+#include "platform/engine/behaviour.h"
 
 class ObjectRotator : public engine::Behaviour {
 public:

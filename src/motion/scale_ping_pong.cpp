@@ -1,8 +1,8 @@
 #include "motion/scale_ping_pong.h"
 
 #include "motion/vector_steps.h"
-#include "platform/game_object.h"
-#include "platform/time.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/time.h"
 
 void ScalePingPong::Start() {
     // The pulse goes on for ever: the screen may rest from it while nobody plays.

@@ -3,8 +3,8 @@
 // resting between pulses.
 #include <glm/glm.hpp>
 
-#include "platform/behaviour.h"
-#include "platform/routine.h"
+#include "platform/engine/behaviour.h"
+#include "platform/engine/routine.h"
 
 class ScalePingPong : public engine::Behaviour {
 public:

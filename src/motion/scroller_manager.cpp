@@ -1,7 +1,7 @@
 #include "motion/scroller_manager.h"
 
 #include "motion/vector_steps.h"
-#include "platform/game_object.h"
+#include "platform/engine/game_object.h"
 
 void ScrollerManager::Start() { initialPosition = transform().position(); }
 

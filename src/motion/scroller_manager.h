@@ -3,7 +3,7 @@
 // it had when it started (typically a scrolled strip of item buttons).
 #include <glm/glm.hpp>
 
-#include "platform/behaviour.h"
+#include "platform/engine/behaviour.h"
 
 class ScrollerManager : public engine::Behaviour {
 public:

@@ -3,9 +3,9 @@
 #include <array>
 
 #include "motion/lingering_routine.h"
-#include "platform/image.h"
-#include "platform/time.h"
-#include "platform/tween.h"
+#include "platform/widgets/image.h"
+#include "platform/engine/time.h"
+#include "platform/tween/tween.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/behaviour.h"
-#include "platform/game_object.h"
-#include "platform/ref.h"
-#include "platform/routine.h"
+#include "platform/engine/behaviour.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/routine.h"
 
 class UIAnimationsManager : public engine::Behaviour {
 public:

@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/behaviour.h"
-#include "platform/button.h"
-#include "platform/game_object.h"
-#include "platform/image.h"
-#include "platform/ref.h"
-#include "platform/text.h"
+#include "platform/engine/behaviour.h"
+#include "platform/widgets/button.h"
+#include "platform/engine/game_object.h"
+#include "platform/widgets/image.h"
+#include "platform/engine/ref.h"
+#include "platform/widgets/text.h"
 
 class ItemInfo : public engine::Behaviour {
 public:

@@ -2,7 +2,7 @@
 // Scene data only: a list of item settings a scene may carry; no operation uses it.
 #include <vector>
 
-#include "platform/behaviour.h"
+#include "platform/engine/behaviour.h"
 #include "studio/item_values.h"
 
 class ItemList : public engine::Behaviour {

@@ -3,7 +3,7 @@
 // game reads or writes it.
 #include <cstdint>
 
-#include "platform/ref.h"
+#include "platform/engine/ref.h"
 #include "studio/item_info.h"
 
 struct ItemValues {

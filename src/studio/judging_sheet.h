@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sprite.h"
+#include "platform/widgets/sprite.h"
 #include "studio/item_info.h"
 #include "studio/look_table.h"
 

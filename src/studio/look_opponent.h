@@ -2,10 +2,10 @@
 // The battle screen's references that every look has, in this order: the versus panel, the
 // studio, the judging stage and their labels. Each look's opponent record adds the images of
 // the opponent's outfit.
-#include "platform/game_object.h"
-#include "platform/image.h"
-#include "platform/ref.h"
-#include "platform/text.h"
+#include "platform/engine/game_object.h"
+#include "platform/widgets/image.h"
+#include "platform/engine/ref.h"
+#include "platform/widgets/text.h"
 
 struct LookOpponent {
     engine::Ref<engine::GameObject> comparePanel;

@@ -12,7 +12,7 @@
 #include "core/game_manager.h"
 #include "core/nvo_save_load.h"
 #include "core/save_data.h"
-#include "platform/engine.h"
+#include "platform/engine/engine.h"
 #include "studio/look_scene_detail.h"
 
 namespace look_scene_detail {

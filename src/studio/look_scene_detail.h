@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/game_object.h"
-#include "platform/ref.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/ref.h"
 
 namespace look_scene_detail {
 

@@ -1,10 +1,10 @@
 #pragma once
 // The scene references of a look's dressing screen that every look has; each look's own
 // record (IndianLehngaUiElements, ...) adds its category scrollers and model layers.
-#include "platform/game_object.h"
-#include "platform/image.h"
-#include "platform/ref.h"
-#include "platform/text.h"
+#include "platform/engine/game_object.h"
+#include "platform/widgets/image.h"
+#include "platform/engine/ref.h"
+#include "platform/widgets/text.h"
 
 struct LookUiElements {
     // Optional: the notice shown for two seconds before a paced interstitial.

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/json.h"
+#include "platform/files/json.h"
 
 struct SavedOutfit {
     std::string name;

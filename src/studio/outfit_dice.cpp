@@ -3,7 +3,7 @@
 #include <numeric>
 #include <utility>
 
-#include "platform/time.h"
+#include "platform/engine/time.h"
 
 void DressAtRandom(StudioLook& look) {
     const std::vector<StudioCategory>& categories = look.StudioCategories();

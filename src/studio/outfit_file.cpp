@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/application.h"
-#include "platform/json_file_store.h"
+#include "platform/engine/application.h"
+#include "platform/files/json_file_store.h"
 
 namespace {
 std::unique_ptr<engine::JsonFileStore>& store() {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/json.h"
+#include "platform/files/json.h"
 
 class OutfitFile {
 public:

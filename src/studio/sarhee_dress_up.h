@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "core/save_data.h"
-#include "platform/game_object.h"
-#include "platform/image.h"
-#include "platform/ref.h"
-#include "platform/sprite.h"
+#include "platform/engine/game_object.h"
+#include "platform/widgets/image.h"
+#include "platform/engine/ref.h"
+#include "platform/widgets/sprite.h"
 #include "studio/item_info.h"
 #include "studio/look_opponent.h"
 #include "studio/look_scene.h"

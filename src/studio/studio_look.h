@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/game_object.h"
-#include "platform/image.h"
-#include "platform/ref.h"
-#include "platform/sprite.h"
+#include "platform/engine/game_object.h"
+#include "platform/widgets/image.h"
+#include "platform/engine/ref.h"
+#include "platform/widgets/sprite.h"
 #include "studio/item_info.h"
 
 struct StudioCategory {

@@ -4,12 +4,12 @@
 #include <ctime>
 #include <filesystem>
 
-#include "platform/application.h"
-#include "platform/file_ops.h"
-#include "platform/log.h"
-#include "platform/photo.h"
-#include "platform/press_hold.h"
-#include "platform/shortcut_keys.h"
+#include "platform/engine/application.h"
+#include "platform/files/file_ops.h"
+#include "platform/files/log.h"
+#include "platform/widgets/photo.h"
+#include "platform/input/press_hold.h"
+#include "platform/input/shortcut_keys.h"
 #include "studio/outfit_dice.h"
 #include "studio/outfit_file.h"
 

@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/behaviour.h"
-#include "platform/button.h"
-#include "platform/game_object.h"
-#include "platform/image.h"
-#include "platform/input_field.h"
-#include "platform/ref.h"
-#include "platform/text.h"
+#include "platform/engine/behaviour.h"
+#include "platform/widgets/button.h"
+#include "platform/engine/game_object.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/input_field.h"
+#include "platform/engine/ref.h"
+#include "platform/widgets/text.h"
 #include "studio/outfit_book.h"
 #include "studio/studio_look.h"
 #include "studio/wear_history.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/sprite.h"
+#include "platform/widgets/sprite.h"
 #include "studio/studio_look.h"
 
 struct WornLayer {

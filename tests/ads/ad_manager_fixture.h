@@ -5,7 +5,7 @@
 
 #include "ads/my_ads_manager.h"
 #include "ads/network_a_handlers.h"
-#include "platform/audio.h"
+#include "platform/audio/audio.h"
 #include "support/engine_fixture.h"
 #include "support/scripted_ad_clients.h"
 

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "ad_manager_fixture.h"
-#include "platform/time.h"
+#include "platform/engine/time.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "ads/nvo_ads_manager.h"
 #include "core/nvo_save_load.h"
 #include "core/save_data.h"
-#include "platform/engine.h"
-#include "platform/json.h"
-#include "platform/mesh.h"
+#include "platform/engine/engine.h"
+#include "platform/files/json.h"
+#include "platform/widgets/mesh.h"
 
 namespace {
 

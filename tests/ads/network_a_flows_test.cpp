@@ -1,8 +1,8 @@
 #include <atomic>
 
 #include "ad_manager_fixture.h"
-#include "platform/main_thread.h"
-#include "platform/time.h"
+#include "platform/engine/main_thread.h"
+#include "platform/engine/time.h"
 
 namespace {
 

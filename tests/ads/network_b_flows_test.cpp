@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "ad_manager_fixture.h"
-#include "platform/time.h"
+#include "platform/engine/time.h"
 
 // Reaches the set-up of the formats that no flow of the game uses.
 struct MyAdsManagerProbe {

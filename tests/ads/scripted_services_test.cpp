@@ -1,4 +1,4 @@
-#include "platform/audio.h"
+#include "platform/audio/audio.h"
 #include "support/engine_fixture.h"
 #include "support/scripted_ad_clients.h"
 

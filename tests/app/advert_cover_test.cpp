@@ -2,10 +2,10 @@
 
 #include "app/advert_cover.h"
 #include "app/pointer_router.h"
-#include "platform/button.h"
-#include "platform/image.h"
-#include "platform/launch_options.h"
-#include "platform/simulated_advert_overlay.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/image.h"
+#include "platform/engine/launch_options.h"
+#include "ads/simulated/simulated_advert_overlay.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/back_action.h"
-#include "platform/button.h"
-#include "platform/image.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/image.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -6,9 +6,9 @@
 
 #include "app/letterbox.h"
 #include "app/sdl/offscreen_canvas.h"
-#include "platform/image.h"
-#include "platform/scroll_view.h"
-#include "platform/text.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/scroll_view.h"
+#include "platform/widgets/text.h"
 #include "support/engine_fixture.h"
 
 namespace {

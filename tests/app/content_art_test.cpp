@@ -19,8 +19,8 @@
 #include "app/sdl/offscreen_canvas.h"
 #include "app/sprite_names.h"
 #include "content/build_list.h"
-#include "platform/audio.h"
-#include "platform/image.h"
+#include "platform/audio/audio.h"
+#include "platform/widgets/image.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <cstdlib>
 
 #include "app/sdl/game_window.h"
-#include "platform/button.h"
-#include "platform/image.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/image.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include "app/png_writer.h"
 #include "app/sdl/photo_camera.h"
-#include "platform/image.h"
+#include "platform/widgets/image.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include "app/letterbox.h"
 #include "app/pointer_router.h"
-#include "platform/button.h"
-#include "platform/image.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/image.h"
 #include "support/engine_fixture.h"
 
 namespace {

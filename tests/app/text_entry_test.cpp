@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/text_entry.h"
-#include "platform/image.h"
-#include "platform/text.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/text.h"
 #include "support/engine_fixture.h"
 
 namespace {

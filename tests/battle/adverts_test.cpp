@@ -2,9 +2,9 @@
 // the store links.
 #include <gtest/gtest.h>
 
-#include "platform/application.h"
-#include "platform/log.h"
-#include "platform/time.h"
+#include "platform/engine/application.h"
+#include "platform/files/log.h"
+#include "platform/engine/time.h"
 #include "studio/look_scene_fixture.h"
 #include "support/scripted_ad_clients.h"
 

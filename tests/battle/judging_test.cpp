@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/time.h"
+#include "platform/engine/time.h"
 #include "studio/look_scene_fixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/time.h"
+#include "platform/engine/time.h"
 #include "studio/look_scene_fixture.h"
 #include "support/scripted_ad_clients.h"
 

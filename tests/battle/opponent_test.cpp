@@ -1,7 +1,7 @@
 // The opponent's outfit: drawn only where the player wears something, scored per round.
 #include <gtest/gtest.h>
 
-#include "platform/time.h"
+#include "platform/engine/time.h"
 #include "studio/look_scene_fixture.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include "core/nvo_save_load.h"
 #include "core/save_data.h"
 #include "framework/nvo_level_selection.h"
-#include "platform/button.h"
-#include "platform/image.h"
-#include "platform/mesh.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/mesh.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -7,8 +7,8 @@
 
 #include "content/game_scenes.h"
 #include "menus/menus_fixture.h"
-#include "platform/engine.h"
-#include "platform/game_object.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
 
 namespace contenttest {
 

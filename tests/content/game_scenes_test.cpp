@@ -11,8 +11,8 @@
 #include "game_content_fixture.h"
 #include "menus/main_menu.h"
 #include "menus/selection_level.h"
-#include "platform/application.h"
-#include "platform/image.h"
+#include "platform/engine/application.h"
+#include "platform/widgets/image.h"
 #include "studio/item_info.h"
 
 namespace {

@@ -7,12 +7,12 @@
 
 #include "core/save_backups.h"
 #include "game_content_fixture.h"
-#include "platform/audio.h"
-#include "platform/button.h"
-#include "platform/text.h"
+#include "platform/audio/audio.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/text.h"
 #include "core/nvo_save_load.h"
-#include "platform/json.h"
-#include "platform/nav_keys.h"
+#include "platform/files/json.h"
+#include "platform/input/nav_keys.h"
 
 namespace {
 

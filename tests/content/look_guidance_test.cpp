@@ -7,9 +7,9 @@
 #include "content/look_scenes.h"
 #include "core/json_record_writer.h"
 #include "game_content_fixture.h"
-#include "platform/audio.h"
-#include "platform/nav_keys.h"
-#include "platform/time.h"
+#include "platform/audio/audio.h"
+#include "platform/input/nav_keys.h"
+#include "platform/engine/time.h"
 
 namespace {
 

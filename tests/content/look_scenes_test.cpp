@@ -9,11 +9,11 @@
 #include "content/look_scenes.h"
 #include "game_content_fixture.h"
 #include "look_cases.h"
-#include "platform/input.h"
-#include "platform/json.h"
-#include "platform/script.h"
-#include "platform/simulated_advert_overlay.h"
-#include "platform/time.h"
+#include "platform/input/input.h"
+#include "platform/files/json.h"
+#include "platform/headless/script.h"
+#include "ads/simulated/simulated_advert_overlay.h"
+#include "platform/engine/time.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game_content_fixture.h"
-#include "platform/drawn_state.h"
+#include "platform/engine/drawn_state.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "platform/json_file_store.h"
-#include "platform/prefs.h"
+#include "platform/files/json_file_store.h"
+#include "platform/files/prefs.h"
 #include "save_store_fixture.h"
 
 using engine::FaultyFileOps;

@@ -6,7 +6,7 @@
 
 #include "core/game_manager.h"
 #include "core/save_data.h"
-#include "platform/json.h"
+#include "platform/files/json.h"
 
 using engine::Json;
 

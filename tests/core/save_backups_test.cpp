@@ -4,7 +4,7 @@
 
 #include "core/backups_panel.h"
 #include "core/save_backups.h"
-#include "platform/engine.h"
+#include "platform/engine/engine.h"
 #include "save_store_fixture.h"
 
 namespace {

@@ -12,10 +12,10 @@
 
 #include "core/nvo_save_load.h"
 #include "core/save_data.h"
-#include "platform/application.h"
-#include "platform/file_ops.h"
-#include "platform/json.h"
-#include "platform/log.h"
+#include "platform/engine/application.h"
+#include "platform/files/file_ops.h"
+#include "platform/files/json.h"
+#include "platform/files/log.h"
 #include "support/engine_fixture.h"
 
 class SaveStoreTest : public ::testing::Test {

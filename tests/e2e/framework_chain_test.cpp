@@ -16,10 +16,10 @@
 #include "core/json_record_writer.h"
 #include "core/nvo_save_load.h"
 #include "core/save_data.h"
-#include "platform/dump.h"
-#include "platform/headless.h"
-#include "platform/prefs.h"
-#include "platform/script.h"
+#include "platform/headless/dump.h"
+#include "platform/headless/headless.h"
+#include "platform/files/prefs.h"
+#include "platform/headless/script.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "platform/json.h"
+#include "platform/files/json.h"
 
 namespace e2e {
 

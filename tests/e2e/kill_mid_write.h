@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/json.h"
+#include "platform/files/json.h"
 
 namespace e2e {
 

@@ -7,7 +7,7 @@
 #include "core/nvo_save_load.h"
 #include "core/save_data.h"
 #include "kill_mid_write.h"
-#include "platform/application.h"
+#include "platform/engine/application.h"
 #include "studio/outfit_book.h"
 #include "studio/outfit_file.h"
 #include "support/engine_fixture.h"

@@ -6,7 +6,7 @@
 
 #include "framework/nvo_game_controller.h"
 #include "framework_fixture.h"
-#include "platform/mesh.h"
+#include "platform/widgets/mesh.h"
 
 namespace fwtest {
 

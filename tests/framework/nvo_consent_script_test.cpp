@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "framework_fixture.h"
-#include "platform/application.h"
+#include "platform/engine/application.h"
 
 namespace {
 

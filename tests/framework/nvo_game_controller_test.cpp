@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "gameplay_fixture.h"
-#include "platform/time.h"
+#include "platform/engine/time.h"
 
 namespace {
 

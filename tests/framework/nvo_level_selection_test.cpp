@@ -4,7 +4,7 @@
 
 #include "framework_fixture.h"
 #include "motion/bg_sound_controller.h"
-#include "platform/log.h"
+#include "platform/files/log.h"
 
 namespace {
 

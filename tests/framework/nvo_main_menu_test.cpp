@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "framework_fixture.h"
-#include "platform/application.h"
-#include "platform/input_field.h"
-#include "platform/time.h"
+#include "platform/engine/application.h"
+#include "platform/widgets/input_field.h"
+#include "platform/engine/time.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "gameplay_fixture.h"
-#include "platform/log.h"
+#include "platform/files/log.h"
 
 namespace {
 

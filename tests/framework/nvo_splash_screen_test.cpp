@@ -4,8 +4,8 @@
 
 #include "framework_fixture.h"
 #include "motion/bg_sound_controller.h"
-#include "platform/application.h"
-#include "platform/time.h"
+#include "platform/engine/application.h"
+#include "platform/engine/time.h"
 
 namespace {
 

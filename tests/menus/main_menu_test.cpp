@@ -7,9 +7,9 @@
 #include "menus/cp.h"
 #include "menus/main_menu.h"
 #include "menus_fixture.h"
-#include "platform/application.h"
-#include "platform/engine.h"
-#include "platform/time.h"
+#include "platform/engine/application.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/time.h"
 
 namespace {
 

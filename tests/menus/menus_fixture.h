@@ -10,7 +10,7 @@
 #include "core/nvo_save_load.h"
 #include "core/outbound_links.h"
 #include "core/save_data.h"
-#include "platform/analytics_client.h"
+#include "platform/services/analytics_client.h"
 #include "support/engine_fixture.h"
 
 namespace menustest {

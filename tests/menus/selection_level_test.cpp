@@ -7,9 +7,9 @@
 #include "ads/my_ads_manager.h"
 #include "menus/selection_level.h"
 #include "menus_fixture.h"
-#include "platform/audio.h"
-#include "platform/engine.h"
-#include "platform/json.h"
+#include "platform/audio/audio.h"
+#include "platform/engine/engine.h"
+#include "platform/files/json.h"
 
 namespace {
 

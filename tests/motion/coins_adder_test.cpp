@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "motion_fixture.h"
-#include "platform/audio.h"
-#include "platform/text.h"
+#include "platform/audio/audio.h"
+#include "platform/widgets/text.h"
 
 namespace {
 using engine::Time;

@@ -7,8 +7,8 @@
 #include "core/game_manager.h"
 #include "core/nvo_save_load.h"
 #include "core/save_data.h"
-#include "platform/time.h"
-#include "platform/tween.h"
+#include "platform/engine/time.h"
+#include "platform/tween/tween.h"
 #include "support/engine_fixture.h"
 
 MATCHER_P(NearVec, expected, "") { return glm::all(glm::epsilonEqual(arg, expected, 1e-3f)); }

@@ -1,7 +1,7 @@
 #include "motion/ui_animations_manager.h"
 
 #include "motion_fixture.h"
-#include "platform/image.h"
+#include "platform/widgets/image.h"
 
 namespace {
 using engine::Time;

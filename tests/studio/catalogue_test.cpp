@@ -5,7 +5,7 @@
 
 #include "ads/ga_manager.h"
 #include "look_scene_fixture.h"
-#include "platform/log.h"
+#include "platform/files/log.h"
 #include "support/scripted_ad_clients.h"
 
 namespace {

@@ -4,14 +4,14 @@
 #include <random>
 #include <unistd.h>
 
-#include "platform/application.h"
-#include "platform/audio.h"
-#include "platform/focus.h"
-#include "platform/main_thread.h"
-#include "platform/photo.h"
-#include "platform/prefs.h"
-#include "platform/shortcut_keys.h"
-#include "platform/time.h"
+#include "platform/engine/application.h"
+#include "platform/audio/audio.h"
+#include "platform/input/focus.h"
+#include "platform/engine/main_thread.h"
+#include "platform/widgets/photo.h"
+#include "platform/files/prefs.h"
+#include "platform/input/shortcut_keys.h"
+#include "platform/engine/time.h"
 
 namespace testsupport {
 

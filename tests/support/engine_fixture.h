@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/engine.h"
-#include "platform/game_object.h"
-#include "platform/headless.h"
-#include "platform/log.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
+#include "platform/headless/headless.h"
+#include "platform/files/log.h"
 
 namespace testsupport {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <thread>
 
-#include "platform/time.h"
+#include "platform/engine/time.h"
 
 namespace testsupport {
 namespace {

@@ -12,13 +12,13 @@
 #include "ads/ad_services.h"
 #include "ads/my_ads_manager.h"
 #include "ads/network_a_handlers.h"
-#include "platform/ad_network_a.h"
-#include "platform/ad_network_b.h"
-#include "platform/analytics_client.h"
-#include "platform/engine.h"
-#include "platform/game_object.h"
-#include "platform/headless.h"
-#include "platform/scene.h"
+#include "platform/services/ad_network_a.h"
+#include "platform/services/ad_network_b.h"
+#include "platform/services/analytics_client.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
+#include "platform/headless/headless.h"
+#include "platform/engine/scene.h"
 
 namespace testsupport {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/main_thread.h"
+#include "platform/engine/main_thread.h"
 
 int main(int argc, char** argv) {
     engine::MainThread::BindToCurrentThread();

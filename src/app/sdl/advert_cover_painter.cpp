@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/advert_cover.h"
-#include "platform/simulated_advert_overlay.h"
+#include "ads/simulated/simulated_advert_overlay.h"
 
 namespace app {
 namespace {

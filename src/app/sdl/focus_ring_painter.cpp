@@ -1,6 +1,6 @@
 #include "app/sdl/focus_ring_painter.h"
 
-#include "platform/focus.h"
+#include "platform/input/focus.h"
 
 namespace app {
 namespace {

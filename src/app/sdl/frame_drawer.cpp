@@ -7,8 +7,8 @@
 #include "app/png_writer.h"
 #include "app/sdl/advert_cover_painter.h"
 #include "app/sdl/focus_ring_painter.h"
-#include "platform/engine.h"
-#include "platform/file_ops.h"
+#include "platform/engine/engine.h"
+#include "platform/files/file_ops.h"
 
 namespace app {
 

@@ -9,12 +9,12 @@
 #include "app/advert_cover.h"
 #include "app/asset_folder.h"
 #include "app/sdl/window_manager_probe.h"
-#include "platform/application.h"
-#include "platform/engine.h"
-#include "platform/focus.h"
-#include "platform/input.h"
-#include "platform/printable_text.h"
-#include "platform/shortcut_keys.h"
+#include "platform/engine/application.h"
+#include "platform/engine/engine.h"
+#include "platform/input/focus.h"
+#include "platform/input/input.h"
+#include "platform/files/printable_text.h"
+#include "platform/input/shortcut_keys.h"
 
 namespace app {
 namespace {

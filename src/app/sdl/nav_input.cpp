@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/nav_keys.h"
+#include "platform/input/nav_keys.h"
 
 namespace app {
 namespace {

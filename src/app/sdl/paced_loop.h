@@ -7,7 +7,7 @@
 #include "app/frame_clock.h"
 #include "app/frame_pacer.h"
 #include "app/sdl/game_window.h"
-#include "platform/drawn_state.h"
+#include "platform/engine/drawn_state.h"
 
 namespace app {
 

@@ -6,7 +6,7 @@
 #include "app/asset_folder.h"
 #include "app/photo_camera.h"
 #include "app/png_writer.h"
-#include "platform/log.h"
+#include "platform/files/log.h"
 
 namespace app {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/sdl/canvas_painter.h"
-#include "platform/photo.h"
+#include "platform/widgets/photo.h"
 
 namespace app {
 

@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include "app/openable_address.h"
-#include "platform/log.h"
+#include "platform/files/log.h"
 
 namespace app {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The desktop's device services: addresses open in the system's browser through SDL, and a
 // quit request ends the window's loop.
-#include "platform/application.h"
+#include "platform/engine/application.h"
 
 namespace app {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/log.h"
+#include "platform/files/log.h"
 
 namespace app {
 namespace {

@@ -12,8 +12,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/audio.h"
-#include "platform/ref.h"
+#include "platform/audio/audio.h"
+#include "platform/engine/ref.h"
 
 namespace app {
 

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <thread>
 
-#include "platform/log.h"
+#include "platform/files/log.h"
 
 namespace app {
 namespace {

@@ -8,7 +8,7 @@
 #include <unordered_map>
 
 #include "app/sdl/font_locator.h"
-#include "platform/text.h"
+#include "platform/widgets/text.h"
 
 namespace app {
 

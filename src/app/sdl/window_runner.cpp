@@ -7,8 +7,8 @@
 #include "app/sdl/game_window.h"
 #include "app/sdl/paced_loop.h"
 #include "app/sdl/sdl_device_services.h"
-#include "platform/application.h"
-#include "platform/printable_text.h"
+#include "platform/engine/application.h"
+#include "platform/files/printable_text.h"
 
 namespace app {
 namespace {

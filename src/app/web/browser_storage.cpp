@@ -6,8 +6,8 @@
 
 #include "core/nvo_save_load.h"
 #include "core/save_backups.h"
-#include "platform/file_ops.h"
-#include "platform/log.h"
+#include "platform/files/file_ops.h"
+#include "platform/files/log.h"
 
 namespace app {
 namespace {

@@ -7,10 +7,10 @@
 
 #include "app/advert_cover.h"
 #include "app/sdl/game_window.h"
-#include "platform/focus.h"
-#include "platform/graphic.h"
-#include "platform/script.h"
-#include "platform/game_object.h"
+#include "platform/input/focus.h"
+#include "platform/widgets/graphic.h"
+#include "platform/headless/script.h"
+#include "platform/engine/game_object.h"
 
 namespace app {
 namespace {

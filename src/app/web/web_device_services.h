@@ -1,7 +1,7 @@
 #pragma once
 // The page's device services: an address opens in a new tab, through the same filter as the
 // desktop's opener; a quit request ends the page's frames and says so on the page.
-#include "platform/application.h"
+#include "platform/engine/application.h"
 
 namespace app {
 

@@ -13,9 +13,9 @@
 #include "app/web/browser_storage.h"
 #include "app/web/page_hooks.h"
 #include "app/web/web_device_services.h"
-#include "platform/application.h"
-#include "platform/engine.h"
-#include "platform/scene.h"
+#include "platform/engine/application.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/scene.h"
 
 namespace app {
 namespace {

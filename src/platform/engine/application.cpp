@@ -1,0 +1,60 @@
+#include "platform/engine/application.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "platform/files/log.h"
+
+namespace engine {
+namespace {
+struct State {
+    std::string dataPath;
+    std::unique_ptr<DeviceServices> services;
+    std::vector<std::string> opened;
+    bool quit = false;
+};
+State& state() {
+    static State s;
+    return s;
+}
+}  // namespace
+
+int Application::sleepTimeout = Application::SystemSetting;
+
+const std::string& Application::persistentDataPath() {
+    auto& s = state();
+    if (s.dataPath.empty()) s.dataPath = (std::filesystem::current_path() / "dressup-data").string();
+    std::error_code ec;
+    std::filesystem::create_directories(s.dataPath, ec);
+    if (ec) Log::Warning("Cannot create the data folder " + s.dataPath + ": " + ec.message());
+    return s.dataPath;
+}
+
+void Application::SetPersistentDataPath(std::string path) { state().dataPath = std::move(path); }
+
+OpenResult Application::OpenURL(const std::string& url) {
+    auto& s = state();
+    s.opened.push_back(url);
+    if (s.services) return s.services->Open(url);
+    return {};
+}
+
+void Application::Quit() {
+    auto& s = state();
+    s.quit = true;
+    if (s.services) s.services->Quit();
+}
+
+bool Application::quitRequested() { return state().quit; }
+const std::vector<std::string>& Application::openedURLs() { return state().opened; }
+void Application::SetServices(std::unique_ptr<DeviceServices> services) { state().services = std::move(services); }
+
+void Application::Reset() {
+    auto& s = state();
+    s.services.reset();
+    s.opened.clear();
+    s.quit = false;
+    sleepTimeout = SystemSetting;
+}
+
+}  // namespace engine

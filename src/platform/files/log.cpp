@@ -1,0 +1,43 @@
+#include "platform/files/log.h"
+
+#include <cstdio>
+
+namespace engine {
+namespace {
+std::vector<LogEntry>& entries() {
+    static std::vector<LogEntry> list;
+    return list;
+}
+bool echo = false;
+
+void write(LogLevel level, std::string_view text) {
+    auto& list = entries();
+    if (list.size() >= Log::kMaxEntries) list.erase(list.begin(), list.begin() + Log::kMaxEntries / 2);
+    list.push_back({level, std::string(text)});
+    if (echo) std::fprintf(stderr, "[%s] %.*s\n", Log::LevelName(level), static_cast<int>(text.size()), text.data());
+}
+}  // namespace
+
+void Log::Info(std::string_view text) { write(LogLevel::Info, text); }
+void Log::Warning(std::string_view text) { write(LogLevel::Warning, text); }
+void Log::Error(std::string_view text) { write(LogLevel::Error, text); }
+const std::vector<LogEntry>& Log::Entries() { return entries(); }
+void Log::Clear() { entries().clear(); }
+void Log::SetEcho(bool on) { echo = on; }
+
+bool Log::Contains(std::string_view fragment, LogLevel level) {
+    for (const auto& e : entries())
+        if (e.level == level && e.text.find(fragment) != std::string::npos) return true;
+    return false;
+}
+
+const char* Log::LevelName(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info: return "info";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+    }
+    return "info";
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+// Input routing, the same for a finger, the mouse and a scripted tap: a press goes to the
+// topmost active raycast target under the point (a full-screen panel therefore blocks what
+// lies under it), then to the nearest Button among that target and its parents. While
+// something covers the whole game (a full-screen advert, Engine::Cover), nothing of the game
+// is under any point, so no press reaches it. A press
+// that moves further than a small distance becomes a drag: it scrolls the scroll view it
+// started in and clicks nothing. A press held still on a button with a PressHold becomes
+// a hold once its time is up (see press_hold.h); the release then clicks nothing either.
+#include <functional>
+#include <optional>
+
+#include <glm/glm.hpp>
+
+#include "platform/widgets/graphic.h"
+
+namespace engine {
+
+class Button;
+class ScrollView;
+
+// Calls `visit` for every live widget in drawing order (scene order, later siblings on top),
+// with the viewport that clips it, if any.
+void VisitDrawOrder(const std::function<void(Widget&, const std::optional<CanvasRect>& clip)>& visit);
+
+enum class Key { Escape, Back };
+
+class Input {
+public:
+    static Graphic* Raycast(glm::vec2 canvasPoint);
+    static Button* ButtonAt(glm::vec2 canvasPoint);
+
+    static void PointerDown(glm::vec2 canvasPoint);
+    static void PointerMove(glm::vec2 canvasPoint);
+    // True when the release clicked a button.
+    static bool PointerUp(glm::vec2 canvasPoint);
+    static bool Tap(glm::vec2 canvasPoint);
+    static bool pointerIsDown();
+    // Whether the press now down has become a hold.
+    static bool pointerIsHolding();
+
+    // A key press seen by GetKeyDown during the next frame.
+    static void PressKey(Key key);
+    static bool GetKeyDown(Key key);
+
+    static constexpr float kDragThreshold = 20.0f;
+};
+
+}  // namespace engine

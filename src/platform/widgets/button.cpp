@@ -1,0 +1,14 @@
+#include "platform/widgets/button.h"
+
+#include "platform/engine/engine.h"
+
+namespace engine {
+
+bool Button::Click() {
+    if (!interactable || !isActiveAndEnabled()) return false;
+    // Each listener is guarded on its own, so one failing action does not stop the others.
+    onClick.ForEachListener([this](const std::function<void()>& action) { Engine::Guard(this, "click", action); });
+    return true;
+}
+
+}  // namespace engine
