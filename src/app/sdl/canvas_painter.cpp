@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/reading_settings.h"
+#include "core/string_table.h"
+
 namespace app {
 namespace {
 Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
@@ -217,26 +220,29 @@ void CanvasPainter::DrawText(const Letterbox& box, const DrawCommand& c) {
                 text.color, text.alignment, c.rect.rotation);
 }
 
-void CanvasPainter::DrawLabelIn(const PixelRect& r, const std::string& text, float pixelSize, bool bold,
+void CanvasPainter::DrawLabelIn(const PixelRect& r, const std::string& english, float ownSize, bool bold,
                                 engine::Color color, engine::TextAnchor align, float rotation) {
+    // The label keeps its English text; the player reads it in the chosen language and size.
+    const std::string text = StringTable::Localize(english);
+    const float pixelSize = ownSize * ReadingSettings::textScale();
     const int wrap = static_cast<int>(std::lround(r.w));
-    const TextCache::Label* label = texts_.Get(text, static_cast<int>(std::lround(pixelSize)), bold, wrap, align);
-    // A label too big for its box is drawn smaller, down to half its size, rather than spill;
-    // in a box one line high it is kept to one line.
-    const bool oneLine = text.find('\n') == std::string::npos && r.h < pixelSize * 2.3f;
+    const TextCache::Label* label = texts_.Get(text, static_cast<int>(std::lround(pixelSize)), bold, wrap, align, color);
+    // A label too big for its box is drawn smaller, down to half its own size, rather than
+    // spill; in a box one line high it is kept to one line.
+    const bool oneLine = text.find('\n') == std::string::npos && r.h < ownSize * 2.3f;
     const auto tooBig = [&](float size) {
         return static_cast<float>(label->height) > (oneLine ? size * 1.6f : r.h * 1.1f);
     };
-    for (float size = pixelSize; label && tooBig(size) && size * 0.88f >= pixelSize * 0.5f && size >= 6.0f;) {
+    for (float size = pixelSize; label && tooBig(size) && size * 0.88f >= ownSize * 0.5f && size >= 6.0f;) {
         size *= 0.88f;
-        label = texts_.Get(text, static_cast<int>(std::lround(size)), bold, wrap, align);
+        label = texts_.Get(text, static_cast<int>(std::lround(size)), bold, wrap, align, color);
     }
     if (!label) return;
     PixelRect dst{r.x, r.y + (r.h - static_cast<float>(label->height)) * 0.5f, static_cast<float>(label->width),
                   static_cast<float>(label->height)};
     if (align == engine::TextAnchor::Center) dst.x = r.x + (r.w - dst.w) * 0.5f;
     if (align == engine::TextAnchor::Right) dst.x = r.x + r.w - dst.w;
-    tint(label->texture, color);
+    tint(label->texture, label->tinted ? engine::Color{1, 1, 1, color.a} : color);
     copy(renderer_, label->texture, {0, 0, label->width, label->height}, dst, r, rotation, false, false);
 }
 

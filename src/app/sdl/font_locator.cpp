@@ -1,5 +1,6 @@
 #include "app/sdl/font_locator.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -12,6 +13,8 @@ namespace app {
 namespace {
 constexpr const char* kFamily = "DejaVu Sans";
 constexpr const char* kDebianFolder = "/usr/share/fonts/truetype/dejavu/";
+constexpr const char* kNotoFolder = "/usr/share/fonts/truetype/noto/";
+constexpr const char* kNotoOpenTypeFolder = "/usr/share/fonts/opentype/noto/";
 
 bool isFile(const std::string& path) {
     std::error_code ec;
@@ -46,6 +49,45 @@ std::optional<std::string> fontconfigFile(bool bold) {
 std::optional<std::string> fontconfigFile(bool) { return std::nullopt; }
 #endif
 
+// Debian's Noto fonts: the Devanagari face for Hindi first, the general one (Latin, Greek,
+// Cyrillic beyond DejaVu), then one face per other script, CJK, emoji and the symbol faces.
+std::vector<FontFace> notoFallbacks(const std::string& truetype, const std::string& opentype) {
+    std::vector<FontFace> faces;
+    const auto add = [&](const std::string& folder, const std::string& family, long index = 0) {
+        const std::string regular = folder + family + "-Regular.ttf";
+        const std::string bold = folder + family + "-Bold.ttf";
+        if (isFile(regular)) faces.push_back({regular, isFile(bold) ? bold : std::string(), index});
+    };
+    add(truetype, "NotoSansDevanagari");
+    add(truetype, "NotoSans");
+    std::vector<std::string> scripts;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(truetype, ec)) {
+        const std::string name = entry.path().filename().string();
+        const std::string suffix = "-Regular.ttf";
+        if (name.rfind("NotoSans", 0) != 0 || name.size() <= suffix.size() ||
+            name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+            continue;
+        const std::string family = name.substr(0, name.size() - suffix.size());
+        if (family == "NotoSans" || family == "NotoSansDevanagari" || family.find("Symbols") != std::string::npos ||
+            family.find("UI") != std::string::npos || family.find("Mono") != std::string::npos ||
+            family.find("Display") != std::string::npos)
+            continue;
+        scripts.push_back(family);
+    }
+    std::sort(scripts.begin(), scripts.end());
+    for (const std::string& family : scripts) add(truetype, family);
+    // The collection's third face is the one for Simplified Chinese; it holds all the CJK letters.
+    if (const std::string cjk = opentype + "NotoSansCJK-Regular.ttc"; isFile(cjk)) {
+        const std::string bold = opentype + "NotoSansCJK-Bold.ttc";
+        faces.push_back({cjk, isFile(bold) ? bold : std::string(), 2});
+    }
+    if (const std::string emoji = truetype + "NotoColorEmoji.ttf"; isFile(emoji)) faces.push_back({emoji, emoji, 0});
+    add(truetype, "NotoSansSymbols");
+    add(truetype, "NotoSansSymbols2");
+    return faces;
+}
+
 std::string find(bool bold) {
     if (auto file = fontconfigFile(bold); file && isFile(*file)) return *file;
     const std::string fallback = std::string(kDebianFolder) + (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
@@ -60,6 +102,7 @@ bool LocateFonts(FontFiles& files, std::string& error) {
             return false;
         }
         files.regular = files.bold = setting;
+        files.fallbacks = notoFallbacks(kNotoFolder, kNotoOpenTypeFolder);
         return true;
     }
     files.regular = find(false);
@@ -70,6 +113,7 @@ bool LocateFonts(FontFiles& files, std::string& error) {
     }
     files.bold = find(true);
     if (files.bold.empty()) files.bold = files.regular;
+    files.fallbacks = notoFallbacks(kNotoFolder, kNotoOpenTypeFolder);
 #ifdef DRESSUP_HAS_FONTCONFIG
     // Nothing else asks fontconfig anything: its caches can go.
     FcFini();

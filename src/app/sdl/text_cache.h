@@ -1,13 +1,18 @@
 #pragma once
 // Labels as textures of one renderer, white (tinted when drawn), wrapped to their box and
-// kept while they are shown.
+// kept while they are shown. A text the first typeface draws whole is drawn by SDL_ttf in one
+// go; any other is laid out here in runs of the font chain, line by line. A label with colour
+// letters (emoji) is drawn in its colour already, so that the tint leaves the emoji as they are.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
+#include "app/sdl/font_chain.h"
 #include "app/sdl/font_locator.h"
+#include "platform/widgets/graphic.h"
 #include "platform/widgets/text.h"
 
 namespace app {
@@ -18,6 +23,7 @@ public:
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
         long lastUsed = 0;
+        bool tinted = false;  // drawn in the colour asked for: only its opacity is left to apply
     };
 
     TextCache(SDL_Renderer* renderer, const FontFiles& fonts);
@@ -26,18 +32,28 @@ public:
     TextCache& operator=(const TextCache&) = delete;
 
     // False (with the reason in SDL's error) when the typeface could not be opened.
-    bool ready() const { return regular_ && bold_; }
+    bool ready() const { return chain_.ready(); }
     // The label at `pixelSize`, wrapped at `wrapWidth` pixels; null when it cannot be drawn.
-    const Label* Get(const std::string& text, int pixelSize, bool bold, int wrapWidth, engine::TextAnchor align);
+    const Label* Get(const std::string& text, int pixelSize, bool bold, int wrapWidth, engine::TextAnchor align,
+                     engine::Color color = {});
+    // Whether some typeface of the chain draws the letter.
+    bool CanDraw(char32_t letter) { return chain_.CanDraw(letter); }
+    // The text laid out as Get draws it, not kept: null when nothing of it can be drawn.
+    SDL_Surface* Render(const std::string& text, int pixelSize, bool bold, int wrapWidth, engine::TextAnchor align,
+                        SDL_Color color, bool& tinted);
     void EndFrame();
     // Lets go of every label not drawn in the last `unusedFrames` frames.
     void Forget(long unusedFrames);
 
 private:
+    SDL_Surface* Compose(const std::string& text, int pixelSize, bool bold, int wrapWidth, engine::TextAnchor align,
+                         SDL_Color color, bool& tinted);
+    int MeasureLine(const std::string& line, int pixelSize, bool bold);
+
     SDL_Renderer* renderer_;
-    TTF_Font* regular_ = nullptr;
-    TTF_Font* bold_ = nullptr;
+    FontChain chain_;
     std::unordered_map<std::string, Label> labels_;
+    std::unordered_set<std::string> colouredTexts_;
     long frame_ = 0;
 };
 
