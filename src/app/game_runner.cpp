@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/advert_focus.h"
+#include "app/device_reading.h"
 #include "app/photo_camera.h"
 #include "content/build_list.h"
 #include "platform/engine/application.h"
@@ -37,6 +38,7 @@ bool PrepareRun(const Options& o) {
     content::InstallGameServices();
     InstallPhotoCamera();
     InstallAdvertFocus();
+    ReadDeviceReadingHints();
     const bool loaded = o.scene.empty() ? eng.LoadSceneNow(0) : eng.LoadSceneNow(o.scene);
     if (!loaded) {
         std::fprintf(stderr, "dressup: no scene named '%s'; the build has:", engine::PrintableText(o.scene).c_str());

@@ -18,7 +18,7 @@ bool TextEntry::Press(glm::vec2 p) {
 
 void TextEntry::Type(const std::string& utf8) {
     if (!field_) return;
-    field_->SetText(draft_ + utf8);
+    field_->SetText(draft_ + engine::InputField::KeepDrawable(utf8));
     draft_ = field_->text();
 }
 

@@ -7,8 +7,10 @@
 #include "app/png_writer.h"
 #include "app/sdl/advert_cover_painter.h"
 #include "app/sdl/focus_ring_painter.h"
+#include "core/screen_notice.h"
 #include "platform/engine/engine.h"
 #include "platform/files/file_ops.h"
+#include "platform/widgets/input_field.h"
 
 namespace app {
 
@@ -32,8 +34,23 @@ std::unique_ptr<FrameDrawer> FrameDrawer::Create(SDL_Renderer* renderer, const s
     return drawer;
 }
 
+namespace {
+const FrameDrawer* typingDrawer = nullptr;
+}  // namespace
+
 FrameDrawer::FrameDrawer(SDL_Renderer* renderer, const std::string& assetFolder, const FontFiles& fonts)
-    : renderer_(renderer), sprites_(renderer, assetFolder), texts_(renderer, fonts), painter_(renderer, sprites_, texts_) {}
+    : renderer_(renderer), sprites_(renderer, assetFolder), texts_(renderer, fonts), painter_(renderer, sprites_, texts_) {
+    typingDrawer = this;
+    engine::InputField::drawable = [this](char32_t letter) { return texts_.CanDraw(letter); };
+    engine::InputField::refused = [] { ScreenNotice::Show("That letter cannot be shown"); };
+}
+
+FrameDrawer::~FrameDrawer() {
+    if (typingDrawer != this) return;
+    typingDrawer = nullptr;
+    engine::InputField::drawable = nullptr;
+    engine::InputField::refused = nullptr;
+}
 
 Letterbox FrameDrawer::letterbox() const {
     int w = 0, h = 0;

@@ -32,6 +32,10 @@ public:
     std::function<void(CanvasPainter&, const Letterbox&)> overlay;
 
     FrameDrawer(SDL_Renderer* renderer, const std::string& assetFolder, const FontFiles& fonts);
+    // The text boxes ask the newest drawer which letters it can draw, while it lives.
+    ~FrameDrawer();
+    FrameDrawer(const FrameDrawer&) = delete;
+    FrameDrawer& operator=(const FrameDrawer&) = delete;
 
 private:
     SDL_Renderer* renderer_;

@@ -1,5 +1,7 @@
 #include "platform/widgets/input_field.h"
 
+#include <algorithm>
+
 #include "platform/engine/game_object.h"
 
 namespace engine {
@@ -33,9 +35,26 @@ void InputField::SetText(std::string value) {
     Show();
 }
 
+std::string InputField::KeepDrawable(const std::string& typed) {
+    if (!drawable) return typed;
+    std::string kept;
+    bool left = false;
+    for (std::size_t i = 0; i < typed.size();) {
+        const auto lead = static_cast<unsigned char>(typed[i]);
+        const std::size_t length = std::min(characterLength(lead), typed.size() - i);
+        char32_t letter = length == 1 ? lead : lead & (0x7F >> length);
+        for (std::size_t k = 1; k < length; ++k) letter = (letter << 6) | (static_cast<unsigned char>(typed[i + k]) & 0x3F);
+        if (drawable(letter)) kept.append(typed, i, length);
+        else left = true;
+        i += length;
+    }
+    if (left && refused) refused();
+    return kept;
+}
+
 void InputField::Type(const std::string& typed) {
     if (!interactable) return;
-    text_ = limitUtf8(typed, characterLimit);
+    text_ = limitUtf8(KeepDrawable(typed), characterLimit);
     Show();
     onValueChanged.Invoke(text_);
     onEndEdit.Invoke(text_);

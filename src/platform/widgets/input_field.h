@@ -2,6 +2,7 @@
 // A text box the player types into. The typed text shows in `textComponent`, or in the
 // placeholder label while empty; with a limit, `characterCount` (when set) shows how many
 // characters the text has of the most it may have ("7 / 16"), as it is typed.
+#include <functional>
 #include <string>
 
 #include "platform/engine/event.h"
@@ -26,6 +27,13 @@ public:
     void SetText(std::string value);
     // The text typed by a player: limited, shown, reported as changed and then as edited.
     void Type(const std::string& typed);
+
+    // Whether the game can draw a letter: set by whoever draws the labels. A typed letter it
+    // cannot draw is left out (never shown as a box) and `refused` is called to say so.
+    static inline std::function<bool(char32_t)> drawable;
+    static inline std::function<void()> refused;
+    // The typed text without the letters that cannot be drawn.
+    static std::string KeepDrawable(const std::string& typed);
 
 private:
     void Show();
