@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/backups_content.h"
+#include "content/reading_content.h"
 #include "content/content_builder.h"
 #include "content/framework_art.h"
 #include "content/framework_content.h"
@@ -94,7 +95,7 @@ engine::GameObject& BuildSettingsPanel(engine::GameObject& root, NVO_MainMenu& m
                 WithSound(menu.defaultBtn_SFX, [self] { self->SetActive(false); }), &menu, "Close");
     // The backups of the progress, in a list over the panel.
     auto backupsPanel = std::make_shared<engine::Ref<engine::GameObject>>();
-    PressButton(window, "ShowBackups", {0.0f, -420.0f}, {300.0f, 80.0f}, FwPic(FwArt::Button),
+    PressButton(window, "ShowBackups", {-170.0f, -420.0f}, {320.0f, 80.0f}, FwPic(FwArt::Button),
                 WithSound(menu.defaultBtn_SFX,
                           [backupsPanel] {
                               if (*backupsPanel) (*backupsPanel)->SetActive(true);
@@ -103,6 +104,8 @@ engine::GameObject& BuildSettingsPanel(engine::GameObject& root, NVO_MainMenu& m
     BackupsPanel& backups =
         BuildBackupsPanel(panel, {FwPic(FwArt::Dim), FwPic(FwArt::Window), FwPic(FwArt::Button), FwPic(FwArt::CloseButton)});
     *backupsPanel = &backups.gameObject();
+    BuildReadingPanel(panel, window, {170.0f, -420.0f}, {320.0f, 80.0f},
+                      {FwPic(FwArt::Dim), FwPic(FwArt::Window), FwPic(FwArt::Button), FwPic(FwArt::CloseButton)});
     // A restored record brings its own balance and settings.
     backups.onRestored.AddListener(
         [&menu] {

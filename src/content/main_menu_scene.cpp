@@ -6,6 +6,7 @@
 #include "content/content_builder.h"
 #include "content/game_art.h"
 #include "content/menu_scenes.h"
+#include "content/reading_content.h"
 #include "menus/game_settings.h"
 #include "menus/main_menu.h"
 #include "motion/scale_ping_pong.h"
@@ -50,7 +51,7 @@ void BuildSettings(engine::GameObject& root) {
     }
     // The backups list comes last, over the panel's own controls.
     auto backupsPanel = std::make_shared<engine::Ref<engine::GameObject>>();
-    PressButton(panel, "ShowBackups", {0.0f, -250.0f}, {400.0f, 110.0f}, Pic(Art::Button),
+    PressButton(panel, "ShowBackups", {-210.0f, -250.0f}, {380.0f, 110.0f}, Pic(Art::Button),
                 [backupsPanel] {
                     if (*backupsPanel) (*backupsPanel)->SetActive(true);
                 },
@@ -59,6 +60,8 @@ void BuildSettings(engine::GameObject& root) {
                 [&settings] { settings.HideSettings(); }, &settings, "Close");
     BackupsPanel& backups = BuildBackupsPanel(panel, {Pic(Art::Dim), Pic(Art::Dialog), Pic(Art::Button), Pic(Art::CloseButton)});
     *backupsPanel = &backups.gameObject();
+    BuildReadingPanel(panel, panel, {210.0f, -250.0f}, {380.0f, 110.0f},
+                      {Pic(Art::Dim), Pic(Art::Dialog), Pic(Art::Button), Pic(Art::CloseButton)});
     // A restored record brings its own settings.
     backups.onRestored.AddListener([&settings] { settings.Changed(); }, &settings);
     panel.SetActive(false);

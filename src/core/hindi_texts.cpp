@@ -176,6 +176,7 @@ constexpr TranslatedText kTexts[] = {
     {"Close the advert to go on", "आगे बढ़ने के लिए विज्ञापन बंद करें"},
     // The reading settings and typing.
     {"Language", "भाषा"},
+    {"Language / भाषा", "भाषा / Language"},
     {"English", "English"},
     {"Text size", "अक्षरों का आकार"},
     {"Normal", "सामान्य"},

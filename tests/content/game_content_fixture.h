@@ -9,6 +9,7 @@
 #include "menus/menus_fixture.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
+#include "platform/widgets/button.h"
 
 namespace contenttest {
 
@@ -31,6 +32,13 @@ protected:
             for (const auto& child : o.children()) walk(*child);
         };
         for (const auto& root : engine::Engine::Get().activeScene().roots()) walk(*root);
+    }
+    // A press of the named control, which must be on screen.
+    static void Press(const std::string& name) {
+        engine::GameObject* o = Find(name);
+        ASSERT_NE(o, nullptr) << name;
+        ASSERT_TRUE(o->activeInHierarchy()) << name;
+        o->GetComponent<engine::Button>()->Click();
     }
     static engine::GameObject* Find(const std::string& name) {
         engine::GameObject* found = nullptr;

@@ -18,12 +18,6 @@ namespace {
 
 class GameSettingsTest : public contenttest::GameContentTest {
 protected:
-    static void Press(const std::string& name) {
-        engine::GameObject* o = Find(name);
-        ASSERT_NE(o, nullptr) << name;
-        ASSERT_TRUE(o->activeInHierarchy()) << name;
-        o->GetComponent<engine::Button>()->Click();
-    }
     static bool Shown(const std::string& name) { return Find(name) && Find(name)->activeInHierarchy(); }
     engine::Json Saved() {
         std::ifstream in(dataDir / "SavedGame.json");
