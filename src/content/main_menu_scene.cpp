@@ -4,6 +4,7 @@
 
 #include "content/backups_content.h"
 #include "content/content_builder.h"
+#include "content/daily_reward_content.h"
 #include "content/game_art.h"
 #include "content/menu_scenes.h"
 #include "content/reading_content.h"
@@ -93,6 +94,7 @@ void BuildMainMenu(engine::Scene& scene) {
     for (engine::Text* caption : links.GetComponentsInChildren<engine::Text>()) caption->fontSize = 36;
     CrossPromotionRow(root, {0.0f, -760.0f}, CrossPromotionOf(menu), &menu);
     BuildSettings(root);
+    BuildDailyReward(root);
 
     // Last, so that while a scene loads it covers every button of the menu.
     const LoadingScreenParts loading = LoadingScreen(root, "loadingPanel");

@@ -179,3 +179,27 @@ def emblem_for(name):
         if word_ in low:
             return emblem
     return None
+
+
+def gift_icon():
+    """A wrapped present with a bow: the daily reward's button and its seventh day."""
+    defs = linear("g", [(0, "#ff6fa5"), (1, "#c2185b")])
+    body = (rect(30, 86, 140, 100, "url(#g)", rx=14, stroke="#7b1f3a", stroke_width=6) +
+            rect(20, 62, 160, 36, "#ff8ab5", rx=10, stroke="#7b1f3a", stroke_width=6) +
+            rect(88, 62, 24, 124, "#ffd166") +
+            path("M 100 62 Q 60 12 44 40 Q 34 62 100 62 Z", "#ffd166", stroke="#a86b0c", stroke_width=5) +
+            path("M 100 62 Q 140 12 156 40 Q 166 62 100 62 Z", "#ffd166", stroke="#a86b0c", stroke_width=5) +
+            circle(100, 62, 12, "#f2c230", stroke="#a86b0c", stroke_width=4))
+    return doc((0, 0, 200, 200), body, defs=defs)
+
+
+def tick_badge():
+    """A day already claimed."""
+    body = (circle(100, 100, 90, "#2e9d5a", stroke="#ffffff", stroke_width=10) +
+            path("M 56 102 L 88 134 L 146 70", "none", stroke="#ffffff", stroke_width=22))
+    return doc((0, 0, 200, 200), body)
+
+
+def alert_dot():
+    """Something waits behind the button it sits on."""
+    return doc((0, 0, 100, 100), circle(50, 50, 44, "#e53935", stroke="#ffffff", stroke_width=8))
