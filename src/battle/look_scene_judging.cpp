@@ -4,6 +4,8 @@
 #include <string>
 
 #include "core/game_manager.h"
+#include "core/player_extras.h"
+#include "platform/engine/engine.h"
 #include "studio/look_scene_core.h"
 #include "studio/look_scene_detail.h"
 
@@ -55,6 +57,8 @@ engine::Routine LookSceneCore::StartComparing() {
     }
     ui().CoinSlot->SetActive(true);
     const bool playerWins = judgingSheet.PlayerWins();
+    // The look's card counts the battle from its verdict on.
+    PlayerExtras::KeepBattle(engine::SceneManager::GetActiveScene().name(), playerWins, judgingSheet.playerTotal);
     const auto& resultSound = playerWins ? winSFX : LoseSFX;
     if (resultSound) resultSound->Play();
     co_await engine::Wait(1.0);

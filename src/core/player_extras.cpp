@@ -130,6 +130,11 @@ PlayerExtras& PlayerExtras::Shared() {
 
 bool PlayerExtras::SaveShared() { return store()->Save(Shared().ToJson().dump(2, ' ', false, engine::Json::error_handler_t::replace)); }
 
+void PlayerExtras::KeepBattle(const std::string& look, bool won, int totalScore) {
+    Shared().looks.CountBattle(look, won, totalScore);
+    SaveShared();
+}
+
 void PlayerExtras::ResetShared() {
     shared().reset();
     store().reset();

@@ -26,6 +26,9 @@ public:
     // Whether `text` is a colour as kept: "#" and six hex digits.
     static bool IsColour(const std::string& text);
 
+    // Counts a battle of a look (by its scene name) in the shared record and keeps it.
+    static void KeepBattle(const std::string& look, bool won, int totalScore);
+
     // The record kept in the data folder, read on first use.
     static PlayerExtras& Shared();
     // Writes the shared record; false (warning logged) when it was not written.

@@ -8,6 +8,7 @@
 #include "core/calendar_day.h"
 #include "core/daily_ladder.h"
 #include "core/player_extras.h"
+#include "core/string_table.h"
 #include "menus/daily_reward.h"
 #include "menus_fixture.h"
 #include "platform/engine/engine.h"
@@ -116,9 +117,13 @@ TEST_P(DailyRewardClockMoves, EachStartOffersItsStepAndOneTapPaysIt) {
         daily->ShowDaily();
         EXPECT_EQ(daily->claimButton->gameObject().activeSelf(), move.offered != 0);
         const int before = Coins();
+        // What the panel says has its Hindi too.
+        EXPECT_TRUE(StringTable::Covers(Message())) << Message();
         daily->Claim();
         daily->Claim();
         EXPECT_EQ(Coins() - before, move.coinsPaid);
+        EXPECT_TRUE(StringTable::Covers(Message())) << Message();
+        EXPECT_TRUE(StringTable::Covers(daily->dailyCoins->text)) << daily->dailyCoins->text;
         EXPECT_FALSE(daily->dailyBadge->activeSelf());
     }
 }
@@ -142,6 +147,7 @@ TEST_F(DailyRewardTest, TheSeventhDayOpensALockedItemOrPaysCoinsWhenAllAreOpen) 
     EXPECT_EQ(SaveData::Instance().casualElements->dressLocked, (LockList{false, false, false}));
     EXPECT_EQ(Coins(), before);
     EXPECT_EQ(Message(), "A new item in the Casual look is yours!");
+    EXPECT_TRUE(StringTable::Covers(Message()));
 
     // The next ladder's seventh day, with nothing left to open.
     PlayerExtras::Shared().daily = {*CalendarDay::Parse("2026-11-30"), 6, std::nullopt};
