@@ -5,10 +5,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
+#include "app/picture_text.h"
 #include "platform/files/log.h"
 
 namespace app {
@@ -99,15 +98,7 @@ SpriteCache::Art& SpriteCache::Find(const std::string& name) {
     auto [it, added] = art_.try_emplace(name);
     Art& art = it->second;
     if (!added) return art;
-    // Names come from scene content: keep them to plain relative paths inside the folder.
-    const bool safe = !name.empty() && name.find("..") == std::string::npos && name.front() != '/' &&
-                      name.find('\\') == std::string::npos;
-    std::ifstream in(folder_ + "/" + name + ".svg", std::ios::binary);
-    if (safe && in) {
-        std::stringstream text;
-        text << in.rdbuf();
-        art.ok = art.document.Parse(text.str());
-    }
+    if (auto text = PictureText(folder_, name)) art.ok = art.document.Parse(std::move(*text));
     if (!art.ok) engine::Log::Warning("No picture '" + name + "' in " + folder_ + ": drawing a placeholder");
     return art;
 }
