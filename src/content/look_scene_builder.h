@@ -177,7 +177,7 @@ private:
         Picture(all, "StripBackdrop", {0.0f, -745.0f}, {1080.0f, 430.0f}, Pic(Art::StripBackdrop));
         BuildTabs(all);
         BuildStrips(all);
-        auto& takeOff = PressButton(studio, "unEquip", {430.0f, -505.0f}, {180.0f, 90.0f}, Pic(Art::TakeOff),
+        auto& takeOff = PressButton(studio, "unEquip", {425.0f, -505.0f}, {210.0f, 90.0f}, Pic(Art::TakeOff),
                                     [look = look_] { look->UneuipItem(); }, look_, "Take off");
         ui().unEquip = &takeOff.gameObject();
         takeOff.gameObject().SetActive(false);

@@ -21,11 +21,12 @@ ReadingPanel& BuildReadingPanel(engine::GameObject& parent, engine::GameObject& 
     // Named in both languages, so that a player who reads only one of them finds it; made
     // before the panel, which then lies over it.
     auto shown = std::make_shared<engine::Ref<engine::GameObject>>();
-    PressButton(controls, "ShowReading", opener, openerSize, art.button,
+    engine::Button& open = PressButton(controls, "ShowReading", opener, openerSize, art.button,
                 [shown] {
                     if (*shown) (*shown)->SetActive(true);
                 },
                 nullptr, "Language / \xE0\xA4\xAD\xE0\xA4\xBE\xE0\xA4\xB7\xE0\xA4\xBE");
+    open.gameObject().GetComponent<engine::Text>()->fontSize = 34;
     engine::GameObject& panel = Screen(parent, "readingPanel", art.dim).gameObject();
     auto& reading = panel.AddComponent<ReadingPanel>();
     *shown = &panel;

@@ -27,6 +27,8 @@ struct GameRun {
     int exitCode = -1;
     // The scene the run starts in (--scene); empty: the first of the build.
     std::string scene;
+    // More of the command line (--ads nofill).
+    std::vector<std::string> extraArgs;
 
     std::filesystem::path dataDir() const { return folder / "data"; }
     std::string DumpPath(const std::string& name) const { return (folder / (name + ".json")).string(); }
@@ -40,6 +42,7 @@ struct GameRun {
         std::vector<std::string> args = {DRESSUP_BINARY, "--headless",       "--data-dir", dataDir().string(),
                                          "--seed",       std::to_string(seed), "--script", scriptFile};
         if (!scene.empty()) args.insert(args.end(), {"--scene", scene});
+        args.insert(args.end(), extraArgs.begin(), extraArgs.end());
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);

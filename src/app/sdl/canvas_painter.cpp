@@ -216,27 +216,16 @@ bool CanvasPainter::CopyDirectly(const SpriteCache::Raster& r, const SDL_Rect& s
 
 void CanvasPainter::DrawText(const Letterbox& box, const DrawCommand& c) {
     const engine::Text& text = *c.text;
-    DrawLabelIn(box.ToPixel(c.rect), text.text, static_cast<float>(text.fontSize) * c.scale * box.scale(), text.bold,
+    DrawLabelIn(box.ToPixel(c.rect), text.text, static_cast<float>(text.fontSize) * c.scale * box.scale(), box.scale(), text.bold,
                 text.color, text.alignment, c.rect.rotation);
 }
 
-void CanvasPainter::DrawLabelIn(const PixelRect& r, const std::string& english, float ownSize, bool bold,
+void CanvasPainter::DrawLabelIn(const PixelRect& r, const std::string& english, float ownSize, float unit, bool bold,
                                 engine::Color color, engine::TextAnchor align, float rotation) {
     // The label keeps its English text; the player reads it in the chosen language and size.
     const std::string text = StringTable::Localize(english);
-    const float pixelSize = ownSize * ReadingSettings::textScale();
-    const int wrap = static_cast<int>(std::lround(r.w));
-    const TextCache::Label* label = texts_.Get(text, static_cast<int>(std::lround(pixelSize)), bold, wrap, align, color);
-    // A label too big for its box is drawn smaller, down to half its own size, rather than
-    // spill; in a box one line high it is kept to one line.
-    const bool oneLine = text.find('\n') == std::string::npos && r.h < ownSize * 2.3f;
-    const auto tooBig = [&](float size) {
-        return static_cast<float>(label->height) > (oneLine ? size * 1.6f : r.h * 1.1f);
-    };
-    for (float size = pixelSize; label && tooBig(size) && size * 0.88f >= ownSize * 0.5f && size >= 6.0f;) {
-        size *= 0.88f;
-        label = texts_.Get(text, static_cast<int>(std::lround(size)), bold, wrap, align, color);
-    }
+    const TextCache::Label* label =
+        texts_.Fit(text, ownSize, unit, ReadingSettings::textScale(), bold, r.w, r.h, align, color).label;
     if (!label) return;
     PixelRect dst{r.x, r.y + (r.h - static_cast<float>(label->height)) * 0.5f, static_cast<float>(label->width),
                   static_cast<float>(label->height)};
@@ -257,7 +246,7 @@ void CanvasPainter::FillRect(const Letterbox& box, const engine::CanvasRect& rec
 void CanvasPainter::DrawLabel(const Letterbox& box, const engine::CanvasRect& rect, const std::string& text,
                               float fontSize, bool bold, engine::Color color, engine::TextAnchor align) {
     SDL_RenderSetClipRect(renderer_, nullptr);
-    DrawLabelIn(box.ToPixel(rect), text, fontSize * box.scale(), bold, color, align, 0.0f);
+    DrawLabelIn(box.ToPixel(rect), text, fontSize * box.scale(), box.scale(), bold, color, align, 0.0f);
 }
 
 }  // namespace app

@@ -41,7 +41,7 @@ private:
     bool CopyDirectly(const SpriteCache::Raster& r, const SDL_Rect& src, const PixelRect& dst, engine::Color color,
                       const DrawCommand& c);
     void DrawText(const Letterbox& box, const DrawCommand& c);
-    void DrawLabelIn(const PixelRect& r, const std::string& text, float pixelSize, bool bold, engine::Color color,
+    void DrawLabelIn(const PixelRect& r, const std::string& text, float pixelSize, float unit, bool bold, engine::Color color,
                      engine::TextAnchor align, float rotation);
     void Clip(const Letterbox& box, const std::optional<engine::CanvasRect>& clip);
     SDL_Texture* White();

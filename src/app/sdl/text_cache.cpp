@@ -1,6 +1,7 @@
 #include "app/sdl/text_cache.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace app {
@@ -76,6 +77,28 @@ const TextCache::Label* TextCache::Get(const std::string& text, int pixelSize, b
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return &labels_.emplace(std::move(key), label).first->second;
+}
+
+TextCache::Fitted TextCache::Fit(const std::string& text, float ownSize, float unit, float textScale, bool bold,
+                                 float boxWidth, float boxHeight, engine::TextAnchor align, engine::Color color) {
+    const int wrap = static_cast<int>(std::lround(boxWidth));
+    const float readable = kReadableUnits * unit;
+    const float asked = std::max(ownSize, readable);
+    // Shrunk to fit, a label stays readable while its own size is; a smaller one may shrink
+    // to half its own size, as any label may in a box too small for it.
+    const float smallest = ownSize < readable ? ownSize * 0.5f : std::max(ownSize * 0.5f, readable);
+    const bool oneLine = text.find('\n') == std::string::npos && boxHeight < asked * 2.3f;
+    const auto fits = [&](const Label* label, float size) {
+        return static_cast<float>(label->height) <= (oneLine ? size * 1.6f : boxHeight * 1.1f) &&
+               static_cast<float>(label->width) <= boxWidth + 1.0f;
+    };
+    Fitted f{Get(text, static_cast<int>(std::lround(asked * textScale)), bold, wrap, align, color), asked * textScale, false};
+    while (f.label && !fits(f.label, f.size) && f.size * 0.88f >= smallest && f.size >= 6.0f) {
+        f.size *= 0.88f;
+        f.label = Get(text, static_cast<int>(std::lround(f.size)), bold, wrap, align, color);
+    }
+    f.fits = f.label && fits(f.label, f.size);
+    return f;
 }
 
 SDL_Surface* TextCache::Render(const std::string& text, int pixelSize, bool bold, int wrapWidth,

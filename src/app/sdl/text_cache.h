@@ -36,6 +36,20 @@ public:
     // The label at `pixelSize`, wrapped at `wrapWidth` pixels; null when it cannot be drawn.
     const Label* Get(const std::string& text, int pixelSize, bool bold, int wrapWidth, engine::TextAnchor align,
                      engine::Color color = {});
+    struct Fitted {
+        const Label* label = nullptr;
+        float size = 0;     // the pixel size it is drawn at
+        bool fits = false;  // false: it spills even at the smallest size allowed
+    };
+    // The smallest size a label asks for, in canvas units: 12 CSS pixels on a phone 360 CSS
+    // pixels wide.
+    static constexpr float kReadableUnits = 36.0f;
+    // The label for a box of boxWidth x boxHeight pixels, `unit` pixels to a canvas unit: at its
+    // own size (a smaller one raised to the readable size) times the text size, or, when it
+    // would spill, smaller down to half its own size, but not under the readable size while
+    // its own is larger; in a box one line high it is kept to one line.
+    Fitted Fit(const std::string& text, float ownSize, float unit, float textScale, bool bold, float boxWidth,
+               float boxHeight, engine::TextAnchor align, engine::Color color = {});
     // Whether some typeface of the chain draws the letter.
     bool CanDraw(char32_t letter) { return chain_.CanDraw(letter); }
     // The text laid out as Get draws it, not kept: null when nothing of it can be drawn.

@@ -1,0 +1,101 @@
+// Every label of every scene of the build, the hidden panels included: each reads in Hindi
+// (a text added in English only is caught here), and each fits its box in both languages at
+// every text size, measured with the real typefaces.
+#ifdef DRESSUP_HAS_SDL
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+
+#include "app/sdl/text_cache.h"
+#include "content/build_list.h"
+#include "core/reading_settings.h"
+#include "core/string_table.h"
+#include "menus/menus_fixture.h"
+#include "platform/engine/engine.h"
+#include "platform/widgets/input_field.h"
+#include "platform/widgets/text.h"
+
+namespace {
+
+struct SceneLabel {
+    std::string where;
+    const engine::Text* text;
+    glm::vec2 box;
+    float ownSize;
+};
+
+class SceneLabelsTest : public menustest::MenusTest {
+protected:
+    void SetUp() override {
+        MenusTest::SetUp();
+        engine::Engine::Get().SetBuildList(content::BuildList());
+    }
+    // The labels of a scene just loaded, but not those that show what a player typed.
+    static std::vector<SceneLabel> Labels(const std::string& scene) {
+        std::vector<SceneLabel> labels;
+        std::set<const engine::Text*> typed;
+        std::function<void(engine::GameObject&, const std::string&)> walk = [&](engine::GameObject& o,
+                                                                                 const std::string& path) {
+            for (auto* field : o.GetComponents<engine::InputField>())
+                if (field->textComponent) typed.insert(field->textComponent.get());
+            for (auto* text : o.GetComponents<engine::Text>()) {
+                // An object growing in (from no size) is measured at its full size.
+                glm::vec3 scale = o.transform.lossyScale();
+                for (int k = 0; k < 3; ++k)
+                    if (scale[k] == 0.0f) scale[k] = 1.0f;
+                labels.push_back({scene + ": " + path + o.name, text, text->size * glm::vec2(std::abs(scale.x), std::abs(scale.y)),
+                                  static_cast<float>(text->fontSize) * std::abs(scale.y)});
+            }
+            for (const auto& child : o.children()) walk(*child, path + o.name + "/");
+        };
+        for (engine::Scene* s : engine::Engine::Get().loadedScenes())
+            for (const auto& root : s->roots()) walk(*root, "");
+        std::erase_if(labels, [&](const SceneLabel& l) { return typed.count(l.text) || l.text->text.empty(); });
+        return labels;
+    }
+    std::vector<std::string> SceneNames() const {
+        std::vector<std::string> names;
+        for (const auto& entry : engine::Engine::Get().buildList()) names.push_back(entry.name);
+        return names;
+    }
+};
+
+TEST_F(SceneLabelsTest, EveryLabelReadsInHindi) {
+    for (const std::string& scene : SceneNames()) {
+        ASSERT_TRUE(engine::Engine::Get().LoadSceneNow(scene));
+        Frames(1);
+        for (const SceneLabel& l : Labels(scene))
+            EXPECT_TRUE(StringTable::Covers(l.text->text)) << l.where << ": \"" << l.text->text << "\" has no Hindi";
+    }
+}
+
+TEST_F(SceneLabelsTest, EveryLabelFitsInBothLanguagesAtEveryTextSize) {
+    app::FontFiles files;
+    std::string error;
+    ASSERT_TRUE(app::LocateFonts(files, error)) << error;
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    {
+        app::TextCache texts(renderer, files);
+        for (const std::string& scene : SceneNames()) {
+            ASSERT_TRUE(engine::Engine::Get().LoadSceneNow(scene));
+            Frames(1);
+            for (const SceneLabel& l : Labels(scene))
+                for (Language language : {Language::English, Language::Hindi})
+                    for (int percent : ReadingSettings::kTextSizes) {
+                        const std::string shown = StringTable::Translate(l.text->text, language);
+                        const auto fitted = texts.Fit(shown, l.ownSize, 1.0f, static_cast<float>(percent) / 100.0f,
+                                                      l.text->bold, l.box.x, l.box.y, l.text->alignment);
+                        EXPECT_TRUE(fitted.fits) << l.where << " at " << percent << "%: \"" << shown << "\" in " << l.box.x
+                                                 << " x " << l.box.y;
+                    }
+            texts.Forget(0);
+        }
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+}
+
+}  // namespace
+#endif
