@@ -1,5 +1,6 @@
 #include "motion/scale_ping_pong.h"
 
+#include "core/reading_settings.h"
 #include "motion/vector_steps.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/time.h"
@@ -13,6 +14,11 @@ void ScalePingPong::Start() {
 }
 
 void ScalePingPong::Update() {
+    // With reduce motion the control stands still at its own size.
+    if (ReadingSettings::reduceMotion()) {
+        transform().localScale = InitialScale;
+        return;
+    }
     if (canScale) Pulse();
     if (!canScale && canWait) {
         canWait = false;

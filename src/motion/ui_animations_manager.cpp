@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/reading_settings.h"
 #include "motion/lingering_routine.h"
 #include "platform/widgets/image.h"
 #include "platform/engine/time.h"
@@ -81,6 +82,11 @@ engine::Routine UIAnimationsManager::AnimEffectAction() {
 
 void UIAnimationsManager::StartTweens(engine::GameObject& item) {
     const glm::vec3 target = fromTo ? scaleTo : glm::vec3(1.0f);
+    // With reduce motion each item is simply there at its size, at the same moment.
+    if (ReadingSettings::reduceMotion()) {
+        item.transform.localScale = target;
+        return;
+    }
     engine::Tween::ScaleTo(item, engine::TweenArgs::Hash(xAxis, target.x, yAxis, target.y, zAxis, target.z, timeHash, scaleTime,
                                                          ignoreTimeScale, ignoreTime, easeType, NameOf(scaleType)));
     if (animationType == AnimationType::firstAnimType) return;
