@@ -59,10 +59,11 @@ void BuildSettings(engine::GameObject& root) {
                 &settings, "Backups");
     PressButton(panel, "HideSettings", {0.0f, -420.0f}, {320.0f, 110.0f}, Pic(Art::CloseButton),
                 [&settings] { settings.HideSettings(); }, &settings, "Close");
-    BackupsPanel& backups = BuildBackupsPanel(panel, {Pic(Art::Dim), Pic(Art::Dialog), Pic(Art::Button), Pic(Art::CloseButton)});
-    *backupsPanel = &backups.gameObject();
+    // Under the backups list, which covers its opener when open.
     BuildReadingPanel(panel, panel, {210.0f, -250.0f}, {380.0f, 110.0f},
                       {Pic(Art::Dim), Pic(Art::Dialog), Pic(Art::Button), Pic(Art::CloseButton)});
+    BackupsPanel& backups = BuildBackupsPanel(panel, {Pic(Art::Dim), Pic(Art::Dialog), Pic(Art::Button), Pic(Art::CloseButton)});
+    *backupsPanel = &backups.gameObject();
     // A restored record brings its own settings.
     backups.onRestored.AddListener([&settings] { settings.Changed(); }, &settings);
     panel.SetActive(false);
