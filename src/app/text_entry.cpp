@@ -22,6 +22,12 @@ void TextEntry::Type(const std::string& utf8) {
     draft_ = field_->text();
 }
 
+void TextEntry::Replace(const std::string& utf8) {
+    if (!field_) return;
+    field_->SetText(utf8);
+    draft_ = field_->text();
+}
+
 void TextEntry::Backspace() {
     if (!field_ || draft_.empty()) return;
     // Back over one whole character, whatever its length in UTF-8.

@@ -17,10 +17,15 @@ public:
     // A press elsewhere ends the edit in progress.
     bool Press(glm::vec2 canvasPoint);
     void Type(const std::string& utf8);
+    // The whole text as it is now, from a text box that edits it itself (the page's own box
+    // on a phone, with the phone's keyboard and composition).
+    void Replace(const std::string& utf8);
     void Backspace();
     // Ends the edit and reports it.
     void Finish();
     bool editing() const { return static_cast<bool>(field_); }
+    // The text box being edited, or null.
+    const engine::InputField* field() const { return field_.get(); }
 
 private:
     engine::Ref<engine::InputField> field_;

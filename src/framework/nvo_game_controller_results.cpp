@@ -6,6 +6,7 @@
 #include "core/game_manager.h"
 #include "core/nvo_save_load.h"
 #include "core/save_data.h"
+#include "core/vibration.h"
 #include "framework/framework_support.h"
 #include "framework/nvo_game_controller.h"
 #include "platform/engine/time.h"
@@ -56,6 +57,7 @@ void NVO_GameController::LevelComplete() {
     SaveData::Instance().Coins = AddCoinsCapped(SaveData::Instance().Coins, winReward);
     totalReward += winReward;
     CalculateRewardAmount();
+    Vibrate(Buzz::Win);
     StartRoutine(CompletionSequence());
 }
 
@@ -112,6 +114,7 @@ engine::Routine NVO_GameController::FailureSequence() {
 void NVO_GameController::DoubleYourReward() {
     SaveData& save = SaveData::Instance();
     save.Coins = AddCoinsCapped(save.Coins, totalReward);
+    Vibrate(Buzz::CoinReward);
     NVO_SaveLoad::SaveProgress();
     gameplay_UI.totalCoins->text = std::to_string(save.Coins);
     gameplay_UI.levelCompleteCoins->text = std::to_string(2 * totalReward);

@@ -7,6 +7,7 @@
 #include "core/game_manager.h"
 #include "core/nvo_save_load.h"
 #include "core/save_data.h"
+#include "core/vibration.h"
 #include "framework/async_scene_load.h"
 #include "framework/framework_support.h"
 #include "framework/scene_search.h"
@@ -197,6 +198,7 @@ void NVO_LevelSelection::PurchaseWithCoins() {
     // Special levels open strictly in order: any purchase opens the first one still locked.
     save.EventsUnlocked += 1;
     save.Coins = AddCoinsCapped(save.Coins, -static_cast<std::int64_t>(price));
+    Vibrate(Buzz::Purchase);
     levelSelectionUI.totalCoins->text = std::to_string(save.Coins);
     CheckLevelStatus();
     // Paid coins and the new level must reach the file together, before the player can leave.

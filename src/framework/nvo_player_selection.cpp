@@ -4,6 +4,7 @@
 #include "core/coin_sum.h"
 #include "core/game_manager.h"
 #include "core/nvo_save_load.h"
+#include "core/vibration.h"
 #include "framework/async_scene_load.h"
 #include "framework/framework_support.h"
 #include "platform/engine/engine.h"
@@ -159,6 +160,7 @@ void NVO_PlayerSelection::BuyWithCoins() {
     PlaySound(soundProps.purchasingSFX);
     SetShown(uIElements.buyingPopup, false);
     save.Coins = AddCoinsCapped(save.Coins, -static_cast<std::int64_t>(player.unlockCoins));
+    Vibrate(Buzz::Purchase);
     entry.isLocked = false;
     player.isLocked = false;
     NVO_SaveLoad::SaveProgress();

@@ -8,6 +8,7 @@
 #include "core/game_manager.h"
 #include "core/nvo_save_load.h"
 #include "core/save_data.h"
+#include "core/vibration.h"
 #include "motion/lingering_routine.h"
 
 
@@ -50,6 +51,7 @@ engine::Routine CoinsAdder::CoinsAddition() {
         loopValue = addCoins;
     }
     if (coinSound) coinSound->Play();
+    if (addCoins > 0) Vibrate(Buzz::CoinReward);
     for (std::int64_t i = 0; i < loopValue; ++i) {
         AddToTotals(perValue);
         ShowTotal();

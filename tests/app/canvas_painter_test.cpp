@@ -2,6 +2,7 @@
 #ifdef DRESSUP_HAS_SDL
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "app/letterbox.h"
@@ -200,6 +201,36 @@ TEST_F(CanvasPainterTest, BandsOfAScaledOrMirroredPictureMeetWithoutSeams) {
             EXPECT_EQ(CountPixels(inside, notGreen), 0) << "quarter " << q;
         }
         root.SetActive(false);  // out of the next case's way
+    }
+}
+
+TEST_F(CanvasPainterTest, TheBandsBesideTheCanvasShowTheScreensBackdropNeverBlack) {
+    // A window wider than the canvas's shape, as a phone held sideways or a tablet.
+    std::string error;
+    auto wide = app::OffscreenCanvas::Create(480, 270, assets.string(), error);
+    ASSERT_TRUE(wide) << error;
+    const app::PixelRect inside = app::Letterbox(480, 270).viewport();
+    const int band = static_cast<int>(inside.x) / 2, middleRow = 135;
+    const auto channels = [](Uint32 p) { return glm::ivec3((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF); };
+    struct Case {
+        const char* sprite;  // the backdrop's picture, tinted with `tint`; nullptr for no backdrop
+        Color tint;
+        glm::ivec3 band;  // what the band shows, within a little
+    };
+    for (const Case& k : {Case{"fixture/green", {1, 1, 1, 1}, {0, 165, 0}},
+                          Case{"fixture/white", {0, 0, 1, 1}, {0, 0, 165}}, Case{nullptr, {}, {0, 0, 0}}}) {
+        SCOPED_TRACE(k.sprite ? k.sprite : "no backdrop");
+        auto& root = Object("Canvas");
+        if (k.sprite) Box(root, "Back", {0, 0, 0}, {1080, 1920}, k.tint).sprite = k.sprite;
+        Box(root, "Over", {0, 0, 0}, {200, 200}, {1, 0, 0, 1});
+        wide->Draw();
+        for (int x : {band, 480 - band}) {
+            const glm::ivec3 shown = channels(wide->Pixel(x, middleRow));
+            const glm::ivec3 off = glm::abs(shown - k.band);
+            EXPECT_LE(std::max({off.r, off.g, off.b}), 24) << x << ": " << shown.r << " " << shown.g << " " << shown.b;
+        }
+        engine::Destroy(&root);
+        Frames(1);
     }
 }
 

@@ -52,4 +52,22 @@ TEST_F(TextEntryTest, APressElsewhereEndsTheEditAndALockedBoxTakesNoTyping) {
     EXPECT_EQ(field->text(), "Bo");
 }
 
+TEST_F(TextEntryTest, ABoxThatEditsItselfHandsOverTheWholeTextComposedOrNotWithinTheLimit) {
+    app::TextEntry entry;
+    entry.Replace("lost");  // nothing is being edited
+    EXPECT_EQ(field->text(), "");
+    ASSERT_TRUE(entry.Press({0, 0}));
+    EXPECT_EQ(entry.field(), field);
+    // A word composed letter by letter (Devanagari, three bytes a letter), then cut back.
+    entry.Replace("\xE0\xA4\xA8");
+    entry.Replace("\xE0\xA4\xA8\xE0\xA4\xBE\xE0\xA4\xAE");
+    EXPECT_EQ(label->text, "\xE0\xA4\xA8\xE0\xA4\xBE\xE0\xA4\xAE");
+    entry.Replace("Priya Sharma");  // the box's limit holds
+    EXPECT_EQ(field->text(), "Priya ");
+    EXPECT_TRUE(edits.empty());
+    entry.Finish();
+    EXPECT_EQ(edits, std::vector<std::string>{"Priya "});
+    EXPECT_EQ(entry.field(), nullptr);
+}
+
 }  // namespace

@@ -85,11 +85,6 @@ void CanvasPainter::Paint(const Letterbox& box, const std::vector<DrawCommand>& 
     const SDL_Rect canvas = whole(box.viewport());
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-    // Painting the screen twice over costs as much as a large picture: skip what will be covered.
-    if (canvas.x > 0 || canvas.y > 0 || canvas.w < outW || canvas.h < outH) {
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-    }
     // Nothing under the last picture that hides the whole canvas shows: it is neither drawn
     // nor turned into textures (the versus panel covers the studio at the start of a look).
     // The pictures that might hide it all are drawn first, side by side (a backdrop is
@@ -103,6 +98,9 @@ void CanvasPainter::Paint(const Letterbox& box, const std::vector<DrawCommand>& 
     sprites_.Prepare(wanted_);
     std::size_t first = commands.size();
     while (first > 0 && !CoversOpaquely(box, commands[first - 1])) --first;
+    // Painting the screen twice over costs as much as a large picture: the bands only.
+    if (canvas.x > 0 || canvas.y > 0 || canvas.w < outW || canvas.h < outH)
+        PaintBands(box, first > 0 ? &commands[first - 1] : nullptr, outW, outH);
     if (first == 0) {
         SDL_SetRenderDrawColor(renderer_, 24, 20, 28, 255);
         SDL_RenderFillRect(renderer_, &canvas);
@@ -123,6 +121,30 @@ void CanvasPainter::Paint(const Letterbox& box, const std::vector<DrawCommand>& 
         else DrawText(box, c);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void CanvasPainter::PaintBands(const Letterbox& box, const DrawCommand* backdrop, int outW, int outH) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    if (!backdrop || !backdrop->picture) return;
+    // The screen's backdrop reaches on past the canvas, enlarged to cover the whole window and
+    // a little darker there, so that the game's own area still stands out.
+    const SDL_Rect canvas = whole(box.viewport());
+    const SpriteCache::Raster& r = sprites_.Get(backdrop->picture.name, canvas.w, canvas.h);
+    if (!r.texture) return;
+    const float s = std::max(static_cast<float>(outW) / static_cast<float>(std::max(canvas.w, 1)),
+                             static_cast<float>(outH) / static_cast<float>(std::max(canvas.h, 1)));
+    const float w = static_cast<float>(r.width) * s, h = static_cast<float>(r.height) * s;
+    const PixelRect cover{(static_cast<float>(outW) - w) * 0.5f, (static_cast<float>(outH) - h) * 0.5f, w, h};
+    tint(r.texture, backdrop->image->color);
+    SDL_SetTextureBlendMode(r.texture, SDL_BLENDMODE_NONE);
+    const PixelRect dst{cover.x + static_cast<float>(r.part.x) * s, cover.y + static_cast<float>(r.part.y) * s,
+                        static_cast<float>(r.part.w) * s, static_cast<float>(r.part.h) * s};
+    copy(renderer_, r.texture, {0, 0, r.part.w, r.part.h}, dst, cover, 0.0f, false, false);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 90);
+    SDL_RenderFillRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
 }
 
 PixelRect CanvasPainter::PictureBox(const Letterbox& box, const DrawCommand& c) {

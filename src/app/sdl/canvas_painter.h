@@ -20,7 +20,7 @@ public:
     CanvasPainter(const CanvasPainter&) = delete;
     CanvasPainter& operator=(const CanvasPainter&) = delete;
 
-    // Clears the window (bars black, canvas dark) and draws the list.
+    // Clears the window (bars filled with the screen's backdrop, canvas dark) and draws the list.
     void Paint(const Letterbox& box, const std::vector<DrawCommand>& commands);
     // Drawing into a picture in memory (SDL's software renderer on `surface`): pictures at
     // their own size are copied straight into it, which is much quicker than the renderer's copy.
@@ -31,6 +31,9 @@ public:
                    bool bold, engine::Color color, engine::TextAnchor align = engine::TextAnchor::Center);
 
 private:
+    // The window outside the canvas: the backdrop under everything (the last command that
+    // covers the canvas) carried on over it, or black when there is none.
+    void PaintBands(const Letterbox& box, const DrawCommand* backdrop, int outW, int outH);
     void DrawImage(const Letterbox& box, const DrawCommand& c);
     // Where the picture of an image command goes, in pixels.
     PixelRect PictureBox(const Letterbox& box, const DrawCommand& c);

@@ -69,6 +69,21 @@ std::unique_ptr<GameWindow> GameWindow::Open(std::string& error) {
         return nullptr;
     }
     w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+#ifdef __EMSCRIPTEN__
+    if (!w->renderer_) {
+        // Without WebGL the picture is SDL's window surface, which has the page's size in CSS
+        // pixels: on a canvas of device pixels it would fill only its top-left corner. A
+        // canvas of CSS pixels, stretched by the browser over the page, shows it whole, with
+        // touches where it is drawn.
+        SDL_DestroyWindow(w->window_);
+        w->window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kStartWidth,
+                                      kStartHeight, SDL_WINDOW_RESIZABLE);
+        if (!w->window_) {
+            error = std::string("cannot open a window: ") + SDL_GetError();
+            return nullptr;
+        }
+    }
+#endif
     if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!w->renderer_) {
         error = std::string("cannot draw in the window: ") + SDL_GetError();
@@ -175,6 +190,13 @@ void GameWindow::PressAt(glm::vec2 pixel) {
     if (!AdvertShowing() && entry_.Press(router_.letterbox().ToCanvas(pixel))) SDL_StartTextInput();
     else if (wasEditing) SDL_StopTextInput();
     router_.Press(pixel);
+}
+
+void GameWindow::FinishText() {
+    if (!entry_.editing()) return;
+    entry_.Finish();
+    SDL_StopTextInput();
+    input_ = true;
 }
 
 void GameWindow::HandleKey(const SDL_KeyboardEvent& key) {

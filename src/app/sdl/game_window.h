@@ -54,6 +54,11 @@ public:
     bool fullscreen() const { return fullscreen_; }
 
     FrameDrawer& drawer() { return *drawer_; }
+    // The text box being typed into, and typing from a box of the page's own (a phone's
+    // keyboard): the whole text as it is now, then the end of the edit.
+    const TextEntry& textEntry() const { return entry_; }
+    void ReplaceText(const std::string& utf8) { entry_.Replace(utf8); }
+    void FinishText();
     SDL_Window* window() const { return window_; }
     PointerRouter& pointer() { return router_; }
     // Whether the game is held behind a full-screen cover, for the sound.

@@ -5,10 +5,16 @@
 #include <cstdio>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "app/advert_cover.h"
+#include "app/letterbox.h"
 #include "app/sdl/game_window.h"
+#include "platform/engine/engine.h"
 #include "platform/input/focus.h"
 #include "platform/widgets/graphic.h"
+#include "platform/input/input.h"
+#include "platform/widgets/input_field.h"
 #include "platform/headless/script.h"
 #include "platform/engine/game_object.h"
 
@@ -39,6 +45,30 @@ public:
 void InstallPageHooks(GameWindow& window, int fps) {
     shown = &window;
     frameRate = fps;
+}
+
+std::string DescribeTextField(const engine::InputField* field) {
+    if (!field) return "";
+    std::string path;
+    for (const engine::GameObject* o = &field->gameObject(); o; o = o->parent())
+        path = o->name + (path.empty() ? "" : "/" + path);
+    const engine::CanvasRect r = engine::RectOf(*field);
+    nlohmann::json j = {{"path", path},       {"x", r.centre.x},   {"y", r.centre.y},
+                        {"w", r.half.x * 2.0f}, {"h", r.half.y * 2.0f}, {"text", field->text()},
+                        {"limit", field->characterLimit}};
+    return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+bool NothingOverBackdrop() {
+    if (!engine::Engine::Get().Cover().empty() || AdvertShowing()) return false;
+    int spanning = 0;
+    engine::VisitDrawOrder([&](engine::Widget& w, const std::optional<engine::CanvasRect>& clip) {
+        const auto* g = dynamic_cast<engine::Graphic*>(&w);
+        if (!g || !g->raycastTarget || clip) return;
+        const engine::CanvasRect r = engine::RectOf(*g);
+        if (r.half.x * 2.0f >= kCanvasWidth - 1.0f && r.half.y * 2.0f >= kCanvasHeight - 1.0f) ++spanning;
+    });
+    return spanning <= 1;
 }
 
 }  // namespace app
@@ -93,4 +123,24 @@ extern "C" EMSCRIPTEN_KEEPALIVE double dressup_time_draws(int count) {
         SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
     }
     return (emscripten_get_now() - start) / count;
+}
+
+// The text field a press at this canvas point would edit, described as the game tells it (""
+// for none): the page focuses its own box in the press's own handler, where a phone brings up
+// its keyboard.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* dressup_text_field_at(double x, double y) {
+    app::answer.clear();
+    if (!app::shown || app::AdvertShowing()) return "";
+    engine::Graphic* target = engine::Input::Raycast({static_cast<float>(x), static_cast<float>(y)});
+    const auto* field = target ? target->gameObject().GetComponentInParent<engine::InputField>() : nullptr;
+    if (field && field->interactable) app::answer = app::DescribeTextField(field);
+    return app::answer.c_str();
+}
+
+// The page's text box: the whole text as it stands, and the end of the edit (Enter or Done).
+extern "C" EMSCRIPTEN_KEEPALIVE void dressup_text_replace(const char* text) {
+    if (app::shown) app::shown->ReplaceText(text);
+}
+extern "C" EMSCRIPTEN_KEEPALIVE void dressup_text_finish() {
+    if (app::shown) app::shown->FinishText();
 }

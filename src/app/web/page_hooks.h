@@ -1,10 +1,23 @@
 #pragma once
 // What the page's tests and benchmarks ask the running game through the module: play a
 // script (the desktop's --script commands, its frames stepped at once at the fixed rate
-// without drawing), where an object is drawn, and how long a drawn frame takes.
+// without drawing), where an object is drawn, and how long a drawn frame takes; and what the
+// page's own text box hands to the game's text fields.
+#include <string>
+
+namespace engine {
+class InputField;
+}
+
 namespace app {
 
 class GameWindow;
 void InstallPageHooks(GameWindow& window, int fps);
+// A text field as the page's own text box follows it (JSON: its path, centre and size in
+// canvas units, its text and limit), or "" for none.
+std::string DescribeTextField(const engine::InputField* field);
+// Whether the screen in front has nothing over its backdrop: no full-screen panel (a loading
+// screen, a dialog's dimmed cover) and no advert; the page's own controls show only then.
+bool NothingOverBackdrop();
 
 }  // namespace app

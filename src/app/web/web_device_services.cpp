@@ -2,6 +2,8 @@
 
 #include <emscripten.h>
 
+#include <filesystem>
+
 #include "app/openable_address.h"
 
 namespace app {
@@ -18,5 +20,20 @@ engine::OpenResult WebDeviceServices::Open(const std::string& url) {
 
 // The request is already recorded; the frame loop sees it and ends the frames.
 void WebDeviceServices::Quit() {}
+
+void WebDeviceServices::Vibrate(int milliseconds) {
+    EM_ASM({ if (Module.vibrate) Module.vibrate($0); }, milliseconds);
+}
+
+engine::FileOffer WebDeviceServices::Offer(const std::string& path, const std::string& type) {
+    const std::string name = std::filesystem::path(path).filename().string();
+    // 1: the share sheet, 2: a download, 0: the page offers neither.
+    const int how = EM_ASM_INT({
+        if (!Module.offerFile) return 0;
+        var how = Module.offerFile(UTF8ToString($0), UTF8ToString($1), UTF8ToString($2));
+        return how === 'shared' ? 1 : how === 'downloaded' ? 2 : 0;
+    }, path.c_str(), name.c_str(), type.c_str());
+    return how == 1 ? engine::FileOffer::Shared : how == 2 ? engine::FileOffer::Downloaded : engine::FileOffer::Kept;
+}
 
 }  // namespace app

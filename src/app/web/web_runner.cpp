@@ -24,6 +24,8 @@ struct Page {
     std::unique_ptr<PacedLoop> loop;
     bool firstFrameTold = false;
     std::string sceneTold;
+    bool bareTold = false;
+    std::string fieldTold;
 };
 Page page;
 
@@ -46,11 +48,20 @@ void frame() {
         page.firstFrameTold = true;
         EM_ASM({ if (Module.onFirstFrame) Module.onFirstFrame(); });
     }
-    // The page shows its own controls only over the screens they belong with.
+    // The page shows its own controls only over the screens they belong with, with nothing
+    // of the game over them.
     const std::string& scene = engine::Engine::Get().activeScene().name();
-    if (scene != page.sceneTold) {
+    const bool bare = stepped ? NothingOverBackdrop() : page.bareTold;
+    if (scene != page.sceneTold || bare != page.bareTold) {
         page.sceneTold = scene;
-        EM_ASM({ if (Module.onSceneShown) Module.onSceneShown(UTF8ToString($0)); }, scene.c_str());
+        page.bareTold = bare;
+        EM_ASM({ if (Module.onSceneShown) Module.onSceneShown(UTF8ToString($0), !!$1); }, scene.c_str(), bare);
+    }
+    // The page's text box follows the field being edited, and goes when the edit ends.
+    const std::string field = DescribeTextField(page.window->textEntry().field());
+    if (field != page.fieldTold) {
+        page.fieldTold = field;
+        EM_ASM({ if (Module.onTextField) Module.onTextField(UTF8ToString($0)); }, field.c_str());
     }
 }
 }  // namespace

@@ -11,6 +11,7 @@ struct State {
     std::string dataPath;
     std::unique_ptr<DeviceServices> services;
     std::vector<std::string> opened;
+    std::vector<int> vibrations;
     bool quit = false;
 };
 State& state() {
@@ -46,6 +47,19 @@ void Application::Quit() {
 }
 
 bool Application::quitRequested() { return state().quit; }
+
+void Application::Vibrate(int milliseconds) {
+    auto& s = state();
+    s.vibrations.push_back(milliseconds);
+    if (s.services) s.services->Vibrate(milliseconds);
+}
+
+const std::vector<int>& Application::vibrations() { return state().vibrations; }
+
+FileOffer Application::OfferFile(const std::string& path, const std::string& type) {
+    auto& s = state();
+    return s.services ? s.services->Offer(path, type) : FileOffer::Kept;
+}
 const std::vector<std::string>& Application::openedURLs() { return state().opened; }
 void Application::SetServices(std::unique_ptr<DeviceServices> services) { state().services = std::move(services); }
 
@@ -53,6 +67,7 @@ void Application::Reset() {
     auto& s = state();
     s.services.reset();
     s.opened.clear();
+    s.vibrations.clear();
     s.quit = false;
     sleepTimeout = SystemSetting;
 }

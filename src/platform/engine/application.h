@@ -15,6 +15,10 @@ struct OpenResult {
     std::string reason;
 };
 
+// What became of a file the game made for the player (a photo): kept in the data folder,
+// handed to the system's share sheet, or downloaded.
+enum class FileOffer { Kept, Shared, Downloaded };
+
 class DeviceServices {
 public:
     virtual ~DeviceServices() = default;
@@ -27,6 +31,11 @@ public:
         return {};
     }
     virtual void Quit() = 0;
+    // A short buzz, on a device that has one.
+    virtual void Vibrate(int /*milliseconds*/) {}
+    // Hands a file the game just wrote (`type`: its media type) to the player outside the
+    // game; a device whose data folder the player reaches keeps it there.
+    virtual FileOffer Offer(const std::string& /*path*/, const std::string& /*type*/) { return FileOffer::Kept; }
 };
 
 class Application {
@@ -39,6 +48,11 @@ public:
     static OpenResult OpenURL(const std::string& url);
     static void Quit();
     static bool quitRequested();
+    // The device's buzz (the game decides whether the player wants it).
+    static void Vibrate(int milliseconds);
+    // Every buzz asked for in this run, in milliseconds, in order.
+    static const std::vector<int>& vibrations();
+    static FileOffer OfferFile(const std::string& path, const std::string& type);
     // Every address opened in this run, in order (the dump shows them).
     static const std::vector<std::string>& openedURLs();
 

@@ -5,6 +5,7 @@
 #include "platform/widgets/button.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
+#include "platform/widgets/input_field.h"
 #include "platform/input/press_hold.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/engine/time.h"
@@ -84,6 +85,17 @@ void VisitDrawOrder(const std::function<void(Widget&, const std::optional<Canvas
         for (std::size_t i = 0; i < scene->roots().size(); ++i) visitObject(*scene->roots()[i], std::nullopt, visit);
 }
 
+CanvasRect Input::HitRect(const Graphic& g) {
+    CanvasRect r = RectOf(g);
+    if (r.half.x >= kMinHitSize * 0.5f && r.half.y >= kMinHitSize * 0.5f) return r;
+    const GameObject& o = g.gameObject();
+    const Button* button = o.GetComponent<Button>();
+    const InputField* field = o.GetComponent<InputField>();
+    if ((button && button->enabled() && button->interactable) || (field && field->enabled() && field->interactable))
+        r.half = glm::max(r.half, glm::vec2(kMinHitSize * 0.5f));
+    return r;
+}
+
 Graphic* Input::Raycast(glm::vec2 p) {
     if (!Engine::Get().Cover().empty()) return nullptr;
     Graphic* top = nullptr;
@@ -91,7 +103,7 @@ Graphic* Input::Raycast(glm::vec2 p) {
         auto* g = dynamic_cast<Graphic*>(&w);
         if (!g || !g->raycastTarget) return;
         if (clip && !clip->Contains(p)) return;
-        if (RectOf(*g).Contains(p)) top = g;
+        if (HitRect(*g).Contains(p)) top = g;
     });
     return top;
 }

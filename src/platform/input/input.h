@@ -1,7 +1,9 @@
 #pragma once
 // Input routing, the same for a finger, the mouse and a scripted tap: a press goes to the
 // topmost active raycast target under the point (a full-screen panel therefore blocks what
-// lies under it), then to the nearest Button among that target and its parents. While
+// lies under it), then to the nearest Button among that target and its parents. A control's
+// own graphic answers over at least the least hit size, a finger's breadth, however small it
+// is drawn. While
 // something covers the whole game (a full-screen advert, Engine::Cover), nothing of the game
 // is under any point, so no press reaches it. A press
 // that moves further than a small distance becomes a drag: it scrolls the scroll view it
@@ -27,6 +29,14 @@ enum class Key { Escape, Back };
 
 class Input {
 public:
+    // The least a control a finger presses answers to, each way, in canvas units: 44 CSS px
+    // on a phone 360 CSS px wide, whose 1080-unit canvas is then 3 units to a CSS pixel.
+    static constexpr float kMinHitSize = 132.0f;
+    // Where a press reaches a graphic: what it draws, grown about its centre to the least hit
+    // size when it is a live control's own (on the object of an interactable Button or text
+    // field).
+    static CanvasRect HitRect(const Graphic& graphic);
+
     static Graphic* Raycast(glm::vec2 canvasPoint);
     static Button* ButtonAt(glm::vec2 canvasPoint);
 

@@ -129,15 +129,139 @@
         say('The file could not be read (' + err.message + '); your progress is as it was.');
       });
     });
-    // Over the main menu only, where nothing of the game sits in that corner.
-    function showOver(scene) {
-      box.hidden = scene !== 'MainMenu';
+    // Over the main menu only, with nothing of the game over it (no loading screen, settings
+    // or backups), where nothing of the game sits in that corner.
+    function showOver(scene, bare) {
+      box.hidden = !(scene === 'MainMenu' && bare);
       if (box.hidden) { actions.hidden = true; toggle.setAttribute('aria-expanded', 'false'); say(''); }
     }
     Module.onSceneShown = showOver;
-    showOver(shownScene);
+    showOver(shownScene.name, shownScene.bare);
   }
-  var shownScene = '';
+  var shownScene = { name: '', bare: false };
+
+  // Where a point of the game's 1080 x 1920 canvas (y up from the centre) is on the page, in
+  // CSS pixels, and back: the canvas fills the page with the game letterboxed in its middle.
+  function gameScale() { return Math.min(window.innerWidth / 1080, window.innerHeight / 1920); }
+  function toPage(x, y) {
+    var s = gameScale();
+    return { x: window.innerWidth / 2 + x * s, y: window.innerHeight / 2 - y * s, scale: s };
+  }
+  function toGame(x, y) {
+    var s = gameScale();
+    return { x: (x - window.innerWidth / 2) / s, y: (window.innerHeight / 2 - y) / s };
+  }
+
+  // The game's text fields on a phone: a real text box of the page laid over the field being
+  // edited, so that the phone's keyboard comes up (with its composition of other scripts).
+  // What is typed reaches the field as it is typed; Enter, Done or leaving the box ends it.
+  function offerTextEntry() {
+    var box = document.getElementById('textentry');
+    var editing = false;
+    function send() { Module.ccall('dressup_text_replace', null, ['string'], [box.value]); }
+    function finish() {
+      if (!editing) return;
+      editing = false;
+      send();
+      Module.ccall('dressup_text_finish', null, [], []);
+      box.hidden = true;
+      box.blur();
+    }
+    // Over the field, at its size, the text a little smaller than the field is high; never
+    // under 16 px, below which phones zoom in on the box.
+    function place(field) {
+      var at = toPage(field.x - field.w / 2, field.y + field.h / 2);
+      box.style.left = at.x + 'px';
+      box.style.top = at.y + 'px';
+      box.style.width = field.w * at.scale + 'px';
+      box.style.height = field.h * at.scale + 'px';
+      box.style.fontSize = Math.max(16, field.h * at.scale * 0.5) + 'px';
+    }
+    function begin(field) {
+      place(field);
+      if (editing) return;
+      editing = true;
+      box.value = field.text;
+      box.maxLength = field.limit > 0 ? field.limit : 524288;
+      box.hidden = false;
+      box.focus();
+      box.setSelectionRange(box.value.length, box.value.length);
+    }
+    box.addEventListener('input', send);
+    // The keys are the box's while it is edited, not the game's.
+    ['keyup', 'keypress'].forEach(function (type) {
+      box.addEventListener(type, function (e) { e.stopPropagation(); });
+    });
+    box.addEventListener('keydown', function (e) {
+      e.stopPropagation();
+      if (e.isComposing || e.keyCode === 229) return;
+      if (e.key === 'Enter' || e.key === 'Escape') { e.preventDefault(); finish(); }
+    });
+    box.addEventListener('blur', finish);
+    // The box is focused in the touch's own handler: phones bring up their keyboard only for
+    // a focus that a touch asked for. The game starts the same edit on its next frame.
+    document.getElementById('canvas').addEventListener('pointerup', function (e) {
+      var p = toGame(e.clientX, e.clientY);
+      var found = Module.ccall('dressup_text_field_at', 'string', ['number', 'number'], [p.x, p.y]);
+      if (found) begin(JSON.parse(found));
+    });
+    // The game says which field it edits, each time it moves, and when the edit ends.
+    Module.onTextField = function (text) {
+      if (text) { begin(JSON.parse(text)); return; }
+      if (!editing) return;
+      editing = false;
+      box.hidden = true;
+      box.blur();
+    };
+  }
+
+  // A phone held sideways would show the game as a narrow column: it is asked to turn
+  // upright. A tablet, with room enough, plays sideways between the backdrop's bands.
+  function watchOrientation() {
+    var turn = document.getElementById('turn');
+    function check() {
+      var touch = navigator.maxTouchPoints > 0 || 'ontouchstart' in window;
+      turn.hidden = !(touch && window.innerWidth > window.innerHeight && window.innerHeight < 500);
+    }
+    window.addEventListener('resize', check);
+    window.addEventListener('orientationchange', check);
+    check();
+  }
+  watchOrientation();
+
+  // A photo of the look, offered to the player at once: the system's share sheet where the
+  // browser shares files, a download otherwise. Says which, for the game's notice.
+  function offerFile(path, name, type) {
+    var bytes;
+    try { bytes = FS.readFile(path); } catch (e) { return ''; }
+    var blob = new Blob([bytes], { type: type });
+    var file = null;
+    try { file = new File([blob], name, { type: type }); } catch (e) { file = null; }
+    var shareable = file && navigator.share && navigator.canShare && navigator.canShare({ files: [file] });
+    function download() {
+      var link = document.createElement('a');
+      link.href = URL.createObjectURL(blob);
+      link.download = name;
+      document.body.appendChild(link);
+      link.click();
+      link.remove();
+      setTimeout(function () { URL.revokeObjectURL(link.href); }, 10000);
+    }
+    if (shareable) {
+      navigator.share({ files: [file], title: name }).catch(function (err) {
+        // Refused (not closed by the player): the file still reaches them, as a download.
+        if (!err || err.name !== 'AbortError') download();
+      });
+      return 'shared';
+    }
+    download();
+    return 'downloaded';
+  }
+
+  // The phone's vibration, when the game asks for it (its own switch already said yes).
+  function vibrate(ms) {
+    if (navigator.vibrate) { try { navigator.vibrate(ms); } catch (e) { /* not allowed now */ } }
+  }
 
   function registerWorker() {
     // After the first frame, so that it fetches nothing while the game downloads; its own
@@ -157,13 +281,16 @@
       getPreloadedPackage: function () { return data; },
       print: function (t) { console.log(t); },
       printErr: function (t) { console.warn(t); },
-      onSceneShown: function (name) { shownScene = name; },
+      onSceneShown: function (name, bare) { shownScene = { name: name, bare: bare }; },
       onFirstFrame: function () {
         loading.hidden = true;
         window.dressupFirstFrame = performance.now();
         registerWorker();
         offerSaveFile();
+        offerTextEntry();
       },
+      offerFile: offerFile,
+      vibrate: vibrate,
       onStorageProblem: function (text) {
         showWarning('Progress is not kept in this browser\'s storage: ' + text + '. Play goes on.');
       },
