@@ -270,10 +270,10 @@ private:
         // Each tab button sits in the object its field names, and is itself named after the call
         // it makes: DressUpBtn/MakeUp(1) and MakeUpBtn/MakeUp(0).
         const bool bangleTakesOff = TakesOff(static_cast<int>(table_.makeUpCategory));
-        engine::GameObject& dressUp = Group(all, "DressUpBtn", {-380.0f, -505.0f});
+        engine::GameObject& dressUp = Group(all, "DressUpBtn", {-380.0f, -497.0f});
         PressButton(dressUp, "MakeUp(1)", {0.0f, 0.0f}, {260.0f, 90.0f}, Pic(Art::DressUpTab),
                     [look = look_] { OpenTab(*look, 1, false); }, look_, "Dress up");
-        engine::GameObject& makeUp = Group(all, "MakeUpBtn", {-100.0f, -505.0f});
+        engine::GameObject& makeUp = Group(all, "MakeUpBtn", {-100.0f, -497.0f});
         PressButton(makeUp, "MakeUp(0)", {0.0f, 0.0f}, {260.0f, 90.0f}, Pic(Art::MakeUpTab),
                     [look = look_, bangleTakesOff] { OpenTab(*look, 0, bangleTakesOff); }, look_, "Make up");
         ui().DressUpBtn = &dressUp;

@@ -62,7 +62,8 @@ void BuildLookSelection(engine::Scene& scene) {
     // The coin beside the total, as in the looks' coin bar.
     Picture(coinBar, "CoinIcon", {-140.0f, 0.0f}, {90.0f, 90.0f}, Pic(Art::CoinIcon));
     selection.totalCoins = &Label(coinBar, "totalCoins", {40.0f, 0.0f}, {250.0f, 90.0f}, "0", 48);
-    auto& freeCoins = PressButton(root, "GetRewardedCoins", {-300.0f, 880.0f}, {320.0f, 110.0f}, Pic(Art::FreeCoins),
+    // The top row: Home, the free coins and the total, apart from the cards below.
+    auto& freeCoins = PressButton(root, "GetRewardedCoins", {-190.0f, 880.0f}, {300.0f, 110.0f}, Pic(Art::FreeCoins),
                                   [&selection] { selection.GetRewardedCoins(); }, &selection, "+2000");
     freeCoins.gameObject().AddComponent<ScalePingPong>();
 
@@ -82,7 +83,7 @@ void BuildLookSelection(engine::Scene& scene) {
     selection.purchaseSFX = &Sound(root, "purchaseSFX", "purchase");
 
     selection.homeScene = kMainMenuScene;
-    PressButton(root, "Home", {-440.0f, 575.0f}, {180.0f, 90.0f}, Pic(Art::HomeButton), [&selection] { selection.Home(); },
+    PressButton(root, "Home", {-445.0f, 880.0f}, {160.0f, 100.0f}, Pic(Art::HomeButton), [&selection] { selection.Home(); },
                 &selection, "Home");
 
     selection.notEnoughPanel = &MessagePanel(root, "notEnoughPanel", "Not enough coins", "CloseNotEnoughPanel");

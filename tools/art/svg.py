@@ -60,15 +60,18 @@ def group(body, **kw):
 
 
 def linear(ident, stops, vertical=True):
-    """A gradient of (offset, colour) stops, top to bottom or left to right."""
-    x2, y2 = ("0", "1") if vertical else ("1", "0")
+    """A gradient of (offset, colour) stops, top to bottom or left to right.
+
+    Its ends are percentages of the shape's box: the game's rasteriser reads plain numbers
+    as user units, which would squeeze the whole gradient into the shape's first pixel."""
+    x2, y2 = ("0%", "100%") if vertical else ("100%", "0%")
     s = "".join(f'<stop offset="{o}" stop-color="{c}"/>' for o, c in stops)
-    return f'<linearGradient id="{ident}" x1="0" y1="0" x2="{x2}" y2="{y2}">{s}</linearGradient>'
+    return f'<linearGradient id="{ident}" x1="0%" y1="0%" x2="{x2}" y2="{y2}">{s}</linearGradient>'
 
 
 def radial(ident, stops):
     s = "".join(f'<stop offset="{o}" stop-color="{c}"/>' for o, c in stops)
-    return f'<radialGradient id="{ident}" cx="0.5" cy="0.5" r="0.5">{s}</radialGradient>'
+    return f'<radialGradient id="{ident}" cx="50%" cy="50%" r="50%">{s}</radialGradient>'
 
 
 def hsl(h, s, l):
