@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game builds and tests with (a fresh Debian 12 machine has
 # none of them). Does nothing when they are all there already. `tools/setup.sh web` adds what
-# the browser build needs, `tools/setup.sh browser` also the browser its tests drive and their
+# the browser build needs, `tools/setup.sh browser` also the browsers its tests drive and their
 # npm packages.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -21,7 +21,8 @@ if [ "$group" = web ] || [ "$group" = browser ]; then
   command -v node >/dev/null || packages+=(nodejs)
 fi
 if [ "$group" = browser ]; then
-  packages+=(chromium)
+  # Firefox ESR too: headless it has no WebGL, so it plays the page's path without it.
+  packages+=(chromium firefox-esr)
   command -v npm >/dev/null || packages+=(npm)
 fi
 

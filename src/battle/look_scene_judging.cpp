@@ -5,6 +5,7 @@
 
 #include "core/game_manager.h"
 #include "core/player_extras.h"
+#include "core/vibration.h"
 #include "platform/engine/engine.h"
 #include "studio/look_scene_core.h"
 #include "studio/look_scene_detail.h"
@@ -142,6 +143,7 @@ engine::Routine LookSceneCore::FinishBattle(bool playerWins) {
     co_await engine::Wait(1.0);
     u.CoinSlot->SetActive(true);
     Confetti->SetActive(true);
+    if (playerWins) Vibrate(Buzz::Win);
     StartRoutine(AddCoins(0.1f, playerWins ? kWinCoins : kLoseCoins));
     co_await engine::Wait(3.0);
     // After a battle the panel can say why it went this way.

@@ -9,6 +9,7 @@
 #include "core/loading_bar.h"
 #include "core/nvo_save_load.h"
 #include "core/save_data.h"
+#include "core/vibration.h"
 #include "menus/scene_design_event.h"
 
 namespace {
@@ -110,6 +111,7 @@ void SelectionLevel::BuyCard(ItemInfo& card, int selectedIndex) {
     save.Coins = AddCoinsCapped(save.Coins, -static_cast<std::int64_t>(card.requiredCoins));
     NVO_SaveLoad::SaveProgress();
     if (purchaseSFX) purchaseSFX->Play();
+    Vibrate(Buzz::Purchase);
 }
 
 void SelectionLevel::GetRewardedCoins() {
@@ -126,6 +128,7 @@ void SelectionLevel::CheckVideoStatus() {
 void SelectionLevel::OnRewardedVideoComplete() {
     if (rewardType == RewardType::Coins) {
         SaveData::Instance().Coins = AddCoinsCapped(SaveData::Instance().Coins, kRewardedCoins);
+        Vibrate(Buzz::CoinReward);
         ShowCoins();
         NVO_SaveLoad::SaveProgress();
     }

@@ -12,6 +12,7 @@
 #include "core/game_manager.h"
 #include "core/nvo_save_load.h"
 #include "core/save_data.h"
+#include "core/vibration.h"
 #include "platform/engine/engine.h"
 #include "studio/look_scene_detail.h"
 
@@ -287,6 +288,7 @@ void LookSceneCore::UnlockLockedItem(ItemInfo& item) {
     // One save carries both the cleared lock and the lowered coins.
     UnlockSingleItem();
     if (purchaseSFX) purchaseSFX->Play();
+    Vibrate(Buzz::Purchase);
     SelectItem(selectedIndex);
 }
 
@@ -326,6 +328,7 @@ void LookSceneCore::OnRewardedVideoComplete() {
     switch (ask.pays) {
         case RewardType::Coins:
             SaveData::Instance().Coins = AddCoinsCapped(SaveData::Instance().Coins, look_scene_detail::kFreeCoinsReward);
+            Vibrate(Buzz::CoinReward);
             ShowCoins();
             NVO_SaveLoad::SaveProgress();
             break;

@@ -133,8 +133,13 @@ void StudioTools::TakePhoto() {
     }
     engine::Log::Info("Photo saved --> " + path);
     Paint(photoThumbnail, CaptureOutfit(studio->StudioCategories()));
-    // The file's name on a line of its own: broken anywhere inside, it reads as two names.
-    ShowNotice("Photo saved in Pictures/\n" + fileName, true);
+    // Where the player cannot reach the data folder (a browser), the photo is handed to them
+    // at once. The file's name on a line of its own: broken anywhere inside, it reads as two.
+    switch (engine::Application::OfferFile(path, "image/png")) {
+        case engine::FileOffer::Shared: ShowNotice("Photo shared\n" + fileName, true); break;
+        case engine::FileOffer::Downloaded: ShowNotice("Photo downloaded\n" + fileName, true); break;
+        case engine::FileOffer::Kept: ShowNotice("Photo saved in Pictures/\n" + fileName, true); break;
+    }
 }
 
 void StudioTools::ShowNotice(const std::string& text, bool withThumbnail) {

@@ -12,6 +12,7 @@
 #include "core/save_data.h"
 #include "game_content_fixture.h"
 #include "platform/audio/audio.h"
+#include "platform/engine/application.h"
 #include "platform/widgets/graphic.h"
 #include "platform/headless/headless.h"
 #include "platform/input/input.h"
@@ -263,6 +264,38 @@ TEST_F(StudioToolsTest, PhotoShowsTheModelAndBackdropAndAFailedOneSaysSo) {
     EXPECT_TRUE(Logged("Photo not saved to " + dataDir.string() + "/Pictures/MordranLook-", engine::LogLevel::Warning));
     EXPECT_EQ(engine::FindByPath("photoNoticeText")->GetComponent<engine::Text>()->text, "The photo could not be saved");
     EXPECT_FALSE(engine::FindByPath("photoThumbnail")->activeSelf());
+}
+
+TEST_F(StudioToolsTest, WhereTheDataFolderIsOutOfReachThePhotoIsHandedOverAndTheNoticeSaysHow) {
+    // A browser's page: the photo goes to the share sheet, or is downloaded.
+    struct Device : engine::DeviceServices {
+        engine::FileOffer answer = engine::FileOffer::Kept;
+        std::vector<std::pair<std::string, std::string>> offered;
+        void OpenURL(const std::string&) override {}
+        void Quit() override {}
+        engine::FileOffer Offer(const std::string& path, const std::string& type) override {
+            offered.emplace_back(path, type);
+            return answer;
+        }
+    };
+    struct Case {
+        engine::FileOffer answer;
+        const char* notice;
+    };
+    EnterStudio("MordranLook");
+    for (const Case& c : {Case{engine::FileOffer::Shared, "Photo shared\n"}, Case{engine::FileOffer::Downloaded, "Photo downloaded\n"}}) {
+        auto device = std::make_unique<Device>();
+        Device& shown = *device;
+        shown.answer = c.answer;
+        engine::Application::SetServices(std::move(device));
+        Play("tap TakePhoto\nwait 0.1\n");
+        const std::string path = engine::Photo::recorded().back().path;
+        ASSERT_EQ(shown.offered.size(), 1u);
+        EXPECT_EQ(shown.offered[0], std::make_pair(path, std::string("image/png")));
+        EXPECT_EQ(engine::FindByPath("photoNoticeText")->GetComponent<engine::Text>()->text,
+                  c.notice + std::filesystem::path(path).filename().string());
+        Run(StudioTools::kNoticeSeconds + 0.1);
+    }
 }
 
 }  // namespace

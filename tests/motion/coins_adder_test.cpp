@@ -4,6 +4,7 @@
 
 #include "motion_fixture.h"
 #include "platform/audio/audio.h"
+#include "platform/engine/application.h"
 #include "platform/widgets/text.h"
 
 namespace {
@@ -59,6 +60,19 @@ TEST_F(CoinsAdderTest, StartLoadsProgressWhenTheRunHasNotYet) {
     Frames(1);
     EXPECT_TRUE(GameManager::Instance().Initialized);
     EXPECT_EQ(other.coins->text, "777");
+}
+
+TEST_F(CoinsAdderTest, APaidRewardBuzzesOnceWhileThePlayersVibrationIsOn) {
+    const auto& buzzes = engine::Application::vibrations();
+    Count(300);
+    EXPECT_EQ(buzzes.size(), 1u) << "once for the whole count, not a step at a time";
+    SaveData::Instance().isVibration = false;
+    Count(300);
+    Count(0);
+    EXPECT_EQ(buzzes.size(), 1u);
+    SaveData::Instance().isVibration = true;
+    Count(0);
+    EXPECT_EQ(buzzes.size(), 1u) << "nothing paid, nothing felt";
 }
 
 struct StepCase {

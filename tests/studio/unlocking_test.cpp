@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "look_scene_fixture.h"
+#include "platform/engine/application.h"
 #include "support/scripted_ad_clients.h"
 
 namespace {
@@ -57,6 +58,7 @@ TEST_F(Unlocking, CoinsEqualToThePriceBuyTheItemAndWearIt) {
     EXPECT_EQ(saved["lehngaLookeElements"]["dressLocked"][2], false);
     // The click, the purchase, then the click of the repeated selection that wears it.
     EXPECT_EQ(Sounds(), (std::vector<std::string>{"Look/itemSelectSFX", "Look/purchaseSFX", "Look/itemSelectSFX"}));
+    EXPECT_EQ(engine::Application::vibrations().size(), 1u) << "the purchase buzzes";
 }
 
 TEST_F(Unlocking, OneCoinShortShowsTheNoticeAndChangesNothing) {
@@ -70,6 +72,7 @@ TEST_F(Unlocking, OneCoinShortShowsTheNoticeAndChangesNothing) {
     EXPECT_TRUE(Locks(kDress)[2]);
     EXPECT_EQ(FileText(), before);
     EXPECT_EQ(look().DressRank, 1);
+    EXPECT_TRUE(engine::Application::vibrations().empty()) << "no purchase, no buzz";
     EXPECT_TRUE(Item(kDress, 2).coinSlot->activeSelf());
     EXPECT_EQ(Item(kDress, 2).unlockCoins->text, std::to_string(kPrice));
     // The failed purchase leaves the highlight on what she wears.
@@ -107,6 +110,7 @@ TEST_F(Unlocking, FreeCoinsWithoutAnAdvertStillPayALaterReward) {
     look().OnRewardedVideoComplete();
     EXPECT_EQ(SaveData::Instance().Coins, 4000);
     EXPECT_EQ(look().rewardType, RewardType::none);
+    EXPECT_EQ(engine::Application::vibrations().size(), 1u) << "the coin reward buzzes";
 }
 
 TEST_F(Unlocking, ARewardWithNothingAskedPaysNothingButStillSounds) {

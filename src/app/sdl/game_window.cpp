@@ -71,13 +71,14 @@ std::unique_ptr<GameWindow> GameWindow::Open(std::string& error) {
     w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
 #ifdef __EMSCRIPTEN__
     if (!w->renderer_) {
-        // Without WebGL the picture is SDL's window surface, which has the page's size in CSS
-        // pixels: on a canvas of device pixels it would fill only its top-left corner. A
-        // canvas of CSS pixels, stretched by the browser over the page, shows it whole, with
-        // touches where it is drawn.
+        // Without WebGL the picture is SDL's window surface, as large as the window: a window
+        // sized in CSS pixels on a canvas of device pixels would fill only its top-left corner.
+        // The window is measured in device pixels instead, and the page keeps it at its own
+        // size (the web runner), so that the picture fills the page sharply, with touches where
+        // it is drawn.
         SDL_DestroyWindow(w->window_);
         w->window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kStartWidth,
-                                      kStartHeight, SDL_WINDOW_RESIZABLE);
+                                      kStartHeight, 0);
         if (!w->window_) {
             error = std::string("cannot open a window: ") + SDL_GetError();
             return nullptr;

@@ -3,6 +3,7 @@
 // the game on its own clock and draws only what changed. The window, its drawing, input and
 // sound are the desktop's; the data folder lives in the browser's storage (browser_storage).
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 #include <memory>
 #include <string>
@@ -25,18 +26,30 @@ struct Page {
     bool firstFrameTold = false;
     std::string sceneTold;
     bool bareTold = false;
+    bool inMemory = false;
     std::string fieldTold;
 };
 Page page;
 
-// The canvas takes the whole page; SDL keeps it at the page's size from then on.
-void fitCanvasToPage(SDL_Window* window) {
-    const int w = EM_ASM_INT({ return window.innerWidth; });
-    const int h = EM_ASM_INT({ return window.innerHeight; });
-    if (w > 0 && h > 0) SDL_SetWindowSize(window, w, h);
+// The canvas takes the whole page. With WebGL, SDL keeps it at the page's size from then on;
+// without, the window is as large as the page in device pixels, and kept so here.
+bool drawsInMemory(SDL_Window* window) {
+    SDL_RendererInfo info{};
+    SDL_Renderer* renderer = SDL_GetRenderer(window);
+    return renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+void fitCanvasToPage(SDL_Window* window, bool devicePixels) {
+    const double ratio = devicePixels ? emscripten_get_device_pixel_ratio() : 1.0;
+    const int w = static_cast<int>(EM_ASM_DOUBLE({ return window.innerWidth; }) * ratio);
+    const int h = static_cast<int>(EM_ASM_DOUBLE({ return window.innerHeight; }) * ratio);
+    int shownW = 0, shownH = 0;
+    SDL_GetWindowSize(window, &shownW, &shownH);
+    if (w > 0 && h > 0 && (w != shownW || h != shownH)) SDL_SetWindowSize(window, w, h);
 }
 
 void frame() {
+    if (page.inMemory) fitCanvasToPage(page.window->window(), true);
     bool stepped = false;
     if (!page.loop->Turn(-1.0, stepped)) {
         emscripten_cancel_main_loop();
@@ -73,7 +86,8 @@ int RunWindowed(const Options& given) {
         EM_ASM({ if (Module.onGameFailed) Module.onGameFailed(UTF8ToString($0)); }, error.c_str());
         return 1;
     }
-    fitCanvasToPage(page.window->window());
+    page.inMemory = drawsInMemory(page.window->window());
+    fitCanvasToPage(page.window->window(), page.inMemory);
     engine::Application::SetServices(std::make_unique<WebDeviceServices>());
     Options o = given;
     if (o.dataDir.empty()) o.dataDir = BrowserStorage::kDataFolder;

@@ -1,0 +1,17 @@
+import puppeteer from 'puppeteer-core';
+import { startServer, play } from '/work/wt-webtouch/tests/web/harness.mjs';
+const server = await startServer();
+const which = process.argv[2];
+let browser;
+if (which === 'firefox') browser = await puppeteer.launch({ browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true });
+else browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true, args: ['--headless=new', '--no-sandbox', '--disable-3d-apis'] });
+const page = await browser.newPage();
+page.on('console', (m) => console.log('console:', m.text()));
+await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+await page.goto(server.url, { waitUntil: 'load' });
+await page.waitForFunction(() => window.dressupFirstFrame !== undefined, { timeout: 60000 });
+await play(page, 'wait 1');
+await new Promise((r) => setTimeout(r, 1000));
+console.log(await page.evaluate(() => ({ w: document.getElementById('canvas').width, h: document.getElementById('canvas').height, dpr: devicePixelRatio, gl: !!document.createElement('canvas').getContext('webgl') })));
+await page.screenshot({ path: `/tmp/wt/${which}.png` });
+await browser.close(); server.close();
