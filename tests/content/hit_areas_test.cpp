@@ -20,41 +20,10 @@ namespace {
 constexpr float kCssPerUnit = std::min(360.0f / 1080.0f, 780.0f / 1920.0f);
 constexpr float kFinger = 44.0f;  // CSS pixels
 
-struct Control {
-    std::string path;
-    engine::CanvasRect hit;  // where it answers, inside its scroll view
-    bool whole = true;       // not partly scrolled out of its view
-};
-
 engine::CanvasRect Intersect(const engine::CanvasRect& a, const engine::CanvasRect& b) {
     const glm::vec2 lo = glm::max(a.centre - a.half, b.centre - b.half);
     const glm::vec2 hi = glm::max(lo, glm::min(a.centre + a.half, b.centre + b.half));
     return {(lo + hi) * 0.5f, (hi - lo) * 0.5f, 0.0f};
-}
-
-// The controls a finger can reach now: live, interactable, and on top where they answer.
-std::vector<Control> ReachableControls() {
-    std::vector<Control> found;
-    engine::VisitDrawOrder([&](engine::Widget& w, const std::optional<engine::CanvasRect>& clip) {
-        auto* g = dynamic_cast<engine::Graphic*>(&w);
-        if (!g || !g->raycastTarget) return;
-        const engine::GameObject& o = g->gameObject();
-        const auto* button = o.GetComponent<engine::Button>();
-        const auto* field = o.GetComponent<engine::InputField>();
-        const bool live = (button && button->isActiveAndEnabled() && button->interactable) ||
-                          (field && field->isActiveAndEnabled() && field->interactable);
-        if (!live) return;
-        const engine::CanvasRect full = engine::Input::HitRect(*g);
-        const engine::CanvasRect hit = clip ? Intersect(full, *clip) : full;
-        if (hit.half.x <= 0.5f || hit.half.y <= 0.5f) return;
-        const engine::Graphic* top = engine::Input::Raycast(hit.centre);
-        if (!top) return;
-        const bool ours = button ? top->gameObject().GetComponentInParent<engine::Button>() == button
-                                 : top->gameObject().GetComponentInParent<engine::InputField>() == field;
-        if (!ours) return;
-        found.push_back({o.path(), hit, hit.half == full.half});
-    });
-    return found;
 }
 
 struct Screen {
@@ -75,18 +44,18 @@ protected:
     }
     // Checks the screen shown now; returns how many controls it has.
     std::size_t Check() {
-        const std::vector<Control> controls = ReachableControls();
-        for (const Control& c : controls) {
+        const std::vector<engine::Input::HitArea> controls = engine::Input::HitAreas();
+        for (const engine::Input::HitArea& c : controls) {
             if (!c.whole) continue;
             const glm::vec2 css = c.hit.half * 2.0f * kCssPerUnit;
-            EXPECT_GE(css.x + 0.01f, kFinger) << c.path << " answers to " << css.x << " x " << css.y << " CSS px";
-            EXPECT_GE(css.y + 0.01f, kFinger) << c.path << " answers to " << css.x << " x " << css.y << " CSS px";
+            EXPECT_GE(css.x + 0.01f, kFinger) << c.object->path() << " answers to " << css.x << " x " << css.y << " CSS px";
+            EXPECT_GE(css.y + 0.01f, kFinger) << c.object->path() << " answers to " << css.x << " x " << css.y << " CSS px";
         }
         for (std::size_t i = 0; i < controls.size(); ++i)
             for (std::size_t j = i + 1; j < controls.size(); ++j) {
                 const engine::CanvasRect both = Intersect(controls[i].hit, controls[j].hit);
                 EXPECT_FALSE(both.half.x > 0.5f && both.half.y > 0.5f)
-                    << controls[i].path << " and " << controls[j].path << " overlap by " << both.half.x * 2.0f
+                    << controls[i].object->path() << " and " << controls[j].object->path() << " overlap by " << both.half.x * 2.0f
                     << " x " << both.half.y * 2.0f << " canvas units";
             }
         return controls.size();

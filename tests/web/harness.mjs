@@ -41,10 +41,12 @@ export async function startServer() {
 }
 
 // A chromium of its own profile. Sound is held until the first touch, as on a phone.
-export async function startBrowser() {
+// `without3d`: a chromium with no WebGL, as on phones whose graphics it refuses.
+export async function startBrowser({ without3d = false } = {}) {
   const profile = mkdtempSync(path.join(tmpdir(), 'dressup-browser-'));
   const args = [
-    '--headless=new', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
+    '--headless=new', ...(without3d ? ['--disable-3d-apis'] : ['--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+      '--ignore-gpu-blocklist']),
     '--autoplay-policy=user-gesture-required', '--disable-background-networking', '--disable-component-update',
     '--disable-sync', '--no-first-run', '--disable-quic', '--disable-features=Translate,MediaRouter',
   ];
@@ -61,10 +63,21 @@ export async function startBrowser() {
   return browser;
 }
 
-// A page on the phone, opened at `url`, once the game has drawn its first frame.
-export async function openGame(context, url, { before } = {}) {
+// Debian's Firefox ESR, headless, driven through WebDriver BiDi: it has no WebGL there, so it
+// plays the page's path without it.
+export async function startFirefox() {
+  const found = spawnSync('sh', ['-c', 'command -v firefox-esr'], { encoding: 'utf8' }).stdout.trim();
+  if (!found) throw new Error('no firefox-esr on PATH: install it with tools/setup.sh browser');
+  const browser = await puppeteer.launch({ browser: 'firefox', executablePath: found, headless: true, protocolTimeout: 180000 });
+  browser.isFirefox = true;
+  return browser;
+}
+
+// A page on the phone (or on `viewport`), opened at `url`, once the game has drawn its first frame.
+export async function openGame(context, url, { before, viewport = phone } = {}) {
   const page = await context.newPage();
-  await page.emulate({ viewport: phone, userAgent: await page.browser().userAgent() });
+  if (page.browser().isFirefox) await page.setViewport(viewport);
+  else await page.emulate({ viewport, userAgent: await page.browser().userAgent() });
   page.consoleLines = [];
   page.on('console', (m) => page.consoleLines.push(m.text()));
   page.on('pageerror', (e) => page.consoleLines.push('page error: ' + e.message));

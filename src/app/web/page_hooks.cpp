@@ -49,11 +49,8 @@ void InstallPageHooks(GameWindow& window, int fps) {
 
 std::string DescribeTextField(const engine::InputField* field) {
     if (!field) return "";
-    std::string path;
-    for (const engine::GameObject* o = &field->gameObject(); o; o = o->parent())
-        path = o->name + (path.empty() ? "" : "/" + path);
     const engine::CanvasRect r = engine::RectOf(*field);
-    nlohmann::json j = {{"path", path},       {"x", r.centre.x},   {"y", r.centre.y},
+    nlohmann::json j = {{"path", field->gameObject().path()},       {"x", r.centre.x},   {"y", r.centre.y},
                         {"w", r.half.x * 2.0f}, {"h", r.half.y * 2.0f}, {"text", field->text()},
                         {"limit", field->characterLimit}};
     return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
@@ -143,4 +140,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE void dressup_text_replace(const char* text) {
 }
 extern "C" EMSCRIPTEN_KEEPALIVE void dressup_text_finish() {
     if (app::shown) app::shown->FinishText();
+}
+
+// The controls a finger can reach now and where each answers, in canvas units (JSON: path,
+// centre and size), for the page's own controls to keep clear of them.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* dressup_hit_areas() {
+    nlohmann::json list = nlohmann::json::array();
+    for (const engine::Input::HitArea& a : engine::Input::HitAreas())
+        list.push_back({{"path", a.object->path()}, {"x", a.hit.centre.x}, {"y", a.hit.centre.y},
+                        {"w", a.hit.half.x * 2.0f}, {"h", a.hit.half.y * 2.0f}});
+    app::answer = list.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return app::answer.c_str();
 }

@@ -96,6 +96,29 @@ CanvasRect Input::HitRect(const Graphic& g) {
     return r;
 }
 
+std::vector<Input::HitArea> Input::HitAreas() {
+    std::vector<HitArea> found;
+    VisitDrawOrder([&](Widget& w, const std::optional<CanvasRect>& clip) {
+        auto* g = dynamic_cast<Graphic*>(&w);
+        if (!g || !g->raycastTarget) return;
+        const GameObject& o = g->gameObject();
+        const auto* button = o.GetComponent<Button>();
+        const auto* field = o.GetComponent<InputField>();
+        const bool live = (button && button->isActiveAndEnabled() && button->interactable) ||
+                          (field && field->isActiveAndEnabled() && field->interactable);
+        if (!live) return;
+        const CanvasRect full = HitRect(*g);
+        const CanvasRect hit = clip ? *intersect(clip, full) : full;
+        if (hit.half.x <= 0.5f || hit.half.y <= 0.5f) return;
+        const Graphic* top = Raycast(hit.centre);
+        if (!top) return;
+        const bool ours = button ? top->gameObject().GetComponentInParent<Button>() == button
+                                 : top->gameObject().GetComponentInParent<InputField>() == field;
+        if (ours) found.push_back({&o, hit, hit.half == full.half});
+    });
+    return found;
+}
+
 Graphic* Input::Raycast(glm::vec2 p) {
     if (!Engine::Get().Cover().empty()) return nullptr;
     Graphic* top = nullptr;

@@ -11,6 +11,7 @@
 // a hold once its time is up (see press_hold.h); the release then clicks nothing either.
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -19,6 +20,7 @@
 namespace engine {
 
 class Button;
+class GameObject;
 class ScrollView;
 
 // Calls `visit` for every live widget in drawing order (scene order, later siblings on top),
@@ -36,6 +38,14 @@ public:
     // size when it is a live control's own (on the object of an interactable Button or text
     // field).
     static CanvasRect HitRect(const Graphic& graphic);
+
+    // A control a finger can reach now: live, interactable, on top where it answers.
+    struct HitArea {
+        const GameObject* object = nullptr;
+        CanvasRect hit;      // where it answers, inside its scroll view
+        bool whole = true;   // not partly scrolled out of its view
+    };
+    static std::vector<HitArea> HitAreas();
 
     static Graphic* Raycast(glm::vec2 canvasPoint);
     static Button* ButtonAt(glm::vec2 canvasPoint);

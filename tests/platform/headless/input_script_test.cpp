@@ -45,6 +45,27 @@ TEST_F(InputTest, PressReachesNearestButtonThroughItsLabel) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(InputTest, ASmallControlAnswersOverAFingersBreadthADecorationOnlyWhereItIsDrawn) {
+    int clicks = 0;
+    auto& canvas = Object("Canvas");
+    MakeButton(canvas, "Small", {0, 0}, {60, 40}, clicks);  // 20 x 13 CSS px on a phone 360 wide
+    auto& locked = MakeButton(canvas, "Locked", {400, 0}, {60, 40}, clicks);
+    locked.interactable = false;
+    auto& plain = canvas.AddChild("Plain");
+    plain.transform.localPosition = {-400, 0, 0};
+    plain.AddComponent<Image>().size = {60, 40};
+    const float edge = engine::Input::kMinHitSize / 2 - 1;
+    EXPECT_TRUE(engine::Input::Tap({edge, edge}));
+    EXPECT_FALSE(engine::Input::Tap({edge + 2, 0}));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(engine::Input::Raycast({400 + edge, 0}), nullptr) << "a locked button only where drawn";
+    EXPECT_EQ(engine::Input::Raycast({-400 + edge, 0}), nullptr) << "a picture only where drawn";
+    const auto areas = engine::Input::HitAreas();
+    ASSERT_EQ(areas.size(), 1u);
+    EXPECT_EQ(areas[0].object->name, "Small");
+    EXPECT_EQ(areas[0].hit.half, glm::vec2(engine::Input::kMinHitSize / 2));
+}
+
 TEST_F(InputTest, FullScreenPanelBlocksTheButtonBeneath) {
     int clicks = 0;
     auto& canvas = Object("Canvas");
