@@ -7,6 +7,8 @@
 #endif
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+
+#include "app/web/web_fonts.h"
 #endif
 
 namespace app {
@@ -22,6 +24,7 @@ void ReadDeviceReadingHints() {
     }
 #endif
 #ifdef __EMSCRIPTEN__
+    InstallPageFonts();
     ReadingSettings::devicePrefersLessMotion = EM_ASM_INT({
         return typeof matchMedia === 'function' && matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0;
     }) != 0;

@@ -13,6 +13,8 @@ ROOT = Path(__file__).resolve().parents[2]
 PAGE = ROOT / "src/app/web/page"
 GAME = ["dressup.js", "dressup.wasm", "dressup.data"]
 PAGE_FILES = ["index.html", "page.js", "manifest.webmanifest", "icon-192.png", "icon-512.png"]
+NOTO = Path("/usr/share/fonts/truetype/noto")
+FONTS = ["NotoSansDevanagari-Regular.ttf", "NotoSansDevanagari-Bold.ttf"]
 
 
 def main(objects: Path, site: Path) -> None:
@@ -23,6 +25,10 @@ def main(objects: Path, site: Path) -> None:
         shutil.copy2(objects / name, site / name)
     for name in PAGE_FILES:
         shutil.copy2(PAGE / name, site / name)
+    # The typefaces the game fetches when a label first needs them (Hindi's Devanagari).
+    (site / "fonts").mkdir()
+    for name in FONTS:
+        shutil.copy2(NOTO / name, site / "fonts" / name)
     # The version names every byte the page loads, so any change gives a new cache.
     digest = hashlib.sha256()
     for name in GAME + PAGE_FILES + ["sw.js"]:
@@ -34,8 +40,8 @@ def main(objects: Path, site: Path) -> None:
     shutil.copy2(PAGE / "sw.js", site / "sw.js")
     cached = ["./"] + PAGE_FILES + GAME
     fill(site / "sw.js", {"'@FILES@'": json.dumps(cached), "@VERSION@": version})
-    for path in sorted(site.iterdir()):
-        if path.suffix == ".png":  # compressed already
+    for path in sorted(list(site.iterdir()) + list((site / "fonts").iterdir())):
+        if path.suffix == ".png" or path.is_dir():  # compressed already, or the fonts' folder
             continue
         with open(path, "rb") as raw, gzip.GzipFile(str(path) + ".gz", "wb", compresslevel=9, mtime=0) as packed:
             shutil.copyfileobj(raw, packed)

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the libraries the game links for the web (zlib, SDL2, SDL2_image, FreeType, SDL2_ttf,
+# Builds the libraries the game links for the web (zlib, SDL2, SDL2_image, FreeType, HarfBuzz, SDL2_ttf,
 # SDL2_mixer, OpenSSL's libcrypto) and copies the header-only ones (nlohmann-json, GLM), all
 # from Debian's own source packages, into a prefix in the user's cache keyed by their versions.
 # A prefix that is already there is reused. Prints the prefix on its last line.
@@ -8,9 +8,9 @@ here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/env.sh"
 prepare_emscripten
 
-sources=(zlib libsdl2 libsdl2-image freetype libsdl2-ttf libsdl2-mixer openssl nlohmann-json3 glm)
+sources=(zlib libsdl2 libsdl2-image freetype harfbuzz libsdl2-ttf libsdl2-mixer openssl nlohmann-json3 glm)
 declare -A desktop_package=([zlib]=zlib1g-dev [libsdl2]=libsdl2-dev [libsdl2-image]=libsdl2-image-dev [freetype]=libfreetype-dev
-  [libsdl2-ttf]=libsdl2-ttf-dev [libsdl2-mixer]=libsdl2-mixer-dev [openssl]=libssl-dev
+  [harfbuzz]=libharfbuzz-dev [libsdl2-ttf]=libsdl2-ttf-dev [libsdl2-mixer]=libsdl2-mixer-dev [openssl]=libssl-dev
   [nlohmann-json3]=nlohmann-json3-dev [glm]=libglm-dev)
 
 # A private apt configuration: the machine's Debian source list with source entries added,
@@ -126,7 +126,11 @@ cm "$(folder libsdl2-image)" "$work/b-image" -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAG
 # compile in a copy of its own whose names clash with zlib's).
 cm "$(folder freetype)" "$work/b-freetype" -DFT_REQUIRE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
   -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
-cm "$(folder libsdl2-ttf)" "$work/b-ttf" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
+# HarfBuzz on that FreeType shapes the labels' scripts (Devanagari's conjuncts and vowel signs)
+# inside SDL2_ttf, as Debian's SDL2_ttf does.
+cm "$(folder harfbuzz)" "$work/b-harfbuzz" -DHB_HAVE_FREETYPE=ON -DHB_BUILD_SUBSET=OFF -DHB_BUILD_UTILS=OFF \
+  -DHB_HAVE_GLIB=OFF -DHB_HAVE_ICU=OFF -DHB_HAVE_GOBJECT=OFF
+cm "$(folder libsdl2-ttf)" "$work/b-ttf" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=ON -DSDL2TTF_SAMPLES=OFF
 cm "$(folder libsdl2-mixer)" "$work/b-mixer" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_WAVE=ON -DSDL2MIXER_SAMPLES=OFF \
   $(for f in OPUS FLAC MOD MIDI MP3 VORBIS CMD WAVPACK; do printf -- '-DSDL2MIXER_%s=OFF ' "$f"; done)
 # The libraries' own headers, ahead of the old SDL headers in emscripten's sysroot.

@@ -131,11 +131,19 @@ bool FontChain::Open(Face& f) {
     return true;
 }
 
+void FontChain::LookAgain() {
+    for (Face& f : faces_)
+        if (!f.regular) f.opened = false;
+    std::erase_if(faceOf_, [](const auto& entry) { return entry.second < 0; });
+}
+
 int FontChain::FaceFor(char32_t c) {
     if (auto it = faceOf_.find(c); it != faceOf_.end()) return it->second;
     int found = -1;
     for (std::size_t i = 0; i < faces_.size() && found < 0; ++i)
         if (Open(faces_[i]) && TTF_GlyphIsProvided32(faces_[i].regular, c)) found = static_cast<int>(i);
+    // A typeface on its way: asked for now, looked for again when it is there.
+    if (found < 0 && coming) coming(c);
     faceOf_.emplace(c, found);
     return found;
 }

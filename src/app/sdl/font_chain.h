@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -31,7 +32,7 @@ public:
     bool ready() const { return firstRegular_ && firstBold_; }
     // The typeface that draws a letter, -1 when none of the chain does.
     int FaceFor(char32_t letter);
-    bool CanDraw(char32_t letter) { return joins(letter) || FaceFor(letter) >= 0; }
+    bool CanDraw(char32_t letter) { return joins(letter) || FaceFor(letter) >= 0 || (coming && coming(letter)); }
     // Whether the first typeface draws the whole text (the text needs no runs).
     bool FirstDrawsAll(const std::string& utf8);
     std::vector<Run> Runs(const std::string& utf8);
@@ -47,6 +48,14 @@ public:
 
     // Joiners and selectors that belong to the letters beside them and draw nothing themselves.
     static bool joins(char32_t letter);
+
+    // Where typefaces arrive after the start (the page fetches them when first needed):
+    // asked for a letter no typeface at hand draws, true when one that draws it is on its way.
+    static inline std::function<bool(char32_t)> coming;
+    // Counts the typeface files that arrived; a chain sees a new count and looks again.
+    static inline int arrivals = 0;
+    // Opens again the typefaces whose files were not there, and forgets which letters none drew.
+    void LookAgain();
 
 private:
     struct Face {

@@ -53,6 +53,10 @@ std::optional<std::string> fontconfigFile(bool) { return std::nullopt; }
 // Cyrillic beyond DejaVu), then one face per other script, CJK, emoji and the symbol faces.
 std::vector<FontFace> notoFallbacks(const std::string& truetype, const std::string& opentype) {
     std::vector<FontFace> faces;
+#ifdef __EMSCRIPTEN__
+    // The page fetches the Devanagari faces when a label first needs them (web_fonts.cpp).
+    faces.push_back({truetype + "NotoSansDevanagari-Regular.ttf", truetype + "NotoSansDevanagari-Bold.ttf", 0});
+#endif
     const auto add = [&](const std::string& folder, const std::string& family, long index = 0) {
         const std::string regular = folder + family + "-Regular.ttf";
         const std::string bold = folder + family + "-Bold.ttf";

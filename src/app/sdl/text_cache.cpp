@@ -52,6 +52,13 @@ TextCache::~TextCache() {
 const TextCache::Label* TextCache::Get(const std::string& text, int pixelSize, bool bold, int wrapWidth,
                                        engine::TextAnchor align, engine::Color color) {
     if (!ready() || text.empty()) return nullptr;
+    // A typeface arrived: the labels drawn without it are drawn again.
+    if (arrivals_ != FontChain::arrivals) {
+        arrivals_ = FontChain::arrivals;
+        chain_.LookAgain();
+        Forget(0);
+        colouredTexts_.clear();
+    }
     pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
     wrapWidth = std::max(wrapWidth, 1);
     std::string key = std::to_string(pixelSize) + ':' + std::to_string(wrapWidth) + ':' + (bold ? 'b' : 'r') +

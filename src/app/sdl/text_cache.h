@@ -69,6 +69,7 @@ private:
     std::unordered_map<std::string, Label> labels_;
     std::unordered_set<std::string> colouredTexts_;
     long frame_ = 0;
+    int arrivals_ = 0;
 };
 
 }  // namespace app

@@ -20,7 +20,7 @@ set_target_properties(ZLIB::ZLIB PROPERTIES IMPORTED_LOCATION "${web_deps}/lib/l
                       INTERFACE_INCLUDE_DIRECTORIES "${web_deps}/include")
 add_library(PkgConfig::SDL2 INTERFACE IMPORTED)
 set(web_sdl_libs)
-foreach(lib SDL2_mixer SDL2_ttf freetype SDL2_image SDL2)
+foreach(lib SDL2_mixer SDL2_ttf harfbuzz freetype SDL2_image SDL2)
   file(GLOB found "${web_deps}/lib/lib${lib}.a" "${web_deps}/lib/lib${lib}-static.a")
   if(NOT found)
     message(FATAL_ERROR "no lib${lib}.a in ${web_deps}/lib")
