@@ -10,6 +10,7 @@
 #include "app/advert_cover.h"
 #include "app/letterbox.h"
 #include "app/sdl/game_window.h"
+#include "core/reading_settings.h"
 #include "platform/engine/engine.h"
 #include "platform/input/focus.h"
 #include "platform/widgets/graphic.h"
@@ -152,3 +153,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* dressup_hit_areas() {
     app::answer = list.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     return app::answer.c_str();
 }
+
+// Whether the player reads the game in Hindi, for the page's own words.
+extern "C" EMSCRIPTEN_KEEPALIVE int dressup_reads_hindi() { return ReadingSettings::language() == Language::Hindi ? 1 : 0; }

@@ -8,15 +8,69 @@
   var fill = document.getElementById('fill');
   var bytesText = document.getElementById('bytes');
 
+  // The page's own words in the game's language: the player's choice once the game runs, the
+  // browser's first language before. Texts that name a file or a reason keep that part.
+  var HINDI = {
+    'Save file': 'सेव फ़ाइल', 'Export save': 'सेव निकालें', 'Import save': 'सेव वापस डालें', 'Loading…': 'लोड हो रहा है…',
+    'Turn your phone upright to play': 'खेलने के लिए फ़ोन सीधा पकड़ें',
+    'There is no progress to export yet.': 'निकालने के लिए अभी कोई प्रगति नहीं है।',
+    'Your progress was saved as SavedGame.json.': 'आपकी प्रगति SavedGame.json में सेव हो गई।',
+    'Nothing was imported; your progress is as it was.': 'कुछ नहीं डाला गया; आपकी प्रगति जैसी थी वैसी है।',
+    'Thanks for playing Dressup Studio. Reload the page to play again.':
+      'Dressup Studio खेलने के लिए धन्यवाद। फिर से खेलने के लिए पेज दोबारा खोलें।',
+    'The game could not be loaded. Check the connection and reload.':
+      'गेम लोड नहीं हो सका। इंटरनेट देखकर पेज दोबारा खोलें।',
+    'This browser cannot run WebAssembly as Dressup Studio needs it. Please open the page in a current browser.':
+      'यह ब्राउज़र Dressup Studio नहीं चला सकता। कृपया पेज किसी नए ब्राउज़र में खोलें।'
+  };
+  var HINDI_WITH_PARTS = [
+    [/^Put back the progress in (.+)\? What you have now will be replaced\.$/, '$1 की प्रगति वापस लाएँ? अभी की प्रगति उसकी जगह ले लेगी।'],
+    [/^Not imported: (.+)\.$/, 'नहीं डाला गया: $1।'],
+    [/^The progress in (.+) was put back\.$/, '$1 की प्रगति वापस आ गई।'],
+    [/^The file could not be read \((.+)\); your progress is as it was\.$/, 'फ़ाइल पढ़ी नहीं जा सकी ($1); आपकी प्रगति जैसी थी वैसी है।'],
+    [/^The game could not start: (.+)$/, 'गेम शुरू नहीं हो सका: $1'],
+    [/^The game could not be downloaded \((.+)\)\. Check the connection and reload\.$/,
+      'गेम डाउनलोड नहीं हो सका ($1)। इंटरनेट देखकर पेज दोबारा खोलें।'],
+    [/^Progress is not kept in this browser's storage: (.+)\. Play goes on\.$/, 'इस ब्राउज़र में प्रगति नहीं रखी जा रही: $1। खेल चलता रहेगा।'],
+    [/^(.+) of (.+)$/, '$1 / $2']
+  ];
+  function readsHindi() {
+    try {
+      if (window.Module && Module.calledRun) return Module.ccall('dressup_reads_hindi', 'number', [], []) === 1;
+    } catch (e) { /* the game is not there yet */ }
+    return /^hi\b/.test((navigator.languages && navigator.languages[0]) || navigator.language || '');
+  }
+  function words(text) {
+    if (!text || !readsHindi()) return text;
+    if (HINDI[text]) return HINDI[text];
+    for (var i = 0; i < HINDI_WITH_PARTS.length; ++i)
+      if (HINDI_WITH_PARTS[i][0].test(text)) return text.replace(HINDI_WITH_PARTS[i][0], HINDI_WITH_PARTS[i][1]);
+    return text;
+  }
+  // The page's controls follow a change of language made in the game.
+  var labelled = [['savetoggle', 'Save file'], ['exportsave', 'Export save'], ['importsave', 'Import save']];
+  function relabel() {
+    labelled.forEach(function (entry) {
+      var element = document.getElementById(entry[0]);
+      var wanted = words(entry[1]);
+      if (element && element.textContent !== wanted) element.textContent = wanted;
+    });
+    var turn = document.querySelector('#turn div:last-child');
+    if (turn && turn.textContent !== words('Turn your phone upright to play')) turn.textContent = words('Turn your phone upright to play');
+  }
+  relabel();
+  setInterval(relabel, 1000);
+
   function showMessage(text) {
     var message = document.getElementById('message');
+    text = words(text);
     message.textContent = text;
     message.hidden = false;
     loading.hidden = true;
   }
   function showWarning(text) {
     var warning = document.getElementById('warning');
-    warning.textContent = text;
+    warning.textContent = words(text);
     warning.hidden = false;
   }
   function megabytes(n) { return (n / 1048576).toFixed(1) + ' MB'; }
@@ -46,7 +100,7 @@
     var sum = 0;
     Object.keys(received).forEach(function (k) { sum += received[k]; });
     fill.style.width = Math.min(100, (100 * sum) / total).toFixed(1) + '%';
-    bytesText.textContent = megabytes(sum) + ' of ' + megabytes(total);
+    bytesText.textContent = words(megabytes(sum) + ' of ' + megabytes(total));
   }
 
   // Reads one file, counting its bytes as they arrive.
@@ -83,7 +137,7 @@
     var toggle = document.getElementById('savetoggle');
     var status = document.getElementById('savestatus');
     var chooser = document.getElementById('importfile');
-    function say(text) { status.textContent = text; status.hidden = !text; }
+    function say(text) { status.textContent = words(text); status.hidden = !text; }
     // The keys go back to the game once a page control has been used.
     function backToGame() { document.activeElement && document.activeElement.blur && document.activeElement.blur(); }
     toggle.addEventListener('click', function () {
@@ -114,7 +168,7 @@
     chooser.addEventListener('change', function () {
       var file = chooser.files && chooser.files[0];
       if (!file) return;
-      if (!window.confirm('Put back the progress in ' + file.name + '? What you have now will be replaced.')) {
+      if (!window.confirm(words('Put back the progress in ' + file.name + '? What you have now will be replaced.'))) {
         say('Nothing was imported; your progress is as it was.');
         return;
       }
