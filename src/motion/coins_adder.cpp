@@ -6,6 +6,7 @@
 
 #include "core/coin_sum.h"
 #include "core/game_manager.h"
+#include "core/reading_settings.h"
 #include "core/nvo_save_load.h"
 #include "core/save_data.h"
 #include "core/vibration.h"
@@ -25,8 +26,12 @@ void CoinsAdder::Update() {
     if (addNow) {
         addNow = false;
         totalCoins = SaveData::Instance().Coins;
+        // With reduce motion the sparkle stays away and the total shows at once (the coins
+        // are still paid and saved step by step, at the same moments).
+        if (ReadingSettings::reduceMotion() && coins)
+            coins->text = std::to_string(AddCoinsCapped(totalCoins, static_cast<std::int64_t>(addCoins)));
         StartRoutine(Lingering(CoinsAddition()));
-        if (coinsAnim) coinsAnim->SetActive(true);
+        if (coinsAnim) coinsAnim->SetActive(!ReadingSettings::reduceMotion());
     }
     if (resetNow) {
         resetNow = false;
@@ -71,5 +76,5 @@ void CoinsAdder::AddToTotals(std::int64_t amount) {
 }
 
 void CoinsAdder::ShowTotal() {
-    if (coins) coins->text = std::to_string(totalCoins);
+    if (coins && !ReadingSettings::reduceMotion()) coins->text = std::to_string(totalCoins);
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/reading_settings.h"
 #include "motion_fixture.h"
 #include "platform/audio/audio.h"
 #include "platform/engine/application.h"
@@ -179,6 +180,19 @@ TEST_F(CoinsAdderTest, ATotalNearTheLimitStopsAtTheLimit) {
     SaveData::Instance().Coins = 2147483000;
     Count(2000);
     EXPECT_EQ(SaveData::Instance().Coins, 2147483647);
+}
+
+TEST_F(CoinsAdderTest, WithReduceMotionTheTotalShowsAtOnceAndThePaymentKeepsItsSteps) {
+    ReadingSettings::SetReduceMotion(true);
+    adder->addCoins = 500;
+    adder->addNow = true;
+    Frames(1);
+    EXPECT_EQ(label->text, "2500");
+    EXPECT_FALSE(anim->activeSelf()) << "no sparkle";
+    EXPECT_LT(SaveData::Instance().Coins, 2500) << "paid step by step, as with motion";
+    Run(2.0);
+    EXPECT_EQ(SaveData::Instance().Coins, 2500);
+    EXPECT_EQ(label->text, "2500");
 }
 
 }  // namespace
