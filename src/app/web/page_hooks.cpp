@@ -62,7 +62,7 @@ bool NothingOverBackdrop() {
     int spanning = 0;
     engine::VisitDrawOrder([&](engine::Widget& w, const std::optional<engine::CanvasRect>& clip) {
         const auto* g = dynamic_cast<engine::Graphic*>(&w);
-        if (!g || !g->raycastTarget || clip) return;
+        if (!g || clip) return;
         const engine::CanvasRect r = engine::RectOf(*g);
         if (r.half.x * 2.0f >= kCanvasWidth - 1.0f && r.half.y * 2.0f >= kCanvasHeight - 1.0f) ++spanning;
     });

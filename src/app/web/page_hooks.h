@@ -16,8 +16,9 @@ void InstallPageHooks(GameWindow& window, int fps);
 // A text field as the page's own text box follows it (JSON: its path, centre and size in
 // canvas units, its text and limit), or "" for none.
 std::string DescribeTextField(const engine::InputField* field);
-// Whether the screen in front has nothing over its backdrop: no full-screen panel (a loading
-// screen, a dialog's dimmed cover) and no advert; the page's own controls show only then.
+// Whether the screen in front has nothing over its backdrop: no picture but the backdrop spans
+// the canvas (no loading screen, no dialog's dimmed cover) and no advert shows; the page's own
+// controls show only then.
 bool NothingOverBackdrop();
 
 }  // namespace app

@@ -16,6 +16,7 @@
 #include "app/web/web_device_services.h"
 #include "platform/engine/application.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/time.h"
 #include "platform/engine/scene.h"
 
 namespace app {
@@ -26,6 +27,8 @@ struct Page {
     bool firstFrameTold = false;
     std::string sceneTold;
     bool bareTold = false;
+    bool bare = false;
+    int bareFrame = -1;
     bool inMemory = false;
     std::string fieldTold;
 };
@@ -64,7 +67,12 @@ void frame() {
     // The page shows its own controls only over the screens they belong with, with nothing
     // of the game over them.
     const std::string& scene = engine::Engine::Get().activeScene().name();
-    const bool bare = stepped ? NothingOverBackdrop() : page.bareTold;
+    // Looked at again after any step of the game, a script's steps too.
+    if (engine::Time::frameCount != page.bareFrame) {
+        page.bareFrame = engine::Time::frameCount;
+        page.bare = NothingOverBackdrop();
+    }
+    const bool bare = page.bare;
     if (scene != page.sceneTold || bare != page.bareTold) {
         page.sceneTold = scene;
         page.bareTold = bare;
