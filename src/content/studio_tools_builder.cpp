@@ -56,7 +56,7 @@ engine::Button& Tool(engine::GameObject& parent, const std::string& name, int ro
 engine::Button& SlotButton(engine::GameObject& slot, const std::string& name, glm::vec2 at, const std::string& caption,
                            bool clear, std::function<void()> action, const engine::Object* owner) {
     // Wide enough, at this size, for the longest caption ("Rename") inside the pill's border.
-    auto& button = PressButton(slot, name, at, {130.0f, 64.0f}, StudioPic(clear ? StudioArt::SlotClearButton : StudioArt::SlotButton),
+    auto& button = PressButton(slot, name, at, {130.0f, 56.0f}, StudioPic(clear ? StudioArt::SlotClearButton : StudioArt::SlotButton),
                                std::move(action), owner, caption);
     button.gameObject().GetComponent<engine::Text>()->fontSize = 24;
     return button;
@@ -102,9 +102,9 @@ void BuildWardrobe(engine::GameObject& root, StudioTools& tools, const StudioToo
         ui.thumbnail = Thumbnail(slot, field + "thumbnail", {-140.0f, 0.0f}, kSlotThumbnailScale, places, backdrop);
         // The name field and the two rows of buttons each answer to a finger's breadth, one
         // under the other without overlapping.
-        ui.slotName = &Label(slot, field + "slotName", {100.0f, 170.0f}, {260.0f, 60.0f}, "Empty slot", 36);
+        ui.slotName = &Label(slot, field + "slotName", {100.0f, 178.0f}, {260.0f, 60.0f}, "Empty slot", 36);
         ui.slotName->color = engine::Color{0.35f, 0.1f, 0.3f, 1.0f};
-        engine::Image& face = Picture(slot, field + "nameField", {100.0f, 88.0f}, {260.0f, 76.0f}, Pic(Art::CoinBar), true);
+        engine::Image& face = Picture(slot, field + "nameField", {100.0f, 100.0f}, {260.0f, 76.0f}, Pic(Art::CoinBar), true);
         auto& input = face.gameObject().AddComponent<engine::InputField>();
         input.size = face.size;
         input.characterLimit = 16;
@@ -112,10 +112,10 @@ void BuildWardrobe(engine::GameObject& root, StudioTools& tools, const StudioToo
         input.placeholder = &Label(face.gameObject(), field + "namePlaceholder", {0.0f, 0.0f}, {240.0f, 64.0f}, "Type a name", 30);
         ui.nameField = &input;
         StudioTools* t = &tools;
-        ui.saveBtn = &SlotButton(slot, field + "saveBtn", {30.0f, -44.0f}, "Save", false, [t, i] { t->SaveOutfit(i); }, &tools);
-        ui.wearBtn = &SlotButton(slot, field + "wearBtn", {170.0f, -44.0f}, "Wear", false, [t, i] { t->WearOutfit(i); }, &tools);
-        ui.renameBtn = &SlotButton(slot, field + "renameBtn", {30.0f, -176.0f}, "Rename", false, [t, i] { t->RenameOutfit(i); }, &tools);
-        ui.clearBtn = &SlotButton(slot, field + "clearBtn", {170.0f, -176.0f}, "Clear", true, [t, i] { t->ClearOutfit(i); }, &tools);
+        ui.saveBtn = &SlotButton(slot, field + "saveBtn", {30.0f, -32.0f}, "Save", false, [t, i] { t->SaveOutfit(i); }, &tools);
+        ui.wearBtn = &SlotButton(slot, field + "wearBtn", {170.0f, -32.0f}, "Wear", false, [t, i] { t->WearOutfit(i); }, &tools);
+        ui.renameBtn = &SlotButton(slot, field + "renameBtn", {30.0f, -164.0f}, "Rename", false, [t, i] { t->RenameOutfit(i); }, &tools);
+        ui.clearBtn = &SlotButton(slot, field + "clearBtn", {170.0f, -164.0f}, "Clear", true, [t, i] { t->ClearOutfit(i); }, &tools);
         tools.outfitSlots.push_back(std::move(ui));
     }
     panel.SetActive(false);

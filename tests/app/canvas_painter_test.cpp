@@ -204,33 +204,52 @@ TEST_F(CanvasPainterTest, BandsOfAScaledOrMirroredPictureMeetWithoutSeams) {
     }
 }
 
-TEST_F(CanvasPainterTest, TheBandsBesideTheCanvasShowTheScreensBackdropNeverBlack) {
-    // A window wider than the canvas's shape, as a phone held sideways or a tablet.
-    std::string error;
-    auto wide = app::OffscreenCanvas::Create(480, 270, assets.string(), error);
-    ASSERT_TRUE(wide) << error;
-    const app::PixelRect inside = app::Letterbox(480, 270).viewport();
-    const int band = static_cast<int>(inside.x) / 2, middleRow = 135;
+TEST_F(CanvasPainterTest, TheBandsBesideTheCanvasCarryTheScreensBackdropOnNeverBlack) {
+    // Red on the left of the picture, blue on the right: each band carries its own edge on.
+    std::ofstream(assets / "fixture/halves.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10" preserveAspectRatio="none">)"
+           R"(<rect x="0" y="0" width="5" height="10" fill="#ff0000"/><rect x="5" y="0" width="5" height="10" fill="#0000ff"/></svg>)";
+    // A window wider than the canvas's shape, as a phone held sideways or a tablet, and one taller.
+    struct Window {
+        int w, h;
+        glm::ivec2 bands[2];  // a pixel in each band, near the canvas
+    };
+    const Window windows[] = {{480, 270, {{154, 135}, {326, 135}}}, {270, 720, {{60, 110}, {210, 610}}}};
     const auto channels = [](Uint32 p) { return glm::ivec3((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF); };
     struct Case {
         const char* sprite;  // the backdrop's picture, tinted with `tint`; nullptr for no backdrop
         Color tint;
-        glm::ivec3 band;  // what the band shows, within a little
+        glm::ivec3 band[2];  // what each band shows, within a little
     };
-    for (const Case& k : {Case{"fixture/green", {1, 1, 1, 1}, {0, 165, 0}},
-                          Case{"fixture/white", {0, 0, 1, 1}, {0, 0, 165}}, Case{nullptr, {}, {0, 0, 0}}}) {
-        SCOPED_TRACE(k.sprite ? k.sprite : "no backdrop");
-        auto& root = Object("Canvas");
-        if (k.sprite) Box(root, "Back", {0, 0, 0}, {1080, 1920}, k.tint).sprite = k.sprite;
-        Box(root, "Over", {0, 0, 0}, {200, 200}, {1, 0, 0, 1});
-        wide->Draw();
-        for (int x : {band, 480 - band}) {
-            const glm::ivec3 shown = channels(wide->Pixel(x, middleRow));
-            const glm::ivec3 off = glm::abs(shown - k.band);
-            EXPECT_LE(std::max({off.r, off.g, off.b}), 24) << x << ": " << shown.r << " " << shown.g << " " << shown.b;
+    const int full = 255;
+    const Case cases[] = {
+        {"fixture/green", {1, 1, 1, 1}, {{0, full, 0}, {0, full, 0}}},
+        {"fixture/white", {0, 0, 1, 1}, {{0, 0, full}, {0, 0, full}}},
+        {nullptr, {}, {{0, 0, 0}, {0, 0, 0}}},
+    };
+    for (const Window& window : windows) {
+        std::string error;
+        auto shown = app::OffscreenCanvas::Create(window.w, window.h, assets.string(), error);
+        ASSERT_TRUE(shown) << error;
+        std::vector<Case> all(std::begin(cases), std::end(cases));
+        // Sideways, the left band carries the picture's left edge on and the right band its right.
+        if (window.w > window.h) all.push_back({"fixture/halves", {1, 1, 1, 1}, {{full, 0, 0}, {0, 0, full}}});
+        for (const Case& k : all) {
+            SCOPED_TRACE(testing::Message() << window.w << " x " << window.h << ", " << (k.sprite ? k.sprite : "no backdrop"));
+            auto& root = Object("Canvas");
+            if (k.sprite) Box(root, "Back", {0, 0, 0}, {1080, 1920}, k.tint).sprite = k.sprite;
+            Box(root, "Over", {0, 0, 0}, {200, 200}, {1, 0, 0, 1});
+            shown->Draw();
+            for (int side : {0, 1}) {
+                const glm::ivec2 at = window.bands[side];
+                const glm::ivec3 colour = channels(shown->Pixel(at.x, at.y));
+                const glm::ivec3 off = glm::abs(colour - k.band[side]);
+                EXPECT_LE(std::max({off.r, off.g, off.b}), 24)
+                    << at.x << ", " << at.y << ": " << colour.r << " " << colour.g << " " << colour.b;
+            }
+            engine::Destroy(&root);
+            Frames(1);
         }
-        engine::Destroy(&root);
-        Frames(1);
     }
 }
 

@@ -127,24 +127,32 @@ void CanvasPainter::PaintBands(const Letterbox& box, const DrawCommand* backdrop
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     if (!backdrop || !backdrop->picture) return;
-    // The screen's backdrop reaches on past the canvas, enlarged to cover the whole window and
-    // a little darker there, so that the game's own area still stands out.
     const SDL_Rect canvas = whole(box.viewport());
     const SpriteCache::Raster& r = sprites_.Get(backdrop->picture.name, canvas.w, canvas.h);
-    if (!r.texture) return;
-    const float s = std::max(static_cast<float>(outW) / static_cast<float>(std::max(canvas.w, 1)),
-                             static_cast<float>(outH) / static_cast<float>(std::max(canvas.h, 1)));
-    const float w = static_cast<float>(r.width) * s, h = static_cast<float>(r.height) * s;
-    const PixelRect cover{(static_cast<float>(outW) - w) * 0.5f, (static_cast<float>(outH) - h) * 0.5f, w, h};
+    if (!r.texture || r.width <= 0 || r.height <= 0) return;
+    // The backdrop goes on past the canvas's edge: its rows (or columns) along that edge drawn
+    // out over the band, so that it meets the canvas without a seam and without repeating
+    // what the screen shows near its edge (a dialog's frame, half a bubble).
     tint(r.texture, backdrop->image->color);
     SDL_SetTextureBlendMode(r.texture, SDL_BLENDMODE_NONE);
-    const PixelRect dst{cover.x + static_cast<float>(r.part.x) * s, cover.y + static_cast<float>(r.part.y) * s,
-                        static_cast<float>(r.part.w) * s, static_cast<float>(r.part.h) * s};
-    copy(renderer_, r.texture, {0, 0, r.part.w, r.part.h}, dst, cover, 0.0f, false, false);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 90);
-    SDL_RenderFillRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    const bool sideways = canvas.x > 0;
+    const int before = sideways ? canvas.x : canvas.y;
+    const int after = sideways ? outW - canvas.x - canvas.w : outH - canvas.y - canvas.h;
+    const int across = sideways ? r.width : r.height;
+    constexpr int kEdge = 2;
+    for (const bool first : {true, false}) {
+        const int band = first ? before : after;
+        if (band <= 0) continue;
+        const int depth = std::min(across, kEdge);
+        const int from = first ? 0 : across - depth;
+        const SDL_Rect src = sideways ? SDL_Rect{from, 0, depth, r.height} : SDL_Rect{0, from, r.width, depth};
+        const SDL_Rect dst = sideways ? SDL_Rect{first ? 0 : canvas.x + canvas.w, canvas.y, band, canvas.h}
+                                      : SDL_Rect{canvas.x, first ? 0 : canvas.y + canvas.h, canvas.w, band};
+        const SDL_Rect inTexture{src.x - r.part.x, src.y - r.part.y, src.w, src.h};
+        const PixelRect to{static_cast<float>(dst.x), static_cast<float>(dst.y), static_cast<float>(dst.w),
+                           static_cast<float>(dst.h)};
+        copy(renderer_, r.texture, inTexture, to, to, 0.0f, false, false);
+    }
 }
 
 PixelRect CanvasPainter::PictureBox(const Letterbox& box, const DrawCommand& c) {

@@ -32,7 +32,7 @@ public:
 
 private:
     // The window outside the canvas: the backdrop under everything (the last command that
-    // covers the canvas) carried on over it, or black when there is none.
+    // covers the canvas) carried on over it from the canvas's edge, or black when there is none.
     void PaintBands(const Letterbox& box, const DrawCommand* backdrop, int outW, int outH);
     void DrawImage(const Letterbox& box, const DrawCommand& c);
     // Where the picture of an image command goes, in pixels.

@@ -231,7 +231,9 @@
       box.style.height = field.h * at.scale + 'px';
       box.style.fontSize = Math.max(16, field.h * at.scale * 0.5) + 'px';
     }
+    var shownField = null;
     function begin(field) {
+      shownField = field;
       place(field);
       if (editing) return;
       editing = true;
@@ -252,6 +254,8 @@
       if (e.key === 'Enter' || e.key === 'Escape') { e.preventDefault(); finish(); }
     });
     box.addEventListener('blur', finish);
+    // A turned or resized page moves the game's field: the box follows it.
+    window.addEventListener('resize', function () { if (editing && shownField) place(shownField); });
     // The box is focused in the touch's own handler: phones bring up their keyboard only for
     // a focus that a touch asked for. The game starts the same edit on its next frame.
     document.getElementById('canvas').addEventListener('pointerup', function (e) {
