@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdio>
 
+#include "core/all_looks.h"
+
 namespace content {
 namespace {
 constexpr std::array<const char*, static_cast<std::size_t>(Art::Count)> kSharedArt = {
@@ -55,10 +57,6 @@ constexpr std::array<const char*, static_cast<std::size_t>(Art::Count)> kSharedA
     "selection/background",
     "selection/title",
     "selection/card_frame",
-    "selection/card_casual",
-    "selection/card_saree",
-    "selection/card_lehnga",
-    "selection/card_modern",
 };
 
 std::string numbered(const std::string& base, int number) {
@@ -74,6 +72,8 @@ std::vector<std::string> SharedArtNames() {
     std::vector<std::string> names(kSharedArt.begin(), kSharedArt.end());
     for (int slot = 1; slot <= 7; ++slot) names.push_back(CrossPromotionPic(slot).name);
     for (const auto& picture : OpponentPictures()) names.push_back(picture.name);
+    // Each look's card picture.
+    for (const LookDefinition* look : AllLooks()) names.emplace_back(look->card.picture);
     return names;
 }
 

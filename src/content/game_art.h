@@ -59,10 +59,6 @@ enum class Art {
     SelectionBackground,
     SelectionTitle,
     CardFrame,
-    CardCasual,
-    CardSaree,
-    CardLehnga,
-    CardModern,
     Count
 };
 

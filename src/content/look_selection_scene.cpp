@@ -1,11 +1,12 @@
-// The look selection: four look cards (the first open, the others bought with coins), the
-// coin total with the free-coins advert, the cross-promotion row, the two message panels and
-// the loading screen.
-#include <array>
+// The look selection: a card per look (the first open, the others bought with coins), laid
+// out two to a row, the coin total with the free-coins advert, the cross-promotion row, the
+// two message panels and the loading screen.
+#include <string>
 
 #include "content/content_builder.h"
 #include "content/game_art.h"
 #include "content/menu_scenes.h"
+#include "core/all_looks.h"
 #include "menus/selection_level.h"
 #include "motion/scale_ping_pong.h"
 #include "motion/ui_animations_manager.h"
@@ -13,22 +14,19 @@
 namespace content {
 namespace {
 
-struct CardContent {
-    const char* title;
-    Art picture;
-    bool locked;
-    int price;
-};
+constexpr int kCardsARow = 2;
+constexpr glm::vec2 kCardPitch{500.0f, 680.0f};
 
-// In LoadLevel order: the card index is the look's value.
-constexpr std::array<CardContent, 4> kCards = {{
-    {"Casual", Art::CardCasual, false, 0},
-    {"Saree", Art::CardSaree, true, 1500},
-    {"Lehnga", Art::CardLehnga, true, 3000},
-    {"Modern", Art::CardModern, true, 5000},
-}};
+// Card `index` of `count`, rows from the top, centred on the cards' group.
+glm::vec2 CardPlace(int index, int count) {
+    const int rows = (count + kCardsARow - 1) / kCardsARow;
+    const int row = index / kCardsARow;
+    const int column = index % kCardsARow;
+    return {(static_cast<float>(column) - 0.5f * static_cast<float>(kCardsARow - 1)) * kCardPitch.x,
+            (0.5f * static_cast<float>(rows - 1) - static_cast<float>(row)) * kCardPitch.y};
+}
 
-ItemInfo& Card(engine::GameObject& parent, int index, const CardContent& content, glm::vec2 at) {
+ItemInfo& Card(engine::GameObject& parent, int index, const LookCard& content, glm::vec2 at) {
     constexpr glm::vec2 kCardSize{460.0f, 640.0f};
     engine::Button& button = PressButton(parent, "itemInfo" + std::to_string(index), at, kCardSize, Pic(Art::CardFrame),
                                          nullptr, nullptr);
@@ -36,8 +34,8 @@ ItemInfo& Card(engine::GameObject& parent, int index, const CardContent& content
     auto& info = card.AddComponent<ItemInfo>();
     info.itemBtn = &button;
     info.btnBG = card.GetComponent<engine::Image>();
-    info.itemIcon = &Picture(card, "itemIcon", {0.0f, 40.0f}, {420.0f, 500.0f}, Pic(content.picture));
-    Label(card, "LookName", {0.0f, -270.0f}, {420.0f, 80.0f}, content.title, 52).bold = true;
+    info.itemIcon = &Picture(card, "itemIcon", {0.0f, 40.0f}, {420.0f, 500.0f}, engine::Sprite(std::string(content.picture)));
+    Label(card, "LookName", {0.0f, -270.0f}, {420.0f, 80.0f}, std::string(content.title), 52).bold = true;
     info.LockIcon = &Picture(card, "LockIcon", {0.0f, 60.0f}, {200.0f, 200.0f}, Pic(Art::LockBadge)).gameObject();
     engine::GameObject& slot = Picture(card, "coinSlot", {0.0f, -160.0f}, {300.0f, 90.0f}, Pic(Art::PriceBadge)).gameObject();
     info.coinSlot = &slot;
@@ -68,10 +66,11 @@ void BuildLookSelection(engine::Scene& scene) {
     freeCoins.gameObject().AddComponent<ScalePingPong>();
 
     engine::GameObject& cards = Group(root, "Cards", {0.0f, 40.0f});
-    for (std::size_t i = 0; i < kCards.size(); ++i) {
-        const glm::vec2 at{i % 2 == 0 ? -250.0f : 250.0f, i < 2 ? 340.0f : -340.0f};
-        selection.itemInfo.push_back(&Card(cards, static_cast<int>(i), kCards[i], at));
-    }
+    // In card order, which is AllLooks' order: the card index is the look's place there.
+    const auto looks = AllLooks();
+    const int count = static_cast<int>(looks.size());
+    for (int i = 0; i < count; ++i)
+        selection.itemInfo.push_back(&Card(cards, i, looks[static_cast<std::size_t>(i)]->card, CardPlace(i, count)));
     // The cards come in one after another each time the screen opens.
     auto& entrance = cards.AddComponent<UIAnimationsManager>();
     for (const auto& card : selection.itemInfo) entrance.scaleAbleItems.push_back(&card->gameObject());

@@ -42,11 +42,8 @@ const std::string& NVO_SaveLoad::PrepareSaveText() {
     static JsonRecordWriter::SharedTexts hashedText;
     static std::string liveText;
     SaveData& live = SaveData::Instance();
-    const SaveData hashed(live.RemoveAds, live.LevelsUnlocked, live.EventsUnlocked, live.Coins, live.isSound,
-                          live.isMusic, live.isVibration, live.isRightControls, live.Players,
-                          live.lehngaLookeElements, live.ModerndecorativeElements, live.casualElements,
-                          live.sarheeDressUpElements, live.Levels, live.UserLostCount, live.ModeProps);
-    JsonRecordWriter::WriteNotingShared(hashed, hashedText);
+    const std::unique_ptr<SaveData> hashed = SaveData::HashedCopyOf(live);
+    JsonRecordWriter::WriteNotingShared(*hashed, hashedText);
     live.hashOfSaveData = HashGenerator(hashedText.text);
     // The copy shares the lists and lock records with the live record: their text is taken
     // over rather than written a second time.

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "core/all_looks.h"
 #include "core/json_record_reader.h"
 #include "core/nvo_save_load.h"
 #include "core/save_data.h"
@@ -20,8 +21,6 @@ namespace fs = std::filesystem;
 namespace {
 constexpr std::string_view kPrefix = "SavedGame-";
 constexpr std::string_view kSuffix = ".json";
-// The look cards as the list names them, by card index.
-constexpr std::array<const char*, 4> kLookNames{"Casual", "Saree", "Lehnga", "Modern"};
 
 std::string today() {
     const std::time_t t = std::chrono::system_clock::to_time_t(SaveBackups::clock());
@@ -147,8 +146,11 @@ std::string SaveBackups::Describe(const SaveBackup& b) {
     if (b.damaged) return b.date + " \xC2\xB7 damaged";
     std::string looks;
     for (int i : b.openLooks) {
-        const std::string name = static_cast<std::size_t>(i) < kLookNames.size() ? kLookNames[static_cast<std::size_t>(i)]
-                                                                                 : "Look " + std::to_string(i + 1);
+        // The look cards as the list names them, by card index.
+        const auto all = AllLooks();
+        const std::string name = static_cast<std::size_t>(i) < all.size()
+                                     ? std::string(all[static_cast<std::size_t>(i)]->card.title)
+                                     : "Look " + std::to_string(i + 1);
         looks += (looks.empty() ? "" : ", ") + name;
     }
     if (looks.empty()) looks = "no looks open";

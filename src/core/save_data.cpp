@@ -1,6 +1,11 @@
 #include "core/save_data.h"
 
+#include <algorithm>
+#include <stdexcept>
+#include <string>
 #include <utility>
+
+#include "core/all_looks.h"
 
 std::unique_ptr<SaveData> SaveData::instance;
 
@@ -9,26 +14,52 @@ SaveData& SaveData::Instance() {
     return *instance;
 }
 
-SaveData::SaveData(bool removeAds, std::int32_t levelsUnlocked, std::int32_t eventsUnlocked, std::int32_t coins,
-                   bool sound, bool music, bool vibration, bool rightControls, std::shared_ptr<PlayerList> players,
-                   std::shared_ptr<LehngaLook> lehngaLook, std::shared_ptr<ModernDecorativeElements> modernLook,
-                   std::shared_ptr<CasualElements> casualLook, std::shared_ptr<SarheeDressUpElements> sarheeLook,
-                   std::int32_t levels, std::int32_t userLostCount, std::shared_ptr<ModeList> modeProps)
-    : RemoveAds(removeAds),
-      LevelsUnlocked(levelsUnlocked),
-      Levels(levels),
-      UserLostCount(userLostCount),
-      EventsUnlocked(eventsUnlocked),
-      isSound(sound),
-      isMusic(music),
-      isVibration(vibration),
-      isRightControls(rightControls),
-      Coins(coins),
-      Players(std::move(players)),
-      lehngaLookeElements(std::move(lehngaLook)),
-      ModerndecorativeElements(std::move(modernLook)),
-      sarheeDressUpElements(std::move(sarheeLook)),
-      casualElements(std::move(casualLook)),
-      ModeProps(std::move(modeProps)) {}
+LockList& LockRecord::List(std::string_view key) {
+    return const_cast<LockList&>(static_cast<const LockRecord&>(*this).List(key));
+}
+
+const LockList& LockRecord::List(std::string_view key) const {
+    if (look)
+        for (std::size_t i = 0; i < look->saveOrder.size() && i < lists.size(); ++i)
+            if (look->saveOrder[i] == key) return lists[i];
+    throw std::out_of_range("no lock list \"" + std::string(key) + "\" in this lock record");
+}
+
+std::vector<LookLocks> SaveData::FreshLookLocks() {
+    std::vector<LookLocks> records;
+    for (const LookDefinition* look : AllLooks()) records.push_back({look, std::make_shared<LockRecord>(*look)});
+    std::stable_sort(records.begin(), records.end(),
+                     [](const LookLocks& a, const LookLocks& b) { return a.look->saveSlot < b.look->saveSlot; });
+    return records;
+}
+
+std::unique_ptr<SaveData> SaveData::HashedCopyOf(const SaveData& live) {
+    auto copy = std::make_unique<SaveData>();
+    copy->RemoveAds = live.RemoveAds;
+    copy->LevelsUnlocked = live.LevelsUnlocked;
+    copy->Levels = live.Levels;
+    copy->UserLostCount = live.UserLostCount;
+    copy->EventsUnlocked = live.EventsUnlocked;
+    copy->isSound = live.isSound;
+    copy->isMusic = live.isMusic;
+    copy->isVibration = live.isVibration;
+    copy->isRightControls = live.isRightControls;
+    copy->Coins = live.Coins;
+    copy->Players = live.Players;
+    copy->lookLocks = live.lookLocks;
+    copy->ModeProps = live.ModeProps;
+    return copy;
+}
+
+LockRecord& SaveData::Locks(const LookDefinition& look) { return Locks(look.saveRecord); }
+
+LockRecord& SaveData::Locks(std::string_view saveRecord) {
+    for (LookLocks& entry : lookLocks) {
+        if (entry.look->saveRecord != saveRecord) continue;
+        if (!entry.record) entry.record = std::make_shared<LockRecord>(*entry.look);
+        return *entry.record;
+    }
+    throw std::out_of_range("no look saves its locks under \"" + std::string(saveRecord) + "\"");
+}
 
 void SaveData::ResetToCreationValues() { *this = SaveData(); }

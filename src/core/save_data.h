@@ -1,5 +1,5 @@
 #pragma once
-// The progress record: coins, settings, the lock lists of the four looks, the look cards,
+// The progress record: coins, settings, the lock lists of the looks, the look cards,
 // the framework's counters and players, and the profile. One object per process through
 // Instance(); NVO_SaveLoad keeps it in the save file, whose keys are the field names below.
 //
@@ -9,7 +9,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
+
+#include "core/look_definition.h"
 
 // One entry per item button of a category, in scene order; true means locked.
 using LockList = std::vector<bool>;
@@ -40,95 +44,32 @@ struct Modesprops {
     }
 };
 
-struct LehngaLook {
-    LockList dressLocked, mathapattiLocked, hairLocked, bangelsLocked, shoesLocked, earRingLocked, eyeShadesLocked,
-        lipsTickLocked, necklaceLocked, noseRingLocked, mehndiLocked, jhumkaLocked, BGLocked, dupattaLocked,
-        malaLocked, mangallsutterLocked, bindiLocked;
+// The lock lists of one look, one per category, in the order the look's save record holds
+// them (its definition's saveOrder); the keys are the lists' save keys.
+struct LockRecord {
+    const LookDefinition* look = nullptr;
+    // Entry i is the list saved under look->saveOrder[i].
+    std::vector<LockList> lists;
+
+    LockRecord() = default;
+    explicit LockRecord(const LookDefinition& of) : look(&of), lists(of.saveOrder.size()) {}
+
+    // The list saved under `key`; a key the look does not save is a fault of the caller.
+    LockList& List(std::string_view key);
+    const LockList& List(std::string_view key) const;
 
     template <class Self, class Visitor>
     static void visit(Self& self, Visitor& v) {
-        v("dressLocked", self.dressLocked);
-        v("mathapattiLocked", self.mathapattiLocked);
-        v("hairLocked", self.hairLocked);
-        v("bangelsLocked", self.bangelsLocked);
-        v("shoesLocked", self.shoesLocked);
-        v("earRingLocked", self.earRingLocked);
-        v("eyeShadesLocked", self.eyeShadesLocked);
-        v("lipsTickLocked", self.lipsTickLocked);
-        v("necklaceLocked", self.necklaceLocked);
-        v("noseRingLocked", self.noseRingLocked);
-        v("mehndiLocked", self.mehndiLocked);
-        v("jhumkaLocked", self.jhumkaLocked);
-        v("BGLocked", self.BGLocked);
-        v("dupattaLocked", self.dupattaLocked);
-        v("malaLocked", self.malaLocked);
-        v("mangallsutterLocked", self.mangallsutterLocked);
-        v("bindiLocked", self.bindiLocked);
+        if (!self.look) return;
+        for (std::size_t i = 0; i < self.look->saveOrder.size() && i < self.lists.size(); ++i)
+            v(self.look->saveOrder[i], self.lists[i]);
     }
 };
 
-struct ModernDecorativeElements {
-    LockList dressLocked, TopLocked, ShortLocked, hairLocked, bangelsLocked, BlushonsLocked, shoesLocked,
-        earRingLocked, eyeShadesLocked, lipsTickLocked, necklaceLocked, BGLocked;
-
-    template <class Self, class Visitor>
-    static void visit(Self& self, Visitor& v) {
-        v("dressLocked", self.dressLocked);
-        v("TopLocked", self.TopLocked);
-        v("ShortLocked", self.ShortLocked);
-        v("hairLocked", self.hairLocked);
-        v("bangelsLocked", self.bangelsLocked);
-        v("BlushonsLocked", self.BlushonsLocked);
-        v("shoesLocked", self.shoesLocked);
-        v("earRingLocked", self.earRingLocked);
-        v("eyeShadesLocked", self.eyeShadesLocked);
-        v("lipsTickLocked", self.lipsTickLocked);
-        v("necklaceLocked", self.necklaceLocked);
-        v("BGLocked", self.BGLocked);
-    }
-};
-
-struct SarheeDressUpElements {
-    LockList dressLocked, eyeBrowLocked, mathapattiLocked, hairLocked, bangelsLocked, shoesLocked, earRingLocked,
-        eyeShadesLocked, lipsTickLocked, necklaceLocked, noseRingLocked, mehndiLocked, jhumkaLocked, BGLocked;
-
-    template <class Self, class Visitor>
-    static void visit(Self& self, Visitor& v) {
-        v("dressLocked", self.dressLocked);
-        v("eyeBrowLocked", self.eyeBrowLocked);
-        v("mathapattiLocked", self.mathapattiLocked);
-        v("hairLocked", self.hairLocked);
-        v("bangelsLocked", self.bangelsLocked);
-        v("shoesLocked", self.shoesLocked);
-        v("earRingLocked", self.earRingLocked);
-        v("eyeShadesLocked", self.eyeShadesLocked);
-        v("lipsTickLocked", self.lipsTickLocked);
-        v("necklaceLocked", self.necklaceLocked);
-        v("noseRingLocked", self.noseRingLocked);
-        v("mehndiLocked", self.mehndiLocked);
-        v("jhumkaLocked", self.jhumkaLocked);
-        v("BGLocked", self.BGLocked);
-    }
-};
-
-struct CasualElements {
-    LockList dressLocked, hairLocked, bangelsLocked, GlassesLocked, earRingLocked, eyeShadesLocked, necklaceLocked,
-        lipsTickLocked, bouquetLocked, shoesLocked, BGLocked;
-
-    template <class Self, class Visitor>
-    static void visit(Self& self, Visitor& v) {
-        v("dressLocked", self.dressLocked);
-        v("hairLocked", self.hairLocked);
-        v("bangelsLocked", self.bangelsLocked);
-        v("GlassesLocked", self.GlassesLocked);
-        v("earRingLocked", self.earRingLocked);
-        v("eyeShadesLocked", self.eyeShadesLocked);
-        v("necklaceLocked", self.necklaceLocked);
-        v("lipsTickLocked", self.lipsTickLocked);
-        v("bouquetLocked", self.bouquetLocked);
-        v("shoesLocked", self.shoesLocked);
-        v("BGLocked", self.BGLocked);
-    }
+// A look's lock record in the progress record, saved under the look's saveRecord key.
+struct LookLocks {
+    const LookDefinition* look;
+    std::shared_ptr<LockRecord> record;
 };
 
 using PlayerList = std::vector<PlayerProps>;
@@ -150,10 +91,9 @@ public:
     bool isRightControls = true;
     std::int32_t Coins = 2000;
     std::shared_ptr<PlayerList> Players = std::make_shared<PlayerList>();
-    std::shared_ptr<LehngaLook> lehngaLookeElements = std::make_shared<LehngaLook>();
-    std::shared_ptr<ModernDecorativeElements> ModerndecorativeElements = std::make_shared<ModernDecorativeElements>();
-    std::shared_ptr<SarheeDressUpElements> sarheeDressUpElements = std::make_shared<SarheeDressUpElements>();
-    std::shared_ptr<CasualElements> casualElements = std::make_shared<CasualElements>();
+    // Every look's lock record (lehngaLookeElements, ModerndecorativeElements, ...), in the
+    // order of the looks' save slots.
+    std::vector<LookLocks> lookLocks = FreshLookLocks();
     std::shared_ptr<ModeList> ModeProps = std::make_shared<ModeList>();
     std::optional<std::string> hashOfSaveData;
 
@@ -162,16 +102,18 @@ public:
     static SaveData& Instance();
 
     SaveData() = default;
-    // The hashed copy of a save: creation values, then these; lists and records are shared
-    // with the caller. The order of the looks (casual before saree) is the save's.
-    SaveData(bool removeAds, std::int32_t levelsUnlocked, std::int32_t eventsUnlocked, std::int32_t coins, bool sound,
-             bool music, bool vibration, bool rightControls, std::shared_ptr<PlayerList> players,
-             std::shared_ptr<LehngaLook> lehngaLook, std::shared_ptr<ModernDecorativeElements> modernLook,
-             std::shared_ptr<CasualElements> casualLook, std::shared_ptr<SarheeDressUpElements> sarheeLook,
-             std::int32_t levels, std::int32_t userLostCount, std::shared_ptr<ModeList> modeProps);
-    // A copy would share the lists silently; the value constructor says so out loud.
+    // The copy a save hashes: creation values, then the fields the hash covers taken from
+    // `live` (the profile and the hash itself keep their creation values); lists and lock
+    // records are shared with `live`, not copied.
+    static std::unique_ptr<SaveData> HashedCopyOf(const SaveData& live);
+    // A copy would share the lists silently; HashedCopyOf says so out loud.
     SaveData(const SaveData&) = delete;
     SaveData& operator=(const SaveData&) = delete;
+
+    // The lock record of `look` (made afresh when a caller left none).
+    LockRecord& Locks(const LookDefinition& look);
+    // The same, by the record's save key ("casualElements", ...).
+    LockRecord& Locks(std::string_view saveRecord);
 
     // Back to the creation values, with fresh lists and lock records; the object stays the same.
     void ResetToCreationValues();
@@ -192,14 +134,24 @@ public:
         v("isRightControls", self.isRightControls);
         v("Coins", self.Coins);
         v("Players", self.Players);
-        v("lehngaLookeElements", self.lehngaLookeElements);
-        v("ModerndecorativeElements", self.ModerndecorativeElements);
-        v("sarheeDressUpElements", self.sarheeDressUpElements);
-        v("casualElements", self.casualElements);
+        for (auto& entry : self.lookLocks) {
+            // A record left absent reads and writes as a fresh one, with all its keys.
+            if constexpr (std::is_const_v<Self>) {
+                if (!entry.record) {
+                    const auto fresh = std::make_shared<LockRecord>(*entry.look);
+                    v(entry.look->saveRecord, fresh);
+                    continue;
+                }
+            } else {
+                if (!entry.record) entry.record = std::make_shared<LockRecord>(*entry.look);
+            }
+            v(entry.look->saveRecord, entry.record);
+        }
         v("ModeProps", self.ModeProps);
         v("hashOfSaveData", self.hashOfSaveData);
     }
 
 private:
     SaveData& operator=(SaveData&&) = default;
+    static std::vector<LookLocks> FreshLookLocks();
 };

@@ -4,6 +4,7 @@
 
 #include "ads/my_ads_manager.h"
 #include "ads/nvo_ads_manager.h"
+#include "core/all_looks.h"
 #include "core/coin_sum.h"
 #include "core/game_manager.h"
 #include "core/loading_bar.h"
@@ -19,9 +20,9 @@ void showIfPresent(const engine::Ref<engine::GameObject>& object, bool shown) {
 }  // namespace
 
 std::string SelectionLevel::SceneNameOf(LoadLevel level) {
-    static const char* const names[] = {"CasualLook", "IndianSahreeLook", "IndianLehngaLook", "MordranLook"};
+    const auto looks = AllLooks();
     const int index = static_cast<int>(level);
-    if (index >= 0 && index < static_cast<int>(std::size(names))) return names[index];
+    if (index >= 0 && index < static_cast<int>(looks.size())) return std::string(looks[static_cast<std::size_t>(index)]->scene);
     return std::to_string(index);
 }
 

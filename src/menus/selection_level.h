@@ -42,8 +42,9 @@ public:
 
     static inline engine::Ref<SelectionLevel> Instance;
 
-    // The scene a card loads: the name of its LoadLevel value; an index past the named values
-    // reads as its digits, which names no scene of the build.
+    // The scene a card loads: the scene of the look at the card's place in AllLooks(), which
+    // the LoadLevel values name; an index past the looks reads as its digits, which names no
+    // scene of the build.
     static std::string SceneNameOf(LoadLevel level);
 
     void GetRewardedCoins();

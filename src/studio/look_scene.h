@@ -1,21 +1,26 @@
 #pragma once
-// The look-scene controller of one look. A look is a class
-//   class IndianLehngaLook : public LookScene<IndianLehngaLook> { ... };
-// that declares its records (uIElements, oppElements), its current category (selectedItem),
-// its per-category lists, pictures and rank fields, and a static Table() with one row per
-// category binding them. This template only turns that table into the controller's bindings;
-// everything the controller does is in LookSceneCore (studio/look_scene_core.h).
-#include "studio/look_bindings.h"
+// The look-scene controller of one look. A look is a small class
+//   LOOK_CATEGORIES(IndianLehngaSelectedItem, Dress, Hair, ...);
+//   class IndianLehngaLook : public LookScene<IndianLehngaLook, IndianLehngaSelectedItem> {
+//   public:
+//       static constexpr const LookDefinition& kDefinition = look_definitions::kLehngaLook;
+//   };
+// that names its definition and its category enum; the enum's values are checked against the
+// definition's rows when the look is compiled. Everything the controller does is in
+// LookSceneCore (studio/look_scene_core.h).
+#include "core/look_definition.h"
 #include "studio/look_scene_core.h"
-#include "studio/look_table.h"
 
-template <class Look>
+template <class Look, class Category>
 class LookScene : public LookSceneCore {
-protected:
-    LookBindings Bind() override { return BindLook(self(), Look::Table()); }
-    int SelectedValue() const override { return static_cast<int>(static_cast<const Look&>(*this).selectedItem); }
-    void Select(int category) override { self().selectedItem = static_cast<typename Look::SelectedItem>(category); }
+public:
+    using SelectedItem = Category;
 
-private:
-    Look& self() { return static_cast<Look&>(*this); }
+    LookScene() : LookSceneCore(Look::kDefinition) {}
+
+    SelectedItem selectedItem = SelectedItem{};
+
+protected:
+    int SelectedValue() const override { return static_cast<int>(selectedItem); }
+    void Select(int category) override { selectedItem = static_cast<SelectedItem>(category); }
 };

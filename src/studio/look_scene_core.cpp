@@ -13,6 +13,7 @@
 #include "core/nvo_save_load.h"
 #include "core/save_data.h"
 #include "core/vibration.h"
+#include "core/item_rank.h"
 #include "platform/engine/engine.h"
 #include "studio/look_scene_detail.h"
 
@@ -22,9 +23,16 @@ inline constexpr int kFreeCoinsReward = 2000;
 
 // ---- Lifecycle -------------------------------------------------------------------------
 
-const LookBindings& LookSceneCore::bindings() const {
-    if (!bindings_) bindings_ = const_cast<LookSceneCore*>(this)->Bind();
-    return *bindings_;
+LookSceneCore::LookSceneCore(const LookDefinition& definition)
+    : definition_(definition), plan_(LookPlan::Of(definition)) {
+    const auto categories = static_cast<std::size_t>(definition.CategoryCount());
+    scrollers.resize(categories);
+    itemLists.resize(categories);
+    itemSprites.resize(categories);
+    layers.resize(categories);
+    ranks.assign(plan_.rankNames.size(), 0);
+    readinessFlags.assign(plan_.flagNames.size(), false);
+    battle.oppElements.images.resize(categories);
 }
 
 void LookSceneCore::OnEnable() {
@@ -52,14 +60,13 @@ void LookSceneCore::Start() {
     }
     Select(0);
     // The dress strip is the first category's.
-    if (bindings().showsDressScrollerAtStart) (*bindings().categories.front().scroller)->SetActive(true);
+    if (definition_.showsDressScrollerAtStart) scrollers.front()->SetActive(true);
     ShowCoins();
-    opponentRecord().comparePanel->SetActive(true);
+    battle.oppElements.comparePanel->SetActive(true);
     SetInitialValues();
     ShowCurrentStripAlone();
     GetItemsInfo();
-    StartRoutine(AdDelay(45.0f));
-    StartRoutine(FindOponent());
+    battle.Begin();
     SetStartRanks();
     ShowChecklist();
 }
@@ -71,14 +78,15 @@ glm::vec3 LookSceneCore::ViewPoint(ViewPosition view) {
 }
 
 void LookSceneCore::SetInitialValues() {
-    for (const CategoryBinding& category : bindings().categories) {
-        ItemButtons& items = *category.items;
-        if (const auto& scroller = *category.scroller) {
+    for (int c = 0; c < definition_.CategoryCount(); ++c) {
+        const auto at = static_cast<std::size_t>(c);
+        ItemButtons& items = itemLists[at];
+        if (const auto& scroller = scrollers[at]) {
             const engine::GameObject& strip = *scroller;
             for (ItemInfo* item : strip.GetComponentsInChildren<ItemInfo>()) items.emplace_back(item);
         }
-        SetupItemData(category.locks(), items);
-        SetItemIcon(items, *category.sprites);
+        SetupItemData(Locks(c), items);
+        SetItemIcon(items, itemSprites[at]);
     }
     NVO_SaveLoad::SaveProgress();
 }
@@ -109,25 +117,25 @@ void LookSceneCore::SetItemIcon(const ItemButtons& refList, const std::vector<en
 }
 
 void LookSceneCore::GetItemsInfo() {
-    if (const CategoryBinding* category = CurrentCategory()) SetItemsInfo(*category->items);
+    if (const int category = CurrentCategory(); category >= 0) SetItemsInfo(itemLists[static_cast<std::size_t>(category)]);
 }
 
 void LookSceneCore::ShowCurrentStripAlone() {
     // The catalogue reads every strip while it is shown; once it is built, the strips of the
     // other categories would only lie over the current one.
-    const CategoryBinding* current = CurrentCategory();
-    for (const CategoryBinding& category : bindings().categories)
-        if (&category != current && *category.scroller) (*category.scroller)->SetActive(false);
+    const int current = CurrentCategory();
+    for (int c = 0; c < definition_.CategoryCount(); ++c)
+        if (c != current && scrollers[static_cast<std::size_t>(c)]) scrollers[static_cast<std::size_t>(c)]->SetActive(false);
 }
 
 int LookSceneCore::WornPosition(const ItemButtons& itemInfo) const {
-    const auto& categories = bindings().categories;
-    const auto category = std::find_if(categories.begin(), categories.end(),
-                                       [&](const CategoryBinding& c) { return c.items == &itemInfo; });
-    if (category == categories.end() || !*category->layer) return -1;
-    const engine::Image& layer = **category->layer;
+    const auto category = std::find_if(itemLists.begin(), itemLists.end(), [&](const ItemButtons& l) { return &l == &itemInfo; });
+    if (category == itemLists.end()) return -1;
+    const auto at = static_cast<std::size_t>(category - itemLists.begin());
+    if (!layers[at]) return -1;
+    const engine::Image& layer = *layers[at];
     if (!layer.gameObject().activeSelf() || !layer.sprite) return -1;
-    const std::vector<engine::Sprite>& pictures = *category->sprites;
+    const std::vector<engine::Sprite>& pictures = itemSprites[at];
     const auto worn = std::find(pictures.begin(), pictures.end(), layer.sprite);
     return worn == pictures.end() ? -1 : static_cast<int>(worn - pictures.begin());
 }
@@ -157,16 +165,11 @@ void LookSceneCore::SetItemsInfo(const ItemButtons& itemInfo) {
     }
 }
 
-int LookSceneCore::GetRank(int selectedCard, int totalItems) {
-    const int step = std::max(totalItems / 10, 1);
-    return std::min(selectedCard / step + 1, 10);
-}
+int LookSceneCore::GetRank(int selectedCard, int totalItems) { return ItemRank(selectedCard, totalItems); }
 
-const CategoryBinding* LookSceneCore::CurrentCategory() const {
-    const auto& categories = bindings().categories;
+int LookSceneCore::CurrentCategory() const {
     const int value = SelectedValue();
-    if (value < 0 || value >= static_cast<int>(categories.size())) return nullptr;
-    return &categories[static_cast<std::size_t>(value)];
+    return value >= 0 && value < definition_.CategoryCount() ? value : -1;
 }
 
 void LookSceneCore::ShowCoins() {
@@ -174,10 +177,13 @@ void LookSceneCore::ShowCoins() {
 }
 
 void LookSceneCore::SetStartRanks() {
-    for (std::int32_t* rank : bindings().rankFields) *rank = -1;
+    for (std::int32_t& rank : ranks) rank = -1;
     // Every model starts in what she wears from the start (her own dress, hair and lipstick).
-    for (const CategoryBinding& category : bindings().categories)
-        if (category.wornAtStart && category.rank) *category.rank = 1;
+    for (int c = 0; c < definition_.CategoryCount(); ++c) {
+        const int rank = plan_.categories[static_cast<std::size_t>(c)].rank;
+        if (definition_.categories[static_cast<std::size_t>(c)].wornAtStart && rank >= 0)
+            ranks[static_cast<std::size_t>(rank)] = 1;
+    }
 }
 
 // ---- Tabs and dressing -------------------------------------------------------------------
@@ -185,7 +191,7 @@ void LookSceneCore::SetStartRanks() {
 void LookSceneCore::DisableScrollers() {
     for (std::size_t i = 0; i < CatagoryImage.size(); ++i)
         CatagoryImage[i]->sprite = look_scene_detail::Entry(CatagoryDefaultSprites, i, "CatagoryDefaultSprites");
-    for (const CategoryBinding& category : bindings().categories) (*category.scroller)->SetActive(false);
+    for (const auto& scroller : scrollers) scroller->SetActive(false);
 }
 
 void LookSceneCore::SelectedCatagory(int index) {
@@ -195,11 +201,10 @@ void LookSceneCore::SelectedCatagory(int index) {
     // A tab index beyond the tab arrays highlights nothing.
     if (index >= 0 && tab < CatagoryImage.size() && tab < CatagorySelectedSprites.size())
         CatagoryImage[tab]->sprite = CatagorySelectedSprites[tab];
-    const auto& categories = bindings().categories;
-    if (index >= 0 && tab < categories.size()) {
+    if (index >= 0 && tab < scrollers.size()) {
         Select(index);
-        (*categories[tab].scroller)->SetActive(true);
-        CharactorMover->Move(ViewPoint(categories[tab].view), 0.5f, true, false);
+        scrollers[tab]->SetActive(true);
+        CharactorMover->Move(ViewPoint(definition_.categories[tab].view), 0.5f, true, false);
     }
     GetItemsInfo();
 }
@@ -208,12 +213,11 @@ void LookSceneCore::MakeUp(int index) {
     DisableScrollers();
     if (index == 0 || index == 1) {
         const bool makeUpTab = index == 0;
-        const LookBindings& look = bindings();
-        const int category = makeUpTab ? look.makeUpCategory : 0;
-        LookUiElements& u = ui();
+        const int category = makeUpTab ? plan_.makeUpCategory : 0;
+        LookUiElements& u = uIElements;
         CharactorMover->Move(ViewPoint(ViewPosition::FullFigure), 0.5f, true, false);
         Select(category);
-        (*look.categories[static_cast<std::size_t>(category)].scroller)->SetActive(true);
+        scrollers[static_cast<std::size_t>(category)]->SetActive(true);
         u.MakeUpScrolleers->SetActive(makeUpTab);
         u.DressUpScroller->SetActive(!makeUpTab);
     }
@@ -223,8 +227,10 @@ void LookSceneCore::MakeUp(int index) {
 void LookSceneCore::SelectItem(int /*index*/) {
     // The position comes from selectedIndex, which the click action has just set.
     if (itemSelectSFX) itemSelectSFX->Play();
-    if (const CategoryBinding* category = CurrentCategory())
-        CheckSelectedItem(*category->items, *category->sprites, *category->layer);
+    if (const int category = CurrentCategory(); category >= 0) {
+        const auto at = static_cast<std::size_t>(category);
+        CheckSelectedItem(itemLists[at], itemSprites[at], layers[at]);
+    }
     GetItemsInfo();
     ShowCoins();
 }
@@ -241,19 +247,27 @@ void LookSceneCore::CheckSelectedItem(ItemButtons& itemInfoList, const std::vect
         UnlockLockedItem(item);
         return;
     }
-    const CategoryBinding* category = CurrentCategory();
-    if (category && p < itemSprites.size() && itemSprites[p] && itemImage) PutOn(*category, position, itemImage, itemSprites[p]);
-    CheckInterstitialAD();
+    const int category = CurrentCategory();
+    if (category >= 0 && p < itemSprites.size() && itemSprites[p] && itemImage) PutOn(category, position, itemImage, itemSprites[p]);
+    battle.CheckInterstitialAD();
 }
 
-void LookSceneCore::PutOn(const CategoryBinding& category, int position, const engine::Ref<engine::Image>& itemImage,
+bool LookSceneCore::Ready() const {
+    return std::all_of(readinessFlags.begin(), readinessFlags.end(), [](bool set) { return set; });
+}
+
+void LookSceneCore::PutOn(int category, int position, const engine::Ref<engine::Image>& itemImage,
                           const engine::Sprite& sprite) {
-    if (category.rank) *category.rank = GetRank(position, static_cast<int>(category.rankedAgainst->size()));
-    if (category.readiness) *category.readiness = true;
-    for (const auto* layer : category.hidesOnPutOn) (*layer)->gameObject().SetActive(false);
-    for (const auto* layer : category.showsOnPutOn) (*layer)->gameObject().SetActive(true);
-    const LookUiElements& u = ui();
-    if (IsDressTrue && IsHairTrue && IsBangleTrue && IsNecklacetrue && u.sheIsReady) u.sheIsReady->SetActive(true);
+    const CategoryPlan& c = plan_.categories[static_cast<std::size_t>(category)];
+    if (c.rank >= 0)
+        ranks[static_cast<std::size_t>(c.rank)] =
+            GetRank(position, static_cast<int>(itemLists[static_cast<std::size_t>(c.rankedAgainst)].size()));
+    if (c.readiness >= 0) readinessFlags[static_cast<std::size_t>(c.readiness)] = true;
+    for (const int other : c.hides) layers[static_cast<std::size_t>(other)]->gameObject().SetActive(false);
+    for (const int other : c.shows) layers[static_cast<std::size_t>(other)]->gameObject().SetActive(true);
+    const LookUiElements& u = uIElements;
+    // Ready once every readiness flag of the look's rows is set.
+    if (Ready() && u.sheIsReady) u.sheIsReady->SetActive(true);
     ShowChecklist();
     if (ItemPartical) ItemPartical->Play();
     // Hidden and shown again so that the layer's appear animation replays.
@@ -263,11 +277,11 @@ void LookSceneCore::PutOn(const CategoryBinding& category, int position, const e
 }
 
 void LookSceneCore::UneuipItem() {
-    const LookUiElements& u = ui();
+    const LookUiElements& u = uIElements;
     if (u.unEquip) u.unEquip->SetActive(false);
-    const CategoryBinding* category = CurrentCategory();
-    if (!category || !category->takeOff) return;
-    if (const auto& layer = *category->layer) layer->gameObject().SetActive(false);
+    const int category = CurrentCategory();
+    if (category < 0 || !definition_.categories[static_cast<std::size_t>(category)].takeOff) return;
+    if (const auto& layer = layers[static_cast<std::size_t>(category)]) layer->gameObject().SetActive(false);
 }
 
 // ---- Unlocking ---------------------------------------------------------------------------
@@ -280,7 +294,7 @@ void LookSceneCore::UnlockLockedItem(ItemInfo& item) {
     if (!item.coinsUnlock) return;
     SaveData& progress = SaveData::Instance();
     if (progress.Coins < item.requiredCoins) {
-        look_scene_detail::SetShown(ui().notEnoughPanel, true);
+        look_scene_detail::SetShown(uIElements.notEnoughPanel, true);
         return;
     }
     item.isLocked = false;
@@ -298,16 +312,15 @@ void LookSceneCore::CheckVideoStatus() {
         advertAsk_ = {rewardType, SelectedValue(), selectedIndex, tempItem};
         ads->ShowRewardedVideos();
     } else {
-        ui().videoNotAvalible->SetActive(true);
+        uIElements.videoNotAvalible->SetActive(true);
     }
 }
 
 void LookSceneCore::UnlockSingleItem() { UnlockItemAt(SelectedValue(), selectedIndex); }
 
 void LookSceneCore::UnlockItemAt(int category, int position) {
-    const auto& categories = bindings().categories;
-    if (category >= 0 && category < static_cast<int>(categories.size())) {
-        LockList& locks = categories[static_cast<std::size_t>(category)].locks();
+    if (category >= 0 && category < definition_.CategoryCount()) {
+        LockList& locks = Locks(category);
         // The position can belong to a longer strip opened before; it then clears nothing.
         if (position >= 0 && static_cast<std::size_t>(position) < locks.size()) locks[static_cast<std::size_t>(position)] = false;
     }
@@ -345,3 +358,31 @@ void LookSceneCore::OnRewardedVideoComplete() {
     rewardType = RewardType::none;
     if (purchaseSFX) purchaseSFX->Play();
 }
+
+// ---- The look as data ----------------------------------------------------------------------
+
+std::int32_t& LookSceneCore::RankNamed(std::string_view name) {
+    const int slot = plan_.RankSlot(name);
+    if (slot < 0) throw engine::MissingReference("the look has no rank " + std::string(name));
+    return ranks[static_cast<std::size_t>(slot)];
+}
+
+bool LookSceneCore::ReadinessNamed(std::string_view name) const {
+    const int slot = plan_.FlagSlot(name);
+    if (slot < 0) throw engine::MissingReference("the look has no readiness flag " + std::string(name));
+    return readinessFlags[static_cast<std::size_t>(slot)];
+}
+
+LockList& LookSceneCore::Locks(int category) const {
+    return SaveData::Instance().Locks(definition_).List(definition_.categories[static_cast<std::size_t>(category)].saveKey);
+}
+
+const ItemButtons& LookSceneCore::Items(int category) const { return itemLists[static_cast<std::size_t>(category)]; }
+
+const std::vector<engine::Sprite>& LookSceneCore::Sprites(int category) const {
+    return itemSprites[static_cast<std::size_t>(category)];
+}
+
+const engine::Ref<engine::Image>& LookSceneCore::Layer(int category) const { return layers[static_cast<std::size_t>(category)]; }
+
+std::int32_t LookSceneCore::Rank(int slot) const { return ranks[static_cast<std::size_t>(slot)]; }

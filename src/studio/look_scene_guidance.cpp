@@ -1,6 +1,7 @@
 // The look-scene controller's guidance: the checklist of what the ready control waits for,
 // and the way home from anywhere in the scene.
-#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "studio/look_scene_core.h"
 #include "studio/look_scene_detail.h"
@@ -13,27 +14,20 @@ std::string LookSceneCore::CategoryName(int category) const {
 
 void LookSceneCore::ShowChecklist() {
     if (!readyChecklist) return;
-    const LookUiElements& u = ui();
+    const LookUiElements& u = uIElements;
     // Once the ready control shows, it says all there is to say.
     readyChecklist->SetActive(!(u.sheIsReady && u.sheIsReady->activeSelf()));
     // One entry per flag the ready control waits for, naming every category that sets it.
-    std::vector<const bool*> flags;
-    std::vector<std::string> names;
-    const auto& categories = bindings().categories;
-    for (std::size_t c = 0; c < categories.size(); ++c) {
-        const bool* flag = categories[c].readiness;
-        if (!flag) continue;
-        const auto at = std::find(flags.begin(), flags.end(), flag);
-        const std::string name = CategoryName(static_cast<int>(c));
-        if (at == flags.end()) {
-            flags.push_back(flag);
-            names.push_back(name);
-        } else {
-            names[static_cast<std::size_t>(at - flags.begin())] += " or " + name;
-        }
+    std::vector<std::string> names(plan_.flagNames.size());
+    for (int c = 0; c < definition_.CategoryCount(); ++c) {
+        const int flag = plan_.categories[static_cast<std::size_t>(c)].readiness;
+        if (flag < 0) continue;
+        std::string& entry = names[static_cast<std::size_t>(flag)];
+        entry += (entry.empty() ? "" : " or ") + CategoryName(c);
     }
-    for (std::size_t i = 0; i < flags.size() && i < checklistEntries.size(); ++i)
-        if (checklistEntries[i]) checklistEntries[i]->text = (*flags[i] ? "\xE2\x9C\x93 " : "\xE2\x97\x8B ") + names[i];
+    for (std::size_t i = 0; i < names.size() && i < checklistEntries.size(); ++i)
+        if (checklistEntries[i])
+            checklistEntries[i]->text = (readinessFlags[i] ? "\xE2\x9C\x93 " : "\xE2\x97\x8B ") + names[i];
 }
 
 void LookSceneCore::Home() {

@@ -1,36 +1,37 @@
 // The look-scene controller as the studio tools see it (studio/studio_look.h): a view of
-// each category made from the look's bindings, and the put-on step of a tap.
+// each category made from the look's definition, and the put-on step of a tap.
 #include "studio/look_scene_core.h"
 
 std::string LookSceneCore::StudioLookName() const { return gameObject().name; }
 
 const std::vector<StudioCategory>& LookSceneCore::StudioCategories() {
     if (!studioCategories_.empty()) return studioCategories_;
-    for (const CategoryBinding& binding : bindings().categories) {
+    for (int category = 0; category < definition_.CategoryCount(); ++category) {
+        const auto at = static_cast<std::size_t>(category);
+        const CategoryPlan& plan = plan_.categories[at];
         StudioCategory c;
-        c.layer = *binding.layer;
+        c.layer = layers[at];
         c.key = c.layer ? c.layer->gameObject().name : std::string();
-        c.items = binding.items;
-        c.sprites = binding.sprites;
-        c.rank = binding.rank;
-        for (const auto* layer : binding.hidesOnPutOn) c.hidesOnPutOn.push_back(*layer);
-        for (const auto* layer : binding.showsOnPutOn) c.showsOnPutOn.push_back(*layer);
-        c.backdrop = binding.backdrop;
+        c.items = &itemLists[at];
+        c.sprites = &itemSprites[at];
+        c.rank = plan.rank >= 0 ? &ranks[static_cast<std::size_t>(plan.rank)] : nullptr;
+        for (const int other : plan.hides) c.hidesOnPutOn.push_back(layers[static_cast<std::size_t>(other)]);
+        for (const int other : plan.shows) c.showsOnPutOn.push_back(layers[static_cast<std::size_t>(other)]);
+        c.backdrop = definition_.categories[at].backdrop;
         studioCategories_.push_back(std::move(c));
     }
     return studioCategories_;
 }
 
 void LookSceneCore::PutOnItem(int category, int position) {
-    const auto& categories = bindings().categories;
-    if (category < 0 || category >= static_cast<int>(categories.size())) return;
-    const CategoryBinding& binding = categories[static_cast<std::size_t>(category)];
+    if (category < 0 || category >= definition_.CategoryCount()) return;
+    const auto at = static_cast<std::size_t>(category);
     const auto p = static_cast<std::size_t>(position);
-    const ItemButtons& items = *binding.items;
-    const auto& sprites = *binding.sprites;
-    const auto& layer = *binding.layer;
+    const ItemButtons& items = itemLists[at];
+    const auto& sprites = itemSprites[at];
+    const auto& layer = layers[at];
     if (position < 0 || p >= items.size() || p >= sprites.size() || !sprites[p] || !layer || items[p]->isLocked) return;
-    PutOn(binding, position, layer, sprites[p]);
+    PutOn(category, position, layer, sprites[p]);
 }
 
 void LookSceneCore::AfterStudioChange() {
@@ -44,6 +45,7 @@ void LookSceneCore::ShowWornItems() { GetItemsInfo(); }
 std::vector<engine::Ref<engine::GameObject>> LookSceneCore::PhotoSubjects() {
     std::vector<engine::Ref<engine::GameObject>> subjects;
     if (CharactorMover) subjects.push_back(&CharactorMover->gameObject());
-    if (const auto* backdrop = bindings().backdrop; backdrop && *backdrop) subjects.push_back(&(*backdrop)->gameObject());
+    if (plan_.backdrop >= 0)
+        if (const auto& backdrop = layers[static_cast<std::size_t>(plan_.backdrop)]) subjects.push_back(&backdrop->gameObject());
     return subjects;
 }

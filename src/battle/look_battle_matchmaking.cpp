@@ -1,24 +1,22 @@
-// The look-scene controller's opponent search, the start of the studio and the hand-over to
-// judging.
+// The opponent search, the start of the studio and the hand-over to judging.
 #include <string>
 
+#include "battle/look_battle.h"
 #include "core/save_data.h"
+#include "motion/mrs_manager.h"
 #include "platform/engine/time.h"
-#include "studio/look_scene_core.h"
-#include "studio/look_scene_detail.h"
 
-namespace look_scene_detail {
+namespace {
 // The search flicks a number of times drawn afresh, from this range, at every test.
-inline constexpr int kFewestFlicks = 10;
-inline constexpr int kMostFlicks = 24;
-inline constexpr int kFirstPlayerId = 100000;
-inline constexpr int kPlayerIdEnd = 999999;
-}  // namespace look_scene_detail
+constexpr int kFewestFlicks = 10;
+constexpr int kMostFlicks = 24;
+constexpr int kFirstPlayerId = 100000;
+constexpr int kPlayerIdEnd = 999999;
+}  // namespace
 
-engine::Routine LookSceneCore::FindOponent() {
-    using namespace look_scene_detail;
+engine::Routine LookBattle::FindOponent() {
     co_await engine::Wait(1.0);
-    auto& opponent = opponentRecord();
+    auto& opponent = oppElements;
     for (int i = 0; i < engine::Random::Range(kFewestFlicks, kMostFlicks + 1); ++i) {
         if (!botSprites.empty())
             opponent.botImagevspanel->sprite =
@@ -33,45 +31,45 @@ engine::Routine LookSceneCore::FindOponent() {
     opponent.BotIdTextAnim->text = opponent.IdTextvspanel->text;
 }
 
-void LookSceneCore::LetsGo() {
-    auto& opponent = opponentRecord();
-    StartRoutine(EnableOrDisable(0.1f, opponent.comparePanel, false));
-    StartRoutine(EnableAnim(0.2f, VsAnim));
-    StartRoutine(EnableOrDisable(2.05f, opponent.GamePanel, true));
+void LookBattle::LetsGo() {
+    auto& opponent = oppElements;
+    runner().StartRoutine(EnableOrDisable(0.1f, opponent.comparePanel, false));
+    runner().StartRoutine(EnableAnim(0.2f, VsAnim));
+    runner().StartRoutine(EnableOrDisable(2.05f, opponent.GamePanel, true));
 }
 
-engine::Routine LookSceneCore::EnableOrDisable(float delay, engine::Ref<engine::GameObject> activateObject,
-                                                 bool isTrue) {
+engine::Routine LookBattle::EnableOrDisable(float delay, engine::Ref<engine::GameObject> activateObject, bool isTrue) {
     co_await engine::WaitRealtime(delay);
     activateObject->SetActive(isTrue);
 }
 
-engine::Routine LookSceneCore::EnableAnim(float delay, engine::Ref<engine::Animator> activateObject) {
+engine::Routine LookBattle::EnableAnim(float delay, engine::Ref<engine::Animator> activateObject) {
     co_await engine::WaitRealtime(delay);
     activateObject->SetEnabled(true);
 }
 
-void LookSceneCore::Submit() {
-    using look_scene_detail::SetShown;
+void LookBattle::Submit() {
     ShowInterStitial();
     LookUiElements& u = ui();
-    auto& opponent = opponentRecord();
+    auto& opponent = oppElements;
     // The judging stage replaces the backdrop.
-    if (!bindings().backdrop) throw engine::MissingReference("the look has no backdrop");
-    (*bindings().backdrop)->sprite = SubmitBGSprites;
+    const int backdrop = look_.Plan().backdrop;
+    if (backdrop < 0) throw engine::MissingReference("the look has no backdrop");
+    look_.Layer(backdrop)->sprite = SubmitBGSprites;
     u.CoinSlot->SetActive(false);
     u.VideoSlot->SetActive(false);
     u.aLLScrollers->SetActive(false);
-    SetShown(u.sheIsReady, false);
-    SetShown(u.unEquip, false);
+    if (u.sheIsReady) u.sheIsReady->SetActive(false);
+    if (u.unEquip) u.unEquip->SetActive(false);
     opponent.BotInJudge->sprite = opponent.botImagevspanel->sprite;
     opponent.JudgementPanel->SetActive(true);
     OpponentMover->gameObject().SetActive(true);
-    CharactorMover->Move(glm::vec3(-250.0f, -150.0f, 0.0f), 0.5f, true, false);
+    const engine::Ref<MRS_Manager>& model = look_.Model();
+    model->Move(glm::vec3(-250.0f, -150.0f, 0.0f), 0.5f, true, false);
     // Mirrored, she faces the opponent.
-    CharactorMover->transform().localScale = glm::vec3(-1.0f, 1.0f, 1.0f);
+    model->transform().localScale = glm::vec3(-1.0f, 1.0f, 1.0f);
     DressUpOpponent();
     // Stored by the next save (the coin payment at the end of the judging).
     SaveData::Instance().LevelsUnlocked += 1;
-    StartRoutine(StartComparing());
+    runner().StartRoutine(StartComparing());
 }

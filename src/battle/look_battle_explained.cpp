@@ -1,7 +1,7 @@
 // The judging explained: the "Why?" sheet shows, round by round, what each side wore, what
 // each item scored and the totals, all read from the record the verdict was read from.
-#include "studio/look_scene_core.h"
-#include "studio/look_scene_detail.h"
+#include "battle/look_battle.h"
+#include "core/item_rank.h"
 
 namespace {
 std::string itemsLine(const char* who, const std::vector<JudgedItem>& items, int score) {
@@ -22,19 +22,17 @@ void showIcons(const std::vector<engine::Ref<engine::Image>>& icons, const std::
 }
 }  // namespace
 
-void LookSceneCore::RecordOpponentItem(const OpponentBinding& category, int drawn) {
-    const auto& categories = bindings().categories;
-    int which = -1;
-    for (std::size_t c = 0; c < categories.size(); ++c)
-        if (categories[c].items == category.items) which = static_cast<int>(c);
-    const std::vector<engine::Sprite>& sprites = *category.sprites;
+void LookBattle::RecordOpponentItem(int category, int drawn) {
+    const ItemButtons& items = look_.Items(category);
+    const std::vector<engine::Sprite>& sprites = look_.Sprites(category);
     const auto position = static_cast<std::size_t>(drawn);
-    judgingSheet.rounds[static_cast<std::size_t>(category.round)].opponent.push_back(
-        {CategoryName(which), ItemIconAt(*category.items, sprites, position),
-         GetRank(drawn, static_cast<int>(category.items->size()))});
+    const JudgingRound round = look_.Definition().categories[static_cast<std::size_t>(category)].opponentRound;
+    judgingSheet.rounds[static_cast<std::size_t>(round)].opponent.push_back(
+        {look_.CategoryName(category), ItemIconAt(items, sprites, position),
+         ItemRank(drawn, static_cast<int>(items.size()))});
 }
 
-void LookSceneCore::ShowWhy() {
+void LookBattle::ShowWhy() {
     const JudgingSheet& sheet = judgingSheet;
     for (std::size_t r = 0; r < whyRows.size() && r < sheet.rounds.size(); ++r) {
         const WhySheetRow& row = whyRows[r];
@@ -51,7 +49,9 @@ void LookSceneCore::ShowWhy() {
         whyTotals->text = "Total: you " + std::to_string(sheet.playerTotal) + ", her " + std::to_string(sheet.opponentTotal) +
                           (sheet.PlayerWins() ? " - you win" : " - she wins") +
                           " (the totals decide; the votes only show each round)";
-    look_scene_detail::SetShown(whySheet, true);
+    if (whySheet) whySheet->SetActive(true);
 }
 
-void LookSceneCore::HideWhy() { look_scene_detail::SetShown(whySheet, false); }
+void LookBattle::HideWhy() {
+    if (whySheet) whySheet->SetActive(false);
+}

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/look_definition.h"
 #include "platform/widgets/sprite.h"
 #include "studio/item_info.h"
-#include "studio/look_table.h"
 
 struct JudgedItem {
     std::string category;
