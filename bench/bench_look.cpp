@@ -80,7 +80,7 @@ void BM_LehngaSceneStart(benchmark::State& state) {
         state.PauseTiming();
         if (IndianLehngaLook* look = FindLook()) {
             items = 0;
-            for (const auto& category : IndianLehngaLook::Table().categories) items += (look->*category.items).size();
+            for (const ItemButtons& list : look->itemLists) items += list.size();
         }
         engine::Engine::Get().LoadSceneNow("Empty");
         state.ResumeTiming();

@@ -39,10 +39,7 @@ void FillRecord(int items) {
     data.ProfileName = "Player One";
     data.ProfileCreated = true;
     AnyListFiller filler{items};
-    LehngaLook::visit(*data.lehngaLookeElements, filler);
-    ModernDecorativeElements::visit(*data.ModerndecorativeElements, filler);
-    SarheeDressUpElements::visit(*data.sarheeDressUpElements, filler);
-    CasualElements::visit(*data.casualElements, filler);
+    for (LookLocks& entry : data.lookLocks) LockRecord::visit(*entry.record, filler);
     for (int i = 0; i < 4; ++i) data.ModeProps->push_back({i > 0});
     for (int i = 0; i < 5; ++i) data.Players->push_back({"Player " + std::to_string(i), 100, 40 + i, 10 * i, i > 1});
 }

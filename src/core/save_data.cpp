@@ -54,12 +54,16 @@ std::unique_ptr<SaveData> SaveData::HashedCopyOf(const SaveData& live) {
 LockRecord& SaveData::Locks(const LookDefinition& look) { return Locks(look.saveRecord); }
 
 LockRecord& SaveData::Locks(std::string_view saveRecord) {
-    for (LookLocks& entry : lookLocks) {
-        if (entry.look->saveRecord != saveRecord) continue;
-        if (!entry.record) entry.record = std::make_shared<LockRecord>(*entry.look);
-        return *entry.record;
-    }
-    throw std::out_of_range("no look saves its locks under \"" + std::string(saveRecord) + "\"");
+    // A record a caller left absent comes back fresh, with all its lists.
+    for (LookLocks& entry : lookLocks)
+        if (entry.look->saveRecord == saveRecord && !entry.record) entry.record = std::make_shared<LockRecord>(*entry.look);
+    return const_cast<LockRecord&>(std::as_const(*this).Locks(saveRecord));
+}
+
+const LockRecord& SaveData::Locks(std::string_view saveRecord) const {
+    for (const LookLocks& entry : lookLocks)
+        if (entry.look->saveRecord == saveRecord && entry.record) return *entry.record;
+    throw std::out_of_range("no lock record \"" + std::string(saveRecord) + "\" in the progress record");
 }
 
 void SaveData::ResetToCreationValues() { *this = SaveData(); }

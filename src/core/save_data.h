@@ -114,6 +114,7 @@ public:
     LockRecord& Locks(const LookDefinition& look);
     // The same, by the record's save key ("casualElements", ...).
     LockRecord& Locks(std::string_view saveRecord);
+    const LockRecord& Locks(std::string_view saveRecord) const;
 
     // Back to the creation values, with fresh lists and lock records; the object stays the same.
     void ResetToCreationValues();

@@ -7,7 +7,9 @@
 #include "studio/look_scene.h"
 
 // A category's value is also the index of its tab.
-LOOK_CATEGORIES(CasualLookSelectedItem, Dress = 0, Hair = 1, Bangels = 2, Glasses = 3, EarRings = 4, EyeShades = 5, Lipstick = 6, NeckLace = 7, Bouquet = 8, Shoes = 9, BackGround = 10);
+LOOK_CATEGORIES(CasualLookSelectedItem,
+                Dress = 0, Hair = 1, Bangels = 2, Glasses = 3, EarRings = 4, EyeShades = 5, Lipstick = 6,
+                NeckLace = 7, Bouquet = 8, Shoes = 9, BackGround = 10);
 
 class CasualLook : public LookScene<CasualLook, CasualLookSelectedItem> {
 public:

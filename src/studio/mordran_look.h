@@ -7,7 +7,9 @@
 #include "studio/look_scene.h"
 
 // A category's value is also the index of its tab.
-LOOK_CATEGORIES(MordranLookSelectedItem, Dress = 0, Top = 1, Shorts = 2, Hair = 3, Bangels = 4, EarRings = 5, BlushOn = 6, EyeShades = 7, Lipstick = 8, NeckLace = 9, Shoes = 10, BackGround = 11);
+LOOK_CATEGORIES(MordranLookSelectedItem,
+                Dress = 0, Top = 1, Shorts = 2, Hair = 3, Bangels = 4, EarRings = 5, BlushOn = 6, EyeShades = 7,
+                Lipstick = 8, NeckLace = 9, Shoes = 10, BackGround = 11);
 
 class MordranLook : public LookScene<MordranLook, MordranLookSelectedItem> {
 public:

@@ -7,7 +7,9 @@
 #include "studio/look_scene.h"
 
 // A category's value is also the index of its tab.
-LOOK_CATEGORIES(SarheeDressUpSelectedItems, Dress = 0, Hair = 1, Bangels = 2, MathaPatti = 3, EarRings = 4, EyeBrow = 5, EyeShades = 6, Lipstick = 7, Mehndi = 8, NeckLace = 9, NoseRing = 10, Shoes = 11, Jhumka = 12, BackGround = 13);
+LOOK_CATEGORIES(SarheeDressUpSelectedItems,
+                Dress = 0, Hair = 1, Bangels = 2, MathaPatti = 3, EarRings = 4, EyeBrow = 5, EyeShades = 6,
+                Lipstick = 7, Mehndi = 8, NeckLace = 9, NoseRing = 10, Shoes = 11, Jhumka = 12, BackGround = 13);
 
 class SarheeDressUp : public LookScene<SarheeDressUp, SarheeDressUpSelectedItems> {
 public:

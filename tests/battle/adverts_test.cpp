@@ -42,9 +42,9 @@ TEST_F(InSceneAdverts, PickingForAHundredSecondsOffersExactlyTwoAfterTheirNotice
     int seen = 0;
     for (int frame = 0; engine::Time::time - start < 100.0; ++frame) {
         if (frame % 30 == 0) {
-            const bool before = look().canShowInterstitial;
+            const bool before = look().battle.canShowInterstitial;
             Pick();
-            if (before && !look().canShowInterstitial) picks.push_back(engine::Time::time - start);
+            if (before && !look().battle.canShowInterstitial) picks.push_back(engine::Time::time - start);
         }
         const bool notice = ui().AdPenl->activeSelf();
         if (notice && !noticeWasShown) notices.push_back(engine::Time::time - start);
@@ -79,7 +79,7 @@ TEST_F(InSceneAdverts, WithoutAnAdManagerNoneIsOfferedAndNothingIsLogged) {
     }
     EXPECT_FALSE(Logged("ffff", engine::LogLevel::Info));
     EXPECT_FALSE(ui().AdPenl->activeSelf());
-    EXPECT_TRUE(look().canShowInterstitial);
+    EXPECT_TRUE(look().battle.canShowInterstitial);
     look().ShowInterStitial();
     look().Submit();
     EXPECT_FALSE(Logged("failed"));
@@ -89,7 +89,7 @@ TEST_F(InSceneAdverts, WithoutTheNoticeTheAdvertComesWithThePick) {
     WithAdManager();
     edit = [](IndianLehngaLook& look) { look.uIElements.AdPenl = nullptr; };
     LoadLook();
-    look().canShowInterstitial = true;
+    look().battle.canShowInterstitial = true;
     Pick();
     EXPECT_EQ(InterstitialShows(), 1);
 }
@@ -98,11 +98,11 @@ TEST_F(InSceneAdverts, ALockedPickAsksNoAdvert) {
     WithAdManager();
     editItem = [](int, int i, ItemInfo& info) { info.isLocked = i == 1; };
     LoadLook();
-    look().canShowInterstitial = true;
+    look().battle.canShowInterstitial = true;
     engine::Log::Clear();
     Pick();
     EXPECT_FALSE(Logged("ffff", engine::LogLevel::Info));
-    EXPECT_TRUE(look().canShowInterstitial);
+    EXPECT_TRUE(look().battle.canShowInterstitial);
 }
 
 TEST_F(InSceneAdverts, SubmitShowsOneAtOnceAndLeavesThePacingAlone) {
@@ -114,9 +114,9 @@ TEST_F(InSceneAdverts, SubmitShowsOneAtOnceAndLeavesThePacingAlone) {
     ASSERT_EQ(InterstitialShows(), 1);
     look().Submit();
     EXPECT_EQ(InterstitialShows(), 2);
-    EXPECT_FALSE(look().canShowInterstitial);
+    EXPECT_FALSE(look().battle.canShowInterstitial);
     Run(45.0);
-    EXPECT_TRUE(look().canShowInterstitial);
+    EXPECT_TRUE(look().battle.canShowInterstitial);
 }
 
 TEST_F(InSceneAdverts, AdvertsRemovedStopThePacedAdvert) {
@@ -124,10 +124,10 @@ TEST_F(InSceneAdverts, AdvertsRemovedStopThePacedAdvert) {
     SaveData::Instance().RemoveAds = true;
     edit = [](IndianLehngaLook& look) { look.uIElements.AdPenl = nullptr; };
     LoadLook();
-    look().canShowInterstitial = true;
+    look().battle.canShowInterstitial = true;
     Pick();
     EXPECT_EQ(InterstitialShows(), 0);
-    EXPECT_FALSE(look().canShowInterstitial);
+    EXPECT_FALSE(look().battle.canShowInterstitial);
 }
 
 TEST_F(InSceneAdverts, AdvertsRemovedStopTheSubmitAndTheWayOutAdvertsToo) {
@@ -186,12 +186,12 @@ TEST_F(InSceneAdverts, TheStoreLinksOpenTheSharedAddresses) {
 
 TEST_F(InSceneAdverts, TheAdvertDelayFlipsTheFlag) {
     LoadLook();
-    EXPECT_FALSE(look().canShowInterstitial);
+    EXPECT_FALSE(look().battle.canShowInterstitial);
     Run(45.0);
-    EXPECT_TRUE(look().canShowInterstitial);
-    look().StartRoutine(look().AdDelay(1.0f));
+    EXPECT_TRUE(look().battle.canShowInterstitial);
+    look().StartRoutine(look().battle.AdDelay(1.0f));
     Run(1.0);
-    EXPECT_FALSE(look().canShowInterstitial);
+    EXPECT_FALSE(look().battle.canShowInterstitial);
 }
 
 }  // namespace

@@ -27,63 +27,63 @@ protected:
     std::array<std::string, 3> PlayerVotes() {
         auto& look = this->look();
         const double start = engine::Time::time;
-        look.StartRoutine(look.StartComparing());
+        look.StartRoutine(look.battle.StartComparing());
         std::array<std::string, 3> votes;
         const double shownAt[] = {4.0, 7.0, 10.0};
         for (int r = 0; r < 3; ++r) {
             RunUntil(start, shownAt[r]);
-            votes[r] = look.oppElements.playerVoteText->text;
+            votes[r] = look.battle.oppElements.playerVoteText->text;
         }
         look.StopAllRoutines();
         return votes;
     }
     // Overrides the drawn outfit's scores before the rounds add them up.
     void SetOpponentTotal(int total) {
-        this->look().opDressingRank = total;
-        this->look().opMakeupRank = 0;
-        this->look().opJewelleryRank = 0;
+        this->look().battle.opDressingRank = total;
+        this->look().battle.opMakeupRank = 0;
+        this->look().battle.opJewelleryRank = 0;
     }
     void WearNothing() {
-        for (const auto field : Look::Table().RankFields()) this->look().*field = -1;
+        looktest::SetAllRanks(this->look(), -1);
     }
     // The player's rank fields and the round each counts in, written out per look.
-    static std::vector<std::pair<std::int32_t Look::*, Round>> PlayerRounds();
+    static std::vector<std::pair<std::string_view, Round>> PlayerRounds();
 };
 
 template <>
-std::vector<std::pair<std::int32_t IndianLehngaLook::*, Round>> Judging<IndianLehngaLook>::PlayerRounds() {
+std::vector<std::pair<std::string_view, Round>> Judging<IndianLehngaLook>::PlayerRounds() {
     using L = IndianLehngaLook;
-    return {{&L::DressRank, DressUp},         {&L::ShoesRank, DressUp},      {&L::MalaRank, DressUp},
-            {&L::EyeBrowRank, MakeUp},        {&L::EyeShadesRank, MakeUp},   {&L::LipstickRank, MakeUp},
-            {&L::MehndiRank, MakeUp},         {&L::HairRank, MakeUp},        {&L::BangelsRank, Jewellery},
-            {&L::MathaPattiRank, Jewellery},  {&L::JhumkaRank, Jewellery},   {&L::NeckLaceRank, Jewellery},
-            {&L::NoseRingRank, Jewellery},    {&L::EarRingsRank, Jewellery}, {&L::MangalsutterRank, Jewellery},
-            {&L::BindiRank, Jewellery}};
+    return {{"DressRank", DressUp},         {"ShoesRank", DressUp},      {"MalaRank", DressUp},
+            {"EyeBrowRank", MakeUp},        {"EyeShadesRank", MakeUp},   {"LipstickRank", MakeUp},
+            {"MehndiRank", MakeUp},         {"HairRank", MakeUp},        {"BangelsRank", Jewellery},
+            {"MathaPattiRank", Jewellery},  {"JhumkaRank", Jewellery},   {"NeckLaceRank", Jewellery},
+            {"NoseRingRank", Jewellery},    {"EarRingsRank", Jewellery}, {"MangalsutterRank", Jewellery},
+            {"BindiRank", Jewellery}};
 }
 template <>
-std::vector<std::pair<std::int32_t SarheeDressUp::*, Round>> Judging<SarheeDressUp>::PlayerRounds() {
+std::vector<std::pair<std::string_view, Round>> Judging<SarheeDressUp>::PlayerRounds() {
     using L = SarheeDressUp;
-    return {{&L::DressRank, DressUp},        {&L::ShoesRank, DressUp},      {&L::EyeBrowRank, MakeUp},
-            {&L::EyeShadesRank, MakeUp},     {&L::LipstickRank, MakeUp},    {&L::MehndiRank, MakeUp},
-            {&L::HairRank, MakeUp},          {&L::BangelsRank, Jewellery},  {&L::MathaPattiRank, Jewellery},
-            {&L::JhumkaRank, Jewellery},     {&L::NeckLaceRank, Jewellery}, {&L::NoseRingRank, Jewellery},
-            {&L::EarRingsRank, Jewellery}};
+    return {{"DressRank", DressUp},        {"ShoesRank", DressUp},      {"EyeBrowRank", MakeUp},
+            {"EyeShadesRank", MakeUp},     {"LipstickRank", MakeUp},    {"MehndiRank", MakeUp},
+            {"HairRank", MakeUp},          {"BangelsRank", Jewellery},  {"MathaPattiRank", Jewellery},
+            {"JhumkaRank", Jewellery},     {"NeckLaceRank", Jewellery}, {"NoseRingRank", Jewellery},
+            {"EarRingsRank", Jewellery}};
 }
 template <>
-std::vector<std::pair<std::int32_t MordranLook::*, Round>> Judging<MordranLook>::PlayerRounds() {
+std::vector<std::pair<std::string_view, Round>> Judging<MordranLook>::PlayerRounds() {
     using L = MordranLook;
-    return {{&L::DressRank, DressUp},       {&L::ShoesRank, DressUp},     {&L::ShortsRank, DressUp},
-            {&L::EyeShadesRank, MakeUp},    {&L::LipstickRank, MakeUp},   {&L::HairRank, MakeUp},
-            {&L::BangelsRank, Jewellery},   {&L::TopRank, Jewellery},     {&L::NeckLaceRank, Jewellery},
-            {&L::EarRingsRank, Jewellery},  {&L::BlushOnRank, NoRound}};
+    return {{"DressRank", DressUp},       {"ShoesRank", DressUp},     {"ShortsRank", DressUp},
+            {"EyeShadesRank", MakeUp},    {"LipstickRank", MakeUp},   {"HairRank", MakeUp},
+            {"BangelsRank", Jewellery},   {"TopRank", Jewellery},     {"NeckLaceRank", Jewellery},
+            {"EarRingsRank", Jewellery},  {"BlushOnRank", NoRound}};
 }
 template <>
-std::vector<std::pair<std::int32_t CasualLook::*, Round>> Judging<CasualLook>::PlayerRounds() {
+std::vector<std::pair<std::string_view, Round>> Judging<CasualLook>::PlayerRounds() {
     using L = CasualLook;
-    return {{&L::DressRank, DressUp},      {&L::ShoesRank, DressUp},      {&L::BouquetRank, DressUp},
-            {&L::EyeShadesRank, MakeUp},   {&L::LipstickRank, MakeUp},    {&L::HairRank, MakeUp},
-            {&L::BangelsRank, Jewellery},  {&L::glassesRank, Jewellery},  {&L::NeckLaceRank, Jewellery},
-            {&L::EarRingsRank, Jewellery}};
+    return {{"DressRank", DressUp},      {"ShoesRank", DressUp},      {"BouquetRank", DressUp},
+            {"EyeShadesRank", MakeUp},   {"LipstickRank", MakeUp},    {"HairRank", MakeUp},
+            {"BangelsRank", Jewellery},  {"glassesRank", Jewellery},  {"NeckLaceRank", Jewellery},
+            {"EarRingsRank", Jewellery}};
 }
 
 TYPED_TEST_SUITE(Judging, looktest::AllLooks);
@@ -91,11 +91,11 @@ TYPED_TEST_SUITE(Judging, looktest::AllLooks);
 TYPED_TEST(Judging, EachRankFieldCountsInItsOwnRoundOnly) {
     this->LoadLook();
     const auto rows = this->PlayerRounds();
-    EXPECT_EQ(rows.size(), TypeParam::Table().RankFields().size());
+    EXPECT_EQ(rows.size(), this->RankNames().size());
     for (std::size_t k = 0; k < rows.size(); ++k) {
         SCOPED_TRACE("row " + std::to_string(k));
         this->WearNothing();
-        this->look().*rows[k].first = 5;
+        this->look().RankNamed(rows[k].first) = 5;
         const auto votes = this->PlayerVotes();
         // With a round total of 0 the step is 1: votes are the score plus one.
         for (int r = 0; r < 3; ++r) EXPECT_EQ(votes[r], r == rows[k].second ? "6" : "1") << "round " << r;
@@ -120,7 +120,7 @@ TYPED_TEST(Judging, WinAndLoseMoveTheModelsToTheirPlaces) {
         this->RunUntil(start, 14.0);
         auto& winner = playerWins ? this->Model() : this->OpponentModel();
         EXPECT_EQ(winner.GetSiblingIndex(), winner.parent()->childCount() - 1);
-        EXPECT_FALSE(look.oppElements.JudgementPanel->activeSelf());
+        EXPECT_FALSE(look.battle.oppElements.JudgementPanel->activeSelf());
         this->RunUntil(start, 19.3);
         const glm::vec3 centre{0.0f, -150.0f, 0.0f};
         if (playerWins) {
@@ -155,11 +155,11 @@ TEST_F(LehngaJudging, VotesAreTheScoreOverATenthOfTheRoundTotal) {
     LoadLook();
     for (const Case& c : cases) {
         WearNothing();
-        look().DressRank = c.score;
-        look().dressingTotalRank = c.total;
-        look().opDressingRank = c.opponentScore;
+        look().RankNamed("DressRank") = c.score;
+        look().battle.dressingTotalRank = c.total;
+        look().battle.opDressingRank = c.opponentScore;
         const double start = engine::Time::time;
-        look().StartRoutine(look().StartComparing());
+        look().StartRoutine(look().battle.StartComparing());
         RunUntil(start, 4.0);
         EXPECT_EQ(opponent().playerVoteText->text, c.player) << c.score << " of " << c.total;
         EXPECT_EQ(opponent().oppoVoteText->text, c.opponent) << c.opponentScore << " of " << c.total;
@@ -184,15 +184,15 @@ TEST_F(LehngaJudging, FollowsItsTimelineToTheLevelCompletePanel) {
     for (const Beat& beat : beats) {
         RunUntil(start, beat.at - 1.0 / 60.0);
         const std::string before = o.Comparetext->text;
-        const int announced = look().CompareButton->playCount();
-        const int voted = look().VoteScore->playCount();
+        const int announced = look().battle.CompareButton->playCount();
+        const int voted = look().battle.VoteScore->playCount();
         Frames(1);
         SCOPED_TRACE("t = " + std::to_string(beat.at));
         EXPECT_EQ(o.Comparetext->text, beat.round);
         const bool announcement = before != beat.round;
-        EXPECT_EQ(look().CompareButton->playCount(), announced + (announcement ? 1 : 0));
-        EXPECT_EQ(look().VoteScore->playCount(), voted + (announcement ? 0 : 1));
-        EXPECT_EQ(look().VoteScore->gameObject().activeSelf(), beat.votesShown || !announcement);
+        EXPECT_EQ(look().battle.CompareButton->playCount(), announced + (announcement ? 1 : 0));
+        EXPECT_EQ(look().battle.VoteScore->playCount(), voted + (announcement ? 0 : 1));
+        EXPECT_EQ(look().battle.VoteScore->gameObject().activeSelf(), beat.votesShown || !announcement);
     }
     RunUntil(start, 13.0 - 1.0 / 60.0);
     EXPECT_FALSE(ui().CoinSlot->activeSelf());
@@ -200,9 +200,9 @@ TEST_F(LehngaJudging, FollowsItsTimelineToTheLevelCompletePanel) {
     EXPECT_TRUE(ui().CoinSlot->activeSelf());
     EXPECT_TRUE(Played("Look/winSFX"));
     RunUntil(start, 16.3 - 1.0 / 60.0);
-    EXPECT_FALSE(look().Confetti->activeSelf());
+    EXPECT_FALSE(look().battle.Confetti->activeSelf());
     Frames(1);
-    EXPECT_TRUE(look().Confetti->activeSelf());
+    EXPECT_TRUE(look().battle.Confetti->activeSelf());
     RunUntil(start, 19.3 - 1.0 / 60.0);
     EXPECT_FALSE(ui().LevelComplete->activeSelf());
     Frames(1);
@@ -296,7 +296,7 @@ TEST_F(LehngaJudging, TheFinishWithoutABattleShowsHerOffAndPays) {
         EXPECT_TRUE(Near(Model().transform.localPosition, pose.position)) << "t = " << pose.at;
     }
     RunUntil(start, 2.92);
-    EXPECT_TRUE(look().Confetti->activeSelf());
+    EXPECT_TRUE(look().battle.Confetti->activeSelf());
     RunUntil(start, 5.92 - 1.0 / 60.0);
     EXPECT_EQ(SaveData::Instance().Coins, coins);
     RunUntil(start, 8.92 - 1.0 / 60.0);

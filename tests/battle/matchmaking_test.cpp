@@ -65,7 +65,7 @@ TEST_F(Matchmaking, OverManySeedsTheCountStaysWithinItsBoundsAndIsMostlySmall) {
     for (std::uint32_t seed = 1; seed <= 300; ++seed) {
         engine::Random::InitState(seed);
         opponent().LetsStartBtn->SetActive(false);
-        look().StartRoutine(look().FindOponent());
+        look().StartRoutine(look().battle.FindOponent());
         const auto n = WatchSearch(0.0, nullptr).size();
         ASSERT_GE(n, 10u) << "seed " << seed;
         ASSERT_LE(n, 24u) << "seed " << seed;
@@ -112,9 +112,9 @@ TEST_F(Matchmaking, LetsGoSwitchesThePanelsOnRealTimeEvenWhenTimeStandsStill) {
     EXPECT_TRUE(o.comparePanel->activeSelf());
     Run(0.02);
     EXPECT_FALSE(o.comparePanel->activeSelf());
-    EXPECT_FALSE(look().VsAnim->enabled());
+    EXPECT_FALSE(look().battle.VsAnim->enabled());
     Run(0.1);
-    EXPECT_TRUE(look().VsAnim->enabled());
+    EXPECT_TRUE(look().battle.VsAnim->enabled());
     Run(1.8);
     EXPECT_FALSE(o.GamePanel->activeSelf());
     Run(0.06);
@@ -131,7 +131,7 @@ TEST_F(Matchmaking, SubmitSetsTheStageBeforeAnyRound) {
     ui().sheIsReady->SetActive(true);
     look().Submit();
     EXPECT_EQ(services.networkA()->interstitial->shows, 1);
-    EXPECT_EQ(ui().BgImage->sprite.name, "judging-backdrop");
+    EXPECT_EQ(LayerNamed("BgImage").sprite.name, "judging-backdrop");
     for (auto* hidden : {&ui().CoinSlot, &ui().VideoSlot, &ui().aLLScrollers, &ui().sheIsReady, &ui().unEquip})
         EXPECT_FALSE((*hidden)->activeSelf());
     EXPECT_TRUE(opponent().JudgementPanel->activeSelf());

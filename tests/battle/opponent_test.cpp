@@ -12,14 +12,14 @@ using looktest::SpriteName;
 template <class Look>
 class EveryLookOpponent : public LookSceneTest<Look> {
 protected:
-    void WearOnly(std::initializer_list<std::int32_t Look::*> worn, int rank) {
-        for (const auto field : Look::Table().RankFields()) this->look().*field = -1;
-        for (const auto field : worn) this->look().*field = rank;
+    void WearOnly(std::initializer_list<std::string_view> worn, int rank) {
+        looktest::SetAllRanks(this->look(), -1);
+        for (const auto field : worn) this->look().RankNamed(field) = rank;
     }
     int ShownOutfitImages() {
         int shown = 0;
-        for (const auto& row : Look::Table().OpponentRows())
-            if (const auto& image = this->opponent().*row.image) shown += image->gameObject().activeSelf();
+        for (const auto& image : this->opponent().images)
+            if (image) shown += image->gameObject().activeSelf();
         return shown;
     }
 };
@@ -28,28 +28,28 @@ TYPED_TEST_SUITE(EveryLookOpponent, looktest::AllLooks);
 TYPED_TEST(EveryLookOpponent, FromTheStartRanksSheWearsDressHairAndLipstick) {
     this->LoadLook();
     auto& look = this->look();
-    look.DressUpOpponent();
-    EXPECT_EQ(look.dressingTotalRank, 20);
-    EXPECT_EQ(look.makeupTotalRank, 10);
-    EXPECT_EQ(look.jewelleryTotalRank, 0);
+    look.battle.DressUpOpponent();
+    EXPECT_EQ(look.battle.dressingTotalRank, 20);
+    EXPECT_EQ(look.battle.makeupTotalRank, 10);
+    EXPECT_EQ(look.battle.jewelleryTotalRank, 0);
     EXPECT_EQ(this->ShownOutfitImages(), 3);
-    EXPECT_TRUE(this->opponent().oppodressImage->gameObject().activeSelf());
-    EXPECT_TRUE(this->opponent().oppohairImage->gameObject().activeSelf());
-    EXPECT_TRUE(this->opponent().oppolipstickImage->gameObject().activeSelf());
+    EXPECT_TRUE(this->OpponentLayerNamed("oppodressImage")->gameObject().activeSelf());
+    EXPECT_TRUE(this->OpponentLayerNamed("oppohairImage")->gameObject().activeSelf());
+    EXPECT_TRUE(this->OpponentLayerNamed("oppolipstickImage")->gameObject().activeSelf());
     // Five items a category: every draw ranks 1 to 5.
-    EXPECT_GE(look.opDressingRank, 2);
-    EXPECT_LE(look.opDressingRank, 10);
-    EXPECT_GE(look.opMakeupRank, 1);
-    EXPECT_LE(look.opMakeupRank, 5);
-    EXPECT_EQ(look.opJewelleryRank, 0);
+    EXPECT_GE(look.battle.opDressingRank, 2);
+    EXPECT_LE(look.battle.opDressingRank, 10);
+    EXPECT_GE(look.battle.opMakeupRank, 1);
+    EXPECT_LE(look.battle.opMakeupRank, 5);
+    EXPECT_EQ(look.battle.opJewelleryRank, 0);
 }
 
 TYPED_TEST(EveryLookOpponent, NothingWornDressesHerInNothing) {
     this->LoadLook();
     this->WearOnly({}, 0);
-    this->look().DressUpOpponent();
+    this->look().battle.DressUpOpponent();
     EXPECT_EQ(this->ShownOutfitImages(), 0);
-    EXPECT_EQ(this->look().dressingTotalRank + this->look().makeupTotalRank + this->look().jewelleryTotalRank, 0);
+    EXPECT_EQ(this->look().battle.dressingTotalRank + this->look().battle.makeupTotalRank + this->look().battle.jewelleryTotalRank, 0);
 }
 
 TYPED_TEST(EveryLookOpponent, TheDrawnPictureAndTheScoreComeFromTheSamePosition) {
@@ -58,150 +58,146 @@ TYPED_TEST(EveryLookOpponent, TheDrawnPictureAndTheScoreComeFromTheSamePosition)
     for (std::uint32_t seed = 1; seed <= 40; ++seed) {
         engine::Random::InitState(seed);
         auto& look = this->look();
-        look.opDressingRank = 0;
-        this->WearOnly({&TypeParam::DressRank}, 1);
-        look.DressUpOpponent();
-        const std::string picture = this->opponent().oppodressImage->sprite.name;
+        look.battle.opDressingRank = 0;
+        this->WearOnly({"DressRank"}, 1);
+        look.battle.DressUpOpponent();
+        const std::string picture = this->OpponentLayerNamed("oppodressImage")->sprite.name;
         const int position = std::stoi(picture.substr(picture.find('-') + 1));
         EXPECT_EQ(picture, SpriteName(0, position));
-        EXPECT_EQ(look.opDressingRank, TypeParam::GetRank(position, 30));
-        EXPECT_GE(look.opDressingRank, 1);
-        EXPECT_LE(look.opDressingRank, 10);
+        EXPECT_EQ(look.battle.opDressingRank, TypeParam::GetRank(position, 30));
+        EXPECT_GE(look.battle.opDressingRank, 1);
+        EXPECT_LE(look.battle.opDressingRank, 10);
     }
 }
 
 TYPED_TEST(EveryLookOpponent, AMissingImageOnlySkipsThePicture) {
-    this->edit = [](TypeParam& look) { look.oppElements.oppohairImage = nullptr; };
+    this->edit = [](TypeParam& look) { looktest::OpponentLayerOf(look, "oppohairImage") = nullptr; };
     this->LoadLook();
-    this->look().DressUpOpponent();
-    EXPECT_EQ(this->look().dressingTotalRank, 20);
+    this->look().battle.DressUpOpponent();
+    EXPECT_EQ(this->look().battle.dressingTotalRank, 20);
     EXPECT_EQ(this->ShownOutfitImages(), 2);
     EXPECT_FALSE(this->Logged("failed"));
 }
 
 TEST(RankValue, CountsANotWornCategoryAsZero) {
-    EXPECT_EQ(IndianLehngaLook::GetRankValue(-1), 0);
-    EXPECT_EQ(IndianLehngaLook::GetRankValue(0), 0);
-    EXPECT_EQ(IndianLehngaLook::GetRankValue(7), 7);
+    EXPECT_EQ(LookBattle::GetRankValue(-1), 0);
+    EXPECT_EQ(LookBattle::GetRankValue(0), 0);
+    EXPECT_EQ(LookBattle::GetRankValue(7), 7);
 }
 
 // Which round a worn category adds 10 to, per look, with the player's rank field that decides it.
 enum Round { DressUp, MakeUp, Jewellery };
 template <class Look>
 struct OpponentRoundCase {
-    std::int32_t Look::* worn;
-    engine::Ref<engine::Image> Look::Opponent::* image;
+    std::string_view worn;
+    std::string_view image;
     Round round;
 };
 
 template <class Look>
 void CheckOpponentRounds(Look& look, const std::vector<OpponentRoundCase<Look>>& cases) {
     for (const auto& c : cases) {
-        for (const auto field : Look::Table().RankFields()) look.*field = -1;
-        look.*c.worn = 1;
-        look.dressingTotalRank = look.makeupTotalRank = look.jewelleryTotalRank = 0;
-        (look.oppElements.*c.image)->gameObject().SetActive(false);
-        look.DressUpOpponent();
-        const int totals[] = {look.dressingTotalRank, look.makeupTotalRank, look.jewelleryTotalRank};
+        looktest::SetAllRanks(look, -1);
+        look.RankNamed(c.worn) = 1;
+        look.battle.dressingTotalRank = look.battle.makeupTotalRank = look.battle.jewelleryTotalRank = 0;
+        looktest::OpponentLayerOf(look, c.image)->gameObject().SetActive(false);
+        look.battle.DressUpOpponent();
+        const int totals[] = {look.battle.dressingTotalRank, look.battle.makeupTotalRank, look.battle.jewelleryTotalRank};
         for (int r = 0; r < 3; ++r) EXPECT_EQ(totals[r], r == c.round ? 10 : 0) << "case " << (&c - cases.data());
-        EXPECT_TRUE((look.oppElements.*c.image)->gameObject().activeSelf()) << "case " << (&c - cases.data());
+        EXPECT_TRUE(looktest::OpponentLayerOf(look, c.image)->gameObject().activeSelf()) << "case " << (&c - cases.data());
     }
 }
 
 class LehngaOpponent : public LookSceneTest<IndianLehngaLook> {};
 TEST_F(LehngaOpponent, EachWornCategoryScoresInItsRound) {
     using L = IndianLehngaLook;
-    using O = IndianLehngaOpponent;
     LoadLook();
     CheckOpponentRounds<L>(look(),
-                           {{&L::DressRank, &O::oppodressImage, DressUp},
-                            {&L::HairRank, &O::oppohairImage, DressUp},
-                            {&L::BangelsRank, &O::oppobangelImage, Jewellery},
-                            {&L::MathaPattiRank, &O::oppomathaPatiImage, Jewellery},
-                            {&L::EarRingsRank, &O::oppoearRingImage, Jewellery},
-                            {&L::EyeBrowRank, &O::OppoDupattaImage, MakeUp},
-                            {&L::EyeShadesRank, &O::oppoeyeShadesImage, MakeUp},
-                            {&L::LipstickRank, &O::oppolipstickImage, MakeUp},
-                            {&L::MehndiRank, &O::oppomehndiImage, MakeUp},
-                            {&L::NeckLaceRank, &O::opponeckLaceImage, Jewellery},
-                            {&L::NoseRingRank, &O::oppNosering, Jewellery},
-                            {&L::ShoesRank, &O::opposhoesImage, DressUp},
-                            {&L::JhumkaRank, &O::OppoJhumka, Jewellery},
-                            {&L::MalaRank, &O::oppoMalaImage, DressUp},
-                            {&L::MangalsutterRank, &O::OppoMangalsuttarImage, Jewellery},
-                            {&L::BindiRank, &O::oppobindiImage, Jewellery}});
+                           {{"DressRank", "oppodressImage", DressUp},
+                            {"HairRank", "oppohairImage", DressUp},
+                            {"BangelsRank", "oppobangelImage", Jewellery},
+                            {"MathaPattiRank", "oppomathaPatiImage", Jewellery},
+                            {"EarRingsRank", "oppoearRingImage", Jewellery},
+                            {"EyeBrowRank", "OppoDupattaImage", MakeUp},
+                            {"EyeShadesRank", "oppoeyeShadesImage", MakeUp},
+                            {"LipstickRank", "oppolipstickImage", MakeUp},
+                            {"MehndiRank", "oppomehndiImage", MakeUp},
+                            {"NeckLaceRank", "opponeckLaceImage", Jewellery},
+                            {"NoseRingRank", "oppNosering", Jewellery},
+                            {"ShoesRank", "opposhoesImage", DressUp},
+                            {"JhumkaRank", "OppoJhumka", Jewellery},
+                            {"MalaRank", "oppoMalaImage", DressUp},
+                            {"MangalsutterRank", "OppoMangalsuttarImage", Jewellery},
+                            {"BindiRank", "oppobindiImage", Jewellery}});
 }
 
 class SareeOpponent : public LookSceneTest<SarheeDressUp> {};
 TEST_F(SareeOpponent, EachWornCategoryScoresInItsRound) {
     using L = SarheeDressUp;
-    using O = SarheeDressUpOpponent;
     LoadLook();
     CheckOpponentRounds<L>(look(),
-                           {{&L::DressRank, &O::oppodressImage, DressUp},
-                            {&L::HairRank, &O::oppohairImage, DressUp},
-                            {&L::BangelsRank, &O::oppobangelImage, Jewellery},
-                            {&L::MathaPattiRank, &O::oppomathaPatiImage, Jewellery},
-                            {&L::EarRingsRank, &O::oppoearRingImage, Jewellery},
-                            {&L::EyeBrowRank, &O::oppoeyeBrowImage, MakeUp},
-                            {&L::EyeShadesRank, &O::oppoeyeShadesImage, MakeUp},
-                            {&L::LipstickRank, &O::oppolipstickImage, MakeUp},
-                            {&L::MehndiRank, &O::oppomehndiImage, MakeUp},
-                            {&L::NeckLaceRank, &O::opponeckLaceImage, Jewellery},
-                            {&L::NoseRingRank, &O::oppNosering, Jewellery},
-                            {&L::ShoesRank, &O::opposhoesImage, DressUp},
-                            {&L::JhumkaRank, &O::OppoJhumka, Jewellery}});
+                           {{"DressRank", "oppodressImage", DressUp},
+                            {"HairRank", "oppohairImage", DressUp},
+                            {"BangelsRank", "oppobangelImage", Jewellery},
+                            {"MathaPattiRank", "oppomathaPatiImage", Jewellery},
+                            {"EarRingsRank", "oppoearRingImage", Jewellery},
+                            {"EyeBrowRank", "oppoeyeBrowImage", MakeUp},
+                            {"EyeShadesRank", "oppoeyeShadesImage", MakeUp},
+                            {"LipstickRank", "oppolipstickImage", MakeUp},
+                            {"MehndiRank", "oppomehndiImage", MakeUp},
+                            {"NeckLaceRank", "opponeckLaceImage", Jewellery},
+                            {"NoseRingRank", "oppNosering", Jewellery},
+                            {"ShoesRank", "opposhoesImage", DressUp},
+                            {"JhumkaRank", "OppoJhumka", Jewellery}});
 }
 
 class ModernOpponent : public LookSceneTest<MordranLook> {};
 TEST_F(ModernOpponent, EachWornCategoryScoresInItsRound) {
     using L = MordranLook;
-    using O = MordranLookLookOpponent;
     LoadLook();
     CheckOpponentRounds<L>(look(),
-                           {{&L::DressRank, &O::oppodressImage, DressUp},
-                            {&L::HairRank, &O::oppohairImage, DressUp},
-                            {&L::BangelsRank, &O::oppobangelImage, Jewellery},
-                            {&L::EarRingsRank, &O::oppoearRingImage, Jewellery},
-                            {&L::EyeShadesRank, &O::oppoeyeShadesImage, MakeUp},
-                            {&L::LipstickRank, &O::oppolipstickImage, MakeUp},
-                            {&L::NeckLaceRank, &O::opponeckLaceImage, Jewellery},
-                            {&L::ShoesRank, &O::opposhoesImage, DressUp},
-                            {&L::TopRank, &O::OppoTopImage, Jewellery},
-                            {&L::BlushOnRank, &O::OppoBlushOnImage, Jewellery}});
+                           {{"DressRank", "oppodressImage", DressUp},
+                            {"HairRank", "oppohairImage", DressUp},
+                            {"BangelsRank", "oppobangelImage", Jewellery},
+                            {"EarRingsRank", "oppoearRingImage", Jewellery},
+                            {"EyeShadesRank", "oppoeyeShadesImage", MakeUp},
+                            {"LipstickRank", "oppolipstickImage", MakeUp},
+                            {"NeckLaceRank", "opponeckLaceImage", Jewellery},
+                            {"ShoesRank", "opposhoesImage", DressUp},
+                            {"TopRank", "OppoTopImage", Jewellery},
+                            {"BlushOnRank", "OppoBlushOnImage", Jewellery}});
 }
 
 TEST_F(ModernOpponent, TopsAndShortsGiveHerNoTopAndNoShorts) {
     edit = [](MordranLook& look) {
-        auto& shorts = look.OpponentMover->gameObject().AddChild("OppoShortsImage");
+        auto& shorts = look.battle.OpponentMover->gameObject().AddChild("OppoShortsImage");
         shorts.SetActive(false);
-        look.oppElements.OppoShortsImage = &shorts.AddComponent<engine::Image>();
+        look.battle.oppElements.spareImages.push_back(&shorts.AddComponent<engine::Image>());
     };
     LoadLook();
     PutOn(static_cast<int>(MordranLookSelectedItem::Top), 1);
     PutOn(static_cast<int>(MordranLookSelectedItem::Shorts), 1);
-    look().DressUpOpponent();
-    EXPECT_FALSE(opponent().OppoTopImage->gameObject().activeSelf());
-    EXPECT_FALSE(opponent().OppoShortsImage->gameObject().activeSelf());
-    EXPECT_EQ(look().jewelleryTotalRank, 0);
+    look().battle.DressUpOpponent();
+    EXPECT_FALSE(OpponentLayerNamed("OppoTopImage")->gameObject().activeSelf());
+    EXPECT_FALSE(opponent().spareImages.front()->gameObject().activeSelf());
+    EXPECT_EQ(look().battle.jewelleryTotalRank, 0);
 }
 
 class CasualOpponent : public LookSceneTest<CasualLook> {};
 TEST_F(CasualOpponent, EachWornCategoryScoresInItsRound) {
     using L = CasualLook;
-    using O = CasualLookOpponent;
     LoadLook();
     CheckOpponentRounds<L>(look(),
-                           {{&L::DressRank, &O::oppodressImage, DressUp},
-                            {&L::HairRank, &O::oppohairImage, DressUp},
-                            {&L::BangelsRank, &O::oppobangelImage, Jewellery},
-                            {&L::glassesRank, &O::OppoglassesImage, Jewellery},
-                            {&L::EarRingsRank, &O::oppoearRingImage, Jewellery},
-                            {&L::BouquetRank, &O::OppoBouquetImage, MakeUp},
-                            {&L::EyeShadesRank, &O::oppoeyeShadesImage, MakeUp},
-                            {&L::LipstickRank, &O::oppolipstickImage, MakeUp},
-                            {&L::NeckLaceRank, &O::opponeckLaceImage, Jewellery},
-                            {&L::ShoesRank, &O::opposhoesImage, DressUp}});
+                           {{"DressRank", "oppodressImage", DressUp},
+                            {"HairRank", "oppohairImage", DressUp},
+                            {"BangelsRank", "oppobangelImage", Jewellery},
+                            {"glassesRank", "OppoglassesImage", Jewellery},
+                            {"EarRingsRank", "oppoearRingImage", Jewellery},
+                            {"BouquetRank", "OppoBouquetImage", MakeUp},
+                            {"EyeShadesRank", "oppoeyeShadesImage", MakeUp},
+                            {"LipstickRank", "oppolipstickImage", MakeUp},
+                            {"NeckLaceRank", "opponeckLaceImage", Jewellery},
+                            {"ShoesRank", "opposhoesImage", DressUp}});
 }
 
 }  // namespace

@@ -1,19 +1,21 @@
 #pragma once
-// The four looks as test cases: each look's controller class and its content table.
+// The four looks as test cases: each look's controller class and its definition.
 #include <gtest/gtest.h>
 
-#include "content/look_scenes.h"
+#include "core/look_definition.h"
+#include "studio/casual_look.h"
+#include "studio/indian_lehnga_look.h"
+#include "studio/mordran_look.h"
+#include "studio/sarhee_dress_up.h"
 
 namespace contenttest {
 
-template <class L, const content::LookContent<L>& (*ContentOf)()>
+template <class L>
 struct LookCase {
     using Look = L;
-    static const content::LookContent<L>& Content() { return ContentOf(); }
+    static const LookDefinition& Content() { return L::kDefinition; }
 };
-using Looks = ::testing::Types<LookCase<CasualLook, content::CasualLookContent>,
-                               LookCase<SarheeDressUp, content::SareeLookContent>,
-                               LookCase<IndianLehngaLook, content::LehngaLookContent>,
-                               LookCase<MordranLook, content::ModernLookContent>>;
+using Looks = ::testing::Types<LookCase<CasualLook>, LookCase<SarheeDressUp>, LookCase<IndianLehngaLook>,
+                               LookCase<MordranLook>>;
 
 }  // namespace contenttest

@@ -4,24 +4,20 @@
 
 #include <gtest/gtest.h>
 
-#include "content/look_scenes.h"
+#include "studio/casual_look.h"
+#include "studio/indian_lehnga_look.h"
+#include "studio/mordran_look.h"
+#include "studio/sarhee_dress_up.h"
 #include "core/json_record_writer.h"
 #include "game_content_fixture.h"
+#include "look_cases.h"
 #include "platform/audio/audio.h"
 #include "platform/input/nav_keys.h"
 #include "platform/engine/time.h"
 
 namespace {
 
-template <class L, const content::LookContent<L>& (*ContentOf)()>
-struct GuidedLook {
-    using Look = L;
-    static const content::LookContent<L>& Content() { return ContentOf(); }
-};
-using AllLooks = ::testing::Types<GuidedLook<CasualLook, content::CasualLookContent>,
-                                  GuidedLook<SarheeDressUp, content::SareeLookContent>,
-                                  GuidedLook<IndianLehngaLook, content::LehngaLookContent>,
-                                  GuidedLook<MordranLook, content::ModernLookContent>>;
+using AllLooks = contenttest::Looks;
 
 template <class Case>
 class LookGuidanceTest : public contenttest::GameContentTest {
@@ -30,8 +26,8 @@ protected:
 
     // The look, with the opponent found and the studio open.
     Look& OpenStudio() {
-        Start(Case::Content().sceneName);
-        Look* look = Find(Case::Content().controllerName)->template GetComponent<Look>();
+        Start(std::string(Case::Content().scene));
+        Look* look = Find(std::string(Case::Content().controller))->template GetComponent<Look>();
         EXPECT_NE(look, nullptr);
         Run(4.5);
         look->LetsGo();
@@ -41,10 +37,10 @@ protected:
     static void Press(engine::Ref<engine::Image>& tab) { tab->gameObject().template GetComponent<engine::Button>()->Click(); }
     void PutOn(Look& look, int category, int item) {
         // The category's tab sits under its tab group.
-        const bool makeUp = Case::Content().categories[static_cast<std::size_t>(category)].group == content::TabGroup::MakeUp;
+        const bool makeUp = Case::Content().categories[static_cast<std::size_t>(category)].tab == TabGroup::MakeUp;
         look.MakeUp(makeUp ? 0 : 1);
         Press(look.CatagoryImage[static_cast<std::size_t>(category)]);
-        const auto& items = look.*(Look::Table().categories[static_cast<std::size_t>(category)].items);
+        const auto& items = look.itemLists[static_cast<std::size_t>(category)];
         ItemInfo& info = *items[static_cast<std::size_t>(item)];
         info.isLocked = false;
         info.itemBtn->Click();
@@ -70,15 +66,15 @@ TYPED_TEST(LookGuidanceTest, TheSheetsTotalsDecideTheShownWinnerInEveryBattle) {
         engine::AudioSource::ClearPlayed();
         Look& look = this->OpenStudio();
         // Any outfit: each category worn or not, any item.
-        const int categories = static_cast<int>(Look::Table().categories.size());
+        const int categories = Look::kDefinition.CategoryCount();
         for (int c = 0; c < categories; ++c)
             if (engine::Random::Range(0, 3) > 0)
-                this->PutOn(look, c, engine::Random::Range(0, static_cast<int>((look.*(Look::Table().categories[static_cast<std::size_t>(c)].items)).size())));
+                this->PutOn(look, c, engine::Random::Range(0, static_cast<int>(look.itemLists[static_cast<std::size_t>(c)].size())));
         const int coins = SaveData::Instance().Coins;
         look.Submit();
         this->Run(20.0);
         ASSERT_TRUE(look.uIElements.LevelComplete->activeSelf());
-        const JudgingSheet& sheet = look.judgingSheet;
+        const JudgingSheet& sheet = look.battle.judgingSheet;
         int player = 0;
         for (const JudgedRound& round : sheet.rounds) {
             const auto sum = [](const std::vector<JudgedItem>& items) {
@@ -89,26 +85,26 @@ TYPED_TEST(LookGuidanceTest, TheSheetsTotalsDecideTheShownWinnerInEveryBattle) {
             player += round.playerScore;
         }
         EXPECT_EQ(player, sheet.playerTotal);
-        EXPECT_EQ(look.opDressingRank + look.opMakeupRank + look.opJewelleryRank, sheet.opponentTotal);
+        EXPECT_EQ(look.battle.opDressingRank + look.battle.opMakeupRank + look.battle.opJewelleryRank, sheet.opponentTotal);
         // The shown winner: the sound, the model at the centre and the pay.
         const bool playerWins = sheet.PlayerWins();
-        EXPECT_EQ(this->Played(look.winSFX->gameObject().path()), playerWins);
-        EXPECT_EQ(this->Played(look.LoseSFX->gameObject().path()), !playerWins);
-        EXPECT_NEAR((playerWins ? look.CharactorMover : look.OpponentMover)->transform().localPosition.x, 0.0f, 1.0f);
+        EXPECT_EQ(this->Played(look.battle.winSFX->gameObject().path()), playerWins);
+        EXPECT_EQ(this->Played(look.battle.LoseSFX->gameObject().path()), !playerWins);
+        EXPECT_NEAR((playerWins ? look.CharactorMover : look.battle.OpponentMover)->transform().localPosition.x, 0.0f, 1.0f);
         const int factor = GameManager::Instance().selectedLevel + 1;
         EXPECT_EQ(SaveData::Instance().Coins - coins, (playerWins ? 2000 : 500) * factor);
         (playerWins ? wins : losses)++;
         // The sheet shows the same rows, where the dump can read them.
-        ASSERT_TRUE(look.whyBtn->activeInHierarchy());
-        look.whyBtn->template GetComponent<engine::Button>()->Click();
-        EXPECT_TRUE(look.whySheet->activeSelf());
+        ASSERT_TRUE(look.battle.whyBtn->activeInHierarchy());
+        look.battle.whyBtn->template GetComponent<engine::Button>()->Click();
+        EXPECT_TRUE(look.battle.whySheet->activeSelf());
         for (std::size_t r = 0; r < sheet.rounds.size(); ++r) {
-            const std::string& you = look.whyRows[r].player->text;
+            const std::string& you = look.battle.whyRows[r].player->text;
             EXPECT_EQ(you.substr(you.rfind('=') + 2), std::to_string(sheet.rounds[r].playerScore));
-            const std::string& her = look.whyRows[r].opponent->text;
+            const std::string& her = look.battle.whyRows[r].opponent->text;
             EXPECT_EQ(her.substr(her.rfind('=') + 2), std::to_string(sheet.rounds[r].opponentScore));
         }
-        EXPECT_NE(look.whyTotals->text.find(playerWins ? "you win" : "she wins"), std::string::npos) << look.whyTotals->text;
+        EXPECT_NE(look.battle.whyTotals->text.find(playerWins ? "you win" : "she wins"), std::string::npos) << look.battle.whyTotals->text;
     }
     EXPECT_GT(wins + losses, 0);
 }
@@ -117,10 +113,10 @@ TYPED_TEST(LookGuidanceTest, TheChecklistTicksEachPickAndMakesWayForTheReadyCont
     using Look = typename TestFixture::Look;
     // The first category of each flag the ready control waits for.
     std::vector<int> waitedFor;
-    std::vector<bool Look::*> flags;
-    for (std::size_t c = 0; c < Look::Table().categories.size(); ++c) {
-        const auto flag = Look::Table().categories[c].readiness;
-        if (!flag || std::find(flags.begin(), flags.end(), flag) != flags.end()) continue;
+    std::vector<std::string_view> flags;
+    for (std::size_t c = 0; c < Look::kDefinition.categories.size(); ++c) {
+        const std::string_view flag = Look::kDefinition.categories[c].readiness;
+        if (flag.empty() || std::find(flags.begin(), flags.end(), flag) != flags.end()) continue;
         flags.push_back(flag);
         waitedFor.push_back(static_cast<int>(c));
     }
@@ -128,11 +124,10 @@ TYPED_TEST(LookGuidanceTest, TheChecklistTicksEachPickAndMakesWayForTheReadyCont
     std::vector<int> order = waitedFor;
     do {
         Look& look = this->OpenStudio();
-        const auto& bindings = look.bindings();
         auto check = [&](std::size_t picked) {
             bool all = true;
             for (std::size_t i = 0; i < waitedFor.size(); ++i) {
-                const bool ticked = *bindings.categories[static_cast<std::size_t>(waitedFor[i])].readiness;
+                const bool ticked = look.ReadinessNamed(Look::kDefinition.categories[static_cast<std::size_t>(waitedFor[i])].readiness);
                 all = all && ticked;
                 const std::string& entry = look.checklistEntries[i]->text;
                 EXPECT_EQ(entry.rfind("\xE2\x9C\x93", 0) == 0, ticked) << entry << " after " << picked << " picks";
@@ -158,8 +153,8 @@ TYPED_TEST(LookGuidanceTest, HomeFromAnyMomentLeavesThroughTheBarWithNothingPaid
         engine::AudioSource::ClearPlayed();
         Look* look = nullptr;
         if (when == When::Versus) {
-            this->Start(TypeParam::Content().sceneName);
-            look = this->Find(TypeParam::Content().controllerName)->template GetComponent<Look>();
+            this->Start(std::string(TypeParam::Content().scene));
+            look = this->Find(std::string(TypeParam::Content().controller))->template GetComponent<Look>();
             this->Run(1.5);
         } else {
             look = &this->OpenStudio();
@@ -176,14 +171,14 @@ TYPED_TEST(LookGuidanceTest, HomeFromAnyMomentLeavesThroughTheBarWithNothingPaid
         engine::PressNavKey(engine::NavKey::Escape);
         EXPECT_TRUE(look->LoadingPanel->activeSelf());
         this->Run(5.0);
-        EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), TypeParam::Content().sceneName);
+        EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), std::string(TypeParam::Content().scene));
         this->Run(1.5);
         EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "MainMenu");
         EXPECT_EQ(this->SaveText(), before);
         // Nothing of the look sounded again after the press: no round, no result, no coins.
         const auto& sounds = engine::AudioSource::Played();
         for (std::size_t i = static_cast<std::size_t>(played); i < sounds.size(); ++i)
-            EXPECT_EQ(sounds[i].find(TypeParam::Content().controllerName + std::string("/")), std::string::npos) << sounds[i];
+            EXPECT_EQ(sounds[i].find(std::string(TypeParam::Content().controller) + std::string("/")), std::string::npos) << sounds[i];
         this->Run(20.0);
         EXPECT_EQ(this->SaveText(), before);
     }

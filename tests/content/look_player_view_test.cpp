@@ -7,8 +7,12 @@
 #include <gtest/gtest.h>
 
 #include "content/build_list.h"
+#include "core/look_plan.h"
 #include "core/save_data.h"
-#include "content/look_scenes.h"
+#include "studio/casual_look.h"
+#include "studio/indian_lehnga_look.h"
+#include "studio/mordran_look.h"
+#include "studio/sarhee_dress_up.h"
 #include "game_content_fixture.h"
 #include "look_cases.h"
 #include "platform/widgets/button.h"
@@ -41,46 +45,46 @@ protected:
     using Look = typename Case::Look;
 
     void StartLook() {
-        Start(Case::Content().sceneName);
-        look = Find(Case::Content().controllerName)->template GetComponent<Look>();
+        Start(std::string(Case::Content().scene));
+        look = Find(std::string(Case::Content().controller))->template GetComponent<Look>();
         ASSERT_NE(look, nullptr);
     }
-    const std::vector<content::CategoryContent>& rows() const { return Case::Content().categories; }
+    std::span<const CategoryRow> rows() const { return Case::Content().categories; }
     int categories() const { return static_cast<int>(rows().size()); }
     // Item `i` of category `c`, as the catalogue found it under its strip.
     engine::GameObject& Item(int c, int i) {
-        const ItemButtons& items = *look->bindings().categories[static_cast<std::size_t>(c)].items;
+        const ItemButtons& items = look->itemLists[static_cast<std::size_t>(c)];
         return items.at(static_cast<std::size_t>(i))->gameObject();
     }
     // The versus search, then the start button, then the studio.
     void EnterStudio() {
         Run(4.5);
-        ASSERT_TRUE(look->oppElements.LetsStartBtn->activeInHierarchy());
-        look->oppElements.LetsStartBtn->template GetComponent<engine::Button>()->Click();
+        ASSERT_TRUE(look->battle.oppElements.LetsStartBtn->activeInHierarchy());
+        look->battle.oppElements.LetsStartBtn->template GetComponent<engine::Button>()->Click();
         Run(2.2);
     }
     // The categories whose item strip is shown (itself and its parents).
     std::vector<int> StripsShown() {
         std::vector<int> shown;
         for (int c = 0; c < categories(); ++c)
-            if ((*look->bindings().categories[static_cast<std::size_t>(c)].scroller)->activeInHierarchy())
+            if (look->scrollers[static_cast<std::size_t>(c)]->activeInHierarchy())
                 shown.push_back(c);
         return shown;
     }
     // The positions of category `c` that show the selected background.
     std::vector<int> Highlighted(int c) {
         std::vector<int> on;
-        const ItemButtons& items = *look->bindings().categories[static_cast<std::size_t>(c)].items;
+        const ItemButtons& items = look->itemLists[static_cast<std::size_t>(c)];
         for (std::size_t i = 0; i < items.size(); ++i)
             if (items[i]->btnBG->sprite == look->selectionSelectedSprite) on.push_back(static_cast<int>(i));
         return on;
     }
-    engine::Image& Layer(int c) { return **look->bindings().categories[static_cast<std::size_t>(c)].layer; }
+    engine::Image& Layer(int c) { return *look->layers[static_cast<std::size_t>(c)]; }
     // The position the model wears in category `c` as one entry, or none.
     std::vector<int> Worn(int c) {
         const engine::Image& layer = Layer(c);
         if (!layer.gameObject().activeSelf()) return {};
-        const auto& pictures = *look->bindings().categories[static_cast<std::size_t>(c)].sprites;
+        const auto& pictures = look->itemSprites[static_cast<std::size_t>(c)];
         for (std::size_t i = 0; i < pictures.size(); ++i)
             if (pictures[i] == layer.sprite) return {static_cast<int>(i)};
         return {};
@@ -102,7 +106,7 @@ TYPED_TEST(LookPlayerViewTest, OneStripActiveAtStart) {
     EXPECT_EQ(this->StripsShown(), std::vector<int>{0}) << "when the studio opens";
     // Still one at a time as the player goes through the tabs and categories.
     this->look->MakeUp(0);
-    EXPECT_EQ(this->StripsShown(), std::vector<int>{this->look->bindings().makeUpCategory});
+    EXPECT_EQ(this->StripsShown(), std::vector<int>{LookPlan::Of(TypeParam::Content()).makeUpCategory});
     this->look->MakeUp(1);
     EXPECT_EQ(this->StripsShown(), std::vector<int>{0});
     for (int c = 0; c < this->categories(); ++c) {
@@ -141,7 +145,7 @@ TYPED_TEST(LookPlayerViewTest, TheHighlightFollowsWhatIsWorn) {
         this->look->SelectedCatagory(c);
         const engine::Image& layer = this->Layer(c);
         const bool worn = layer.gameObject().activeSelf();
-        if (worn) EXPECT_EQ(layer.sprite, (*this->look->bindings().categories[static_cast<std::size_t>(c)].sprites)[1]);
+        if (worn) EXPECT_EQ(layer.sprite, this->look->itemSprites[static_cast<std::size_t>(c)][1]);
         EXPECT_EQ(this->Highlighted(c), worn ? std::vector<int>{1} : std::vector<int>{})
             << this->rows()[static_cast<std::size_t>(c)].stem;
     }
@@ -172,7 +176,7 @@ TYPED_TEST(LookPlayerViewTest, TheHighlightFollowsWhatTheStudioToolsPutOn) {
         tools.Redo();
         EXPECT_EQ(this->Highlighted(c), this->Worn(c)) << "after a redo";
         // A locked item held and let go: the frame is back on what is worn.
-        const ItemButtons& items = *this->look->bindings().categories[static_cast<std::size_t>(c)].items;
+        const ItemButtons& items = this->look->itemLists[static_cast<std::size_t>(c)];
         for (std::size_t i = 0; i < items.size(); ++i) {
             if (!items[i]->isLocked) continue;
             tools.TryOn(c, static_cast<int>(i));
@@ -200,7 +204,7 @@ TYPED_TEST(LookPlayerViewTest, NoImageWithoutAPictureIsDrawn) {
         this->look->SelectedCatagory(c);
         this->Item(c, 1).template GetComponent<engine::Button>()->Click();
         this->Run(0.6);
-        this->ExpectNoBlankImage(std::string("after putting on a ") + this->rows()[static_cast<std::size_t>(c)].stem);
+        this->ExpectNoBlankImage(std::string("after putting on a ") + std::string(this->rows()[static_cast<std::size_t>(c)].stem));
     }
     ASSERT_TRUE(this->look->uIElements.sheIsReady->activeInHierarchy());
     this->look->Submit();
@@ -213,11 +217,11 @@ TYPED_TEST(LookPlayerViewTest, NoImageWithoutAPictureIsDrawn) {
 
 TYPED_TEST(LookPlayerViewTest, TheSearchLineGoesOnceTheOpponentIsFound) {
     this->StartLook();
-    const auto& search = this->look->oppElements.SearchText;
+    const auto& search = this->look->battle.oppElements.SearchText;
     ASSERT_TRUE(search);
     EXPECT_TRUE(search->activeInHierarchy());
     this->Run(4.5);
-    EXPECT_TRUE(this->look->oppElements.LetsStartBtn->activeInHierarchy());
+    EXPECT_TRUE(this->look->battle.oppElements.LetsStartBtn->activeInHierarchy());
     EXPECT_FALSE(search->activeSelf());
 }
 

@@ -5,8 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "content/look_art_layout.h"
+#include "core/look_plan.h"
 #include "core/json_record_writer.h"
-#include "content/look_scenes.h"
+#include "studio/casual_look.h"
+#include "studio/indian_lehnga_look.h"
+#include "studio/mordran_look.h"
+#include "studio/sarhee_dress_up.h"
 #include "game_content_fixture.h"
 #include "look_cases.h"
 #include "platform/input/input.h"
@@ -25,17 +29,15 @@ protected:
     using Look = typename Case::Look;
 
     void StartLook() {
-        Start(Case::Content().sceneName);
-        controller = Find(Case::Content().controllerName)->template GetComponent<Look>();
+        Start(std::string(Case::Content().scene));
+        controller = Find(std::string(Case::Content().controller))->template GetComponent<Look>();
         ASSERT_NE(controller, nullptr);
     }
-    const LookTable<Look>& table() const { return Look::Table(); }
-    int categories() const { return static_cast<int>(table().categories.size()); }
-    ItemButtons& items(int c) { return controller->*(table().categories[static_cast<std::size_t>(c)].items); }
-    LockList& locks(int c) {
-        auto& record = *(SaveData::Instance().*(table().lockRecord));
-        return record.*(table().categories[static_cast<std::size_t>(c)].lockList);
-    }
+    const LookDefinition& table() const { return Look::kDefinition; }
+    const LookPlan& plan() const { return LookPlan::Of(Look::kDefinition); }
+    int categories() const { return table().CategoryCount(); }
+    ItemButtons& items(int c) { return controller->itemLists[static_cast<std::size_t>(c)]; }
+    LockList& locks(int c) { return controller->Locks(c); }
     engine::Json savedFile() {
         std::ifstream in(dataDir / "SavedGame.json");
         std::stringstream text;
@@ -110,10 +112,10 @@ TYPED_TEST(LookScenesTest, EveryReferenceTheControllerNeedsIsFilled) {
     this->StartLook();
     auto& look = *this->controller;
     const auto& ui = look.uIElements;
-    const auto& op = look.oppElements;
-    for (bool present : {bool(look.TotalCoins), bool(look.CharactorMover), bool(look.OpponentMover), bool(look.CompareButton),
-                         bool(look.VoteScore), bool(look.Confetti), bool(look.LoadingPanel), bool(look.fillBar),
-                         bool(look.charfillbar), bool(look.VsAnim), bool(look.coinsAdder), bool(look.ItemPartical),
+    const auto& op = look.battle.oppElements;
+    for (bool present : {bool(look.TotalCoins), bool(look.CharactorMover), bool(look.battle.OpponentMover), bool(look.battle.CompareButton),
+                         bool(look.battle.VoteScore), bool(look.battle.Confetti), bool(look.LoadingPanel), bool(look.fillBar),
+                         bool(look.charfillbar), bool(look.battle.VsAnim), bool(look.coinsAdder), bool(look.ItemPartical),
                          bool(ui.aLLScrollers), bool(ui.MakeUpScrolleers), bool(ui.DressUpScroller), bool(ui.videoNotAvalible),
                          bool(ui.notEnoughPanel), bool(ui.CoinSlot), bool(ui.VideoSlot), bool(ui.LevelComplete), bool(ui.AdPenl),
                          bool(ui.unEquip), bool(ui.sheIsReady), bool(op.comparePanel), bool(op.GamePanel),
@@ -121,22 +123,22 @@ TYPED_TEST(LookScenesTest, EveryReferenceTheControllerNeedsIsFilled) {
                          bool(op.BotInJudge), bool(op.IdTextvspanel), bool(op.BotIdTextAnim), bool(op.Comparetext),
                          bool(op.playerVoteText), bool(op.oppoVoteText)})
         EXPECT_TRUE(present);
-    EXPECT_FALSE(look.botSprites.empty());
+    EXPECT_FALSE(look.battle.botSprites.empty());
     ASSERT_EQ(static_cast<int>(look.CatagoryImage.size()), this->categories());
     EXPECT_EQ(look.CatagoryDefaultSprites.size(), look.CatagoryImage.size());
     EXPECT_EQ(look.CatagorySelectedSprites.size(), look.CatagoryImage.size());
     for (int c = 0; c < this->categories(); ++c) {
-        const auto& binding = this->table().categories[static_cast<std::size_t>(c)];
-        EXPECT_TRUE(look.CatagoryImage[static_cast<std::size_t>(c)]) << c;
-        EXPECT_TRUE(ui.*(binding.scroller.field)) << c;
-        EXPECT_TRUE(ui.*(binding.modelImage.field)) << c;
-        EXPECT_EQ((look.*(binding.sprites)).size(), this->items(c).size()) << c;
-        for (auto layer : binding.hidesOnPutOn) EXPECT_TRUE(ui.*layer);
-        for (auto layer : binding.showsOnPutOn) EXPECT_TRUE(ui.*layer);
+        const auto at = static_cast<std::size_t>(c);
+        EXPECT_TRUE(look.CatagoryImage[at]) << c;
+        EXPECT_TRUE(look.scrollers[at]) << c;
+        EXPECT_TRUE(look.layers[at]) << c;
+        EXPECT_EQ(look.itemSprites[at].size(), this->items(c).size()) << c;
+        for (const int other : this->plan().categories[at].hides) EXPECT_TRUE(look.layers[static_cast<std::size_t>(other)]);
+        for (const int other : this->plan().categories[at].shows) EXPECT_TRUE(look.layers[static_cast<std::size_t>(other)]);
     }
-    for (const auto& row : this->table().OpponentRows()) EXPECT_TRUE(op.*(row.image));
+    for (const int c : this->plan().opponentOrder) EXPECT_TRUE(op.images[static_cast<std::size_t>(c)]);
     // Named by the fields that refer to them.
-    EXPECT_EQ(ui.dressScroller->name, "dressScroller");
+    EXPECT_EQ(look.scrollers[0]->name, "dressScroller");
     EXPECT_EQ(op.comparePanel->name, "comparePanel");
     EXPECT_EQ(look.CharactorMover->gameObject().name, "CharactorMover");
 }
@@ -146,30 +148,30 @@ TYPED_TEST(LookScenesTest, EveryReferenceTheControllerNeedsIsFilled) {
 TYPED_TEST(LookScenesTest, EveryObjectARowFieldRefersToIsNamedAfterThatField) {
     this->StartLook();
     const auto& look = *this->controller;
-    const auto& ui = look.uIElements;
-    const auto& op = look.oppElements;
+    const auto& op = look.battle.oppElements;
     int pictures = 0;
     for (int c = 0; c < this->categories(); ++c) {
-        const auto& row = this->table().categories[static_cast<std::size_t>(c)];
-        SCOPED_TRACE(row.scroller.name);
-        ASSERT_TRUE(ui.*(row.scroller.field));
-        EXPECT_EQ((ui.*(row.scroller.field))->name, row.scroller.name);
-        ASSERT_TRUE(ui.*(row.modelImage.field));
-        EXPECT_EQ((ui.*(row.modelImage.field))->gameObject().name, row.modelImage.name);
-        if (!row.opponent.image) continue;
+        const auto at = static_cast<std::size_t>(c);
+        const CategoryRow& row = this->table().categories[at];
+        SCOPED_TRACE(std::string(row.scroller));
+        ASSERT_TRUE(look.scrollers[at]);
+        EXPECT_EQ(look.scrollers[at]->name, row.scroller);
+        ASSERT_TRUE(look.layers[at]);
+        EXPECT_EQ(look.layers[at]->gameObject().name, row.layer);
+        if (row.opponentLayer.empty()) continue;
         ++pictures;
-        ASSERT_TRUE(op.*(row.opponent.image.field));
-        EXPECT_EQ((op.*(row.opponent.image.field))->gameObject().name, row.opponent.image.name);
+        ASSERT_TRUE(op.images[at]);
+        EXPECT_EQ(op.images[at]->gameObject().name, row.opponentLayer);
     }
-    for (const auto& spare : TypeParam::Content().spareOpponentImages) {
-        ASSERT_TRUE(op.*(spare.image.field));
-        EXPECT_EQ((op.*(spare.image.field))->gameObject().name, spare.image.name);
+    ASSERT_EQ(op.spareImages.size(), TypeParam::Content().spareOpponentLayers.size());
+    for (std::size_t i = 0; i < op.spareImages.size(); ++i) {
+        ASSERT_TRUE(op.spareImages[i]);
+        EXPECT_EQ(op.spareImages[i]->gameObject().name, TypeParam::Content().spareOpponentLayers[i].layer);
     }
     // The opponent's dressing order names each category she can wear exactly once.
-    const auto rows = this->table().OpponentRows();
+    const auto& rows = this->plan().opponentOrder;
     EXPECT_EQ(static_cast<int>(rows.size()), pictures);
-    std::set<const void*> images;
-    for (const auto& row : rows) images.insert(&(op.*(row.image)));
+    std::set<int> images(rows.begin(), rows.end());
     EXPECT_EQ(images.size(), rows.size());
 }
 
@@ -180,15 +182,15 @@ TYPED_TEST(LookScenesTest, TheBackdropAndWhatIsWornAtStartFollowTheirRows) {
     const auto& look = *this->controller;
     int backdrops = 0;
     for (int c = 0; c < this->categories(); ++c) {
-        const auto& row = this->table().categories[static_cast<std::size_t>(c)];
-        SCOPED_TRACE(row.scroller.name);
-        const engine::Image& layer = *(look.uIElements.*(row.modelImage.field));
+        const CategoryRow& row = this->table().categories[static_cast<std::size_t>(c)];
+        SCOPED_TRACE(std::string(row.scroller));
+        const engine::Image& layer = *look.layers[static_cast<std::size_t>(c)];
         const bool onModel = layer.gameObject().parent() == &look.CharactorMover->gameObject();
         EXPECT_EQ(onModel, !row.backdrop);
         backdrops += row.backdrop;
         if (row.backdrop) continue;
         EXPECT_EQ(layer.gameObject().activeSelf(), row.wornAtStart);
-        if (row.wornAtStart) EXPECT_EQ(look.*(row.rank), 1);
+        if (row.wornAtStart) EXPECT_EQ(look.Rank(this->plan().categories[static_cast<std::size_t>(c)].rank), 1);
     }
     EXPECT_EQ(backdrops, 1);
 }
@@ -196,14 +198,14 @@ TYPED_TEST(LookScenesTest, TheBackdropAndWhatIsWornAtStartFollowTheirRows) {
 TYPED_TEST(LookScenesTest, TheVersusPanelCoversTheStudioAndThenOnlyTheDressStripCanBePressed) {
     this->StartLook();
     auto& look = *this->controller;
-    engine::GameObject& firstDress = look.dressList[1]->gameObject();
+    engine::GameObject& firstDress = look.itemLists[0][1]->gameObject();
     EXPECT_EQ(engine::Input::Raycast(this->centreOf(firstDress))->gameObject().name, "comparePanel");
     this->Run(4.5);  // the search ends within 4.2 seconds
-    ASSERT_TRUE(look.oppElements.LetsStartBtn->activeInHierarchy());
-    ASSERT_TRUE(this->pressable(*look.oppElements.LetsStartBtn));
-    look.oppElements.LetsStartBtn->template GetComponent<engine::Button>()->Click();
+    ASSERT_TRUE(look.battle.oppElements.LetsStartBtn->activeInHierarchy());
+    ASSERT_TRUE(this->pressable(*look.battle.oppElements.LetsStartBtn));
+    look.battle.oppElements.LetsStartBtn->template GetComponent<engine::Button>()->Click();
     this->Run(2.2);
-    EXPECT_FALSE(look.oppElements.comparePanel->activeSelf());
+    EXPECT_FALSE(look.battle.oppElements.comparePanel->activeSelf());
     EXPECT_TRUE(this->pressable(firstDress));
     for (int c = 1; c < this->categories(); ++c)
         EXPECT_FALSE(this->pressable(this->items(c)[1]->gameObject())) << c;
@@ -213,22 +215,22 @@ TYPED_TEST(LookScenesTest, TheVersusPanelCoversTheStudioAndThenOnlyTheDressStrip
     engine::GameObject& hairTab = look.CatagoryImage[static_cast<std::size_t>(hair - rows.begin())]->gameObject();
     ASSERT_TRUE(this->pressable(hairTab));
     hairTab.template GetComponent<engine::Button>()->Click();
-    EXPECT_TRUE(this->pressable(look.hairList[1]->gameObject()));
-    EXPECT_FALSE(look.dressList[1]->gameObject().activeInHierarchy());
+    EXPECT_TRUE(this->pressable(this->items(static_cast<int>(hair - rows.begin()))[1]->gameObject()));
+    EXPECT_FALSE(look.itemLists[0][1]->gameObject().activeInHierarchy());
 }
 
 TYPED_TEST(LookScenesTest, AScriptedTapDuringAFullScreenAdvertChangesNothing) {
     this->StartLook();
     auto& look = *this->controller;
     this->Run(4.5);
-    look.oppElements.LetsStartBtn->template GetComponent<engine::Button>()->Click();
+    look.battle.oppElements.LetsStartBtn->template GetComponent<engine::Button>()->Click();
     this->Run(2.2);
     // The free-coins advert is on screen and holds the game.
     look.rewardType = RewardType::Coins;
     int token = 0;
     ASSERT_TRUE(engine::SimulatedAdvertOverlay::Get().Show(
         {"Network A", engine::SimulatedAdvertFormat::Rewarded, 5.0, &token, nullptr, nullptr}));
-    engine::GameObject& dress = look.dressList[1]->gameObject();
+    engine::GameObject& dress = look.itemLists[0][1]->gameObject();
     const glm::vec2 at = this->centreOf(dress);
     const auto selected = look.selectedIndex;
     const auto coins = SaveData::Instance().Coins;
@@ -250,13 +252,13 @@ TYPED_TEST(LookScenesTest, AScriptedTapDuringAFullScreenAdvertChangesNothing) {
 }
 
 TYPED_TEST(LookScenesTest, AMissingRequiredReferenceIsLoggedAndTheFrameLoopGoesOn) {
-    ASSERT_TRUE(engine::Engine::Get().LoadSceneNow(TypeParam::Content().sceneName));
-    auto* broken = this->Find(TypeParam::Content().controllerName)->template GetComponent<typename TypeParam::Look>();
+    ASSERT_TRUE(engine::Engine::Get().LoadSceneNow(std::string(TypeParam::Content().scene)));
+    auto* broken = this->Find(std::string(TypeParam::Content().controller))->template GetComponent<typename TypeParam::Look>();
     // Gone before the first frame, in which the start sequence writes the coin total.
     broken->TotalCoins = nullptr;
     this->Frames(2);
     EXPECT_TRUE(this->Logged("missing reference"));
-    EXPECT_TRUE(this->Logged(TypeParam::Content().controllerName));
+    EXPECT_TRUE(this->Logged(std::string(TypeParam::Content().controller)));
     const double before = engine::Time::time;
     this->Run(1.0);
     EXPECT_GT(engine::Time::time, before);

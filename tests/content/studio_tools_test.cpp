@@ -116,9 +116,9 @@ TEST_F(StudioToolsTest, DiceGoesThroughThePutOnOfATap) {
     engine::AudioSource::ClearPlayed();
     Tools().Randomise();
     // Every category worn, so the four readiness flags are set and the ready control shows.
-    EXPECT_TRUE(look.IsDressTrue && look.IsHairTrue && look.IsBangleTrue && look.IsNecklacetrue);
+    EXPECT_TRUE(look.ReadinessNamed("IsDressTrue") && look.ReadinessNamed("IsHairTrue") && look.ReadinessNamed("IsBangleTrue") && look.ReadinessNamed("IsNecklacetrue"));
     EXPECT_TRUE(engine::FindByPath("sheIsReady")->activeSelf());
-    EXPECT_NE(look.BangelsRank, -1);
+    EXPECT_NE(look.RankNamed("BangelsRank"), -1);
     EXPECT_EQ(engine::AudioSource::Played(), std::vector<std::string>{"IndianLehngaLook/Sounds/itemSelectSFX"});
 }
 
@@ -143,7 +143,7 @@ TEST_F(StudioToolsTest, UndoAndRedoAcrossAPurchaseLeaveTheCoinsAndLocks) {
     EXPECT_EQ(Dress().layer->sprite, first);
     EXPECT_FALSE(Tools().undoBtn->interactable);
     EXPECT_EQ(SaveData::Instance().Coins, 1000 - price);
-    EXPECT_FALSE(SaveData::Instance().lehngaLookeElements->dressLocked[static_cast<std::size_t>(locked)]);
+    EXPECT_FALSE(SaveData::Instance().Locks("lehngaLookeElements").List("dressLocked")[static_cast<std::size_t>(locked)]);
     EXPECT_FALSE((*Dress().items)[static_cast<std::size_t>(locked)]->isLocked);
     EXPECT_EQ(ReadText(NVO_SaveLoad::FilePath()), saved);
 
@@ -186,13 +186,13 @@ TEST_F(StudioToolsTest, HoldTriesALockedItemOnAndTheReleasePutsBackWhatWasWorn) 
     EXPECT_EQ(CaptureOutfit(Categories()), worn);
     EXPECT_FALSE(engine::FindByPath("tryOnMarker")->activeSelf());
     EXPECT_EQ(SaveData::Instance().Coins, 2000);
-    EXPECT_TRUE(SaveData::Instance().lehngaLookeElements->dressLocked[static_cast<std::size_t>(locked)]);
+    EXPECT_TRUE(SaveData::Instance().Locks("lehngaLookeElements").List("dressLocked")[static_cast<std::size_t>(locked)]);
     EXPECT_EQ(Tools().history().size(), steps + (worn == before ? 0 : 1));
     // A short tap on it still buys it.
     engine::Input::Tap(item);
-    EXPECT_FALSE(SaveData::Instance().lehngaLookeElements->dressLocked[static_cast<std::size_t>(locked)]);
+    EXPECT_FALSE(SaveData::Instance().Locks("lehngaLookeElements").List("dressLocked")[static_cast<std::size_t>(locked)]);
     EXPECT_EQ(Dress().WornPosition(), locked);
-    EXPECT_TRUE(look.IsDressTrue);
+    EXPECT_TRUE(look.ReadinessNamed("IsDressTrue"));
 }
 
 TEST_F(StudioToolsTest, WardrobeSavesWearsRenamesAndClearsOutfits) {

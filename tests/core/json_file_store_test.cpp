@@ -105,7 +105,7 @@ TEST_F(KeptFileTest, NestingTheGameWritesStillLoads) {
     WriteBytes(SavePath(), "{\"Coins\": 5, \"Players\": [{\"playerName\": \"A\"}], \"casualElements\": {\"BGLocked\": [false]}}");
     NVO_SaveLoad::LoadProgress();
     EXPECT_EQ(SaveData::Instance().Coins, 5);
-    EXPECT_EQ(SaveData::Instance().casualElements->BGLocked, LockList{false});
+    EXPECT_EQ(SaveData::Instance().Locks("casualElements").List("BGLocked"), LockList{false});
     EXPECT_TRUE(Warnings().empty());
 }
 

@@ -28,8 +28,8 @@ TEST(JsonRecordWriterTest, WritesTheEnginesPrettyPrint) {
              d.Players->push_back({"One", 1, 2, 3, false});
              d.Players->push_back({});
              d.ModeProps->resize(3);
-             d.lehngaLookeElements->bindiLocked = {true, false, true};
-             d.casualElements->BGLocked = {false};
+             d.Locks("lehngaLookeElements").List("bindiLocked") = {true, false, true};
+             d.Locks("casualElements").List("BGLocked") = {false};
          }},
         {"escaped text", [](SaveData& d) { d.ProfileName = std::string("q\"b\\s/\b\f\n\r\t\x01\x1f\x7f", 14); }},
         {"text beyond ASCII", [](SaveData& d) { d.ProfileName = "\xe0\xa4\x86\xe0\xa4\xb6\xe0\xa4\xbe \xf0\x9f\x91\x97"; }},
@@ -53,7 +53,8 @@ TEST(JsonRecordWriterTest, BytesThatAreNotUtf8AreReplacedInsteadOfFailing) {
 
 TEST(JsonRecordWriterTest, MissingListWritesAsAFreshOne) {
     SaveData data;
-    data.casualElements = nullptr;
+    for (LookLocks& entry : data.lookLocks)
+        if (entry.look->saveRecord == "casualElements") entry.record = nullptr;
     data.Players = nullptr;
     EXPECT_EQ(JsonRecordWriter::ToText(data), JsonRecordWriter::ToText(SaveData()));
 }

@@ -49,13 +49,13 @@ TEST_F(SaveStoreTest, SavedTextMatchesGoldenFile) {
 TEST_F(SaveStoreTest, GoldenFileLoadsIntoTheSameRecordAndSavesBackUnchanged) {
     WriteBytes(SavePath(), Golden());
     SaveData& live = SaveData::Instance();
-    const LehngaLook* lehnga = live.lehngaLookeElements.get();
+    const LockRecord* lehnga = &live.Locks("lehngaLookeElements");
 
     NVO_SaveLoad::LoadProgress();
 
     EXPECT_TRUE(Logged(LogLevel::Info, "Game Load Successful --> " + SavePath()));
     EXPECT_TRUE(Warnings().empty());
-    EXPECT_EQ(live.lehngaLookeElements.get(), lehnga);
+    EXPECT_EQ(&live.Locks("lehngaLookeElements"), lehnga);
     SaveData expected;
     SetGoldenValues(expected);
     expected.hashOfSaveData = Json::parse(Golden())["hashOfSaveData"].get<std::string>();
@@ -83,7 +83,7 @@ TEST_F(SaveStoreTest, DigestCoversProgressButNotTheProfile) {
         {"ProfileCreated", [](SaveData& d) { d.ProfileCreated = true; }, false},
         {"SelectedAvatar", [](SaveData& d) { d.SelectedAvatar = 5; }, false},
         {"Coins", [](SaveData& d) { d.Coins += 1; }, true},
-        {"a lock list", [](SaveData& d) { d.sarheeDressUpElements->BGLocked.push_back(true); }, true},
+        {"a lock list", [](SaveData& d) { d.Locks("sarheeDressUpElements").List("BGLocked").push_back(true); }, true},
     };
     for (const Case& c : cases) {
         SaveData::Instance().ResetToCreationValues();
@@ -97,8 +97,8 @@ TEST_F(SaveStoreTest, DigestCoversProgressButNotTheProfile) {
 
 TEST_F(SaveStoreTest, AbsentKeysLeaveTheRecordInMemory) {
     SaveData& live = SaveData::Instance();
-    live.casualElements->hairLocked = {true, false};
-    live.lehngaLookeElements->hairLocked = {true};
+    live.Locks("casualElements").List("hairLocked") = {true, false};
+    live.Locks("lehngaLookeElements").List("hairLocked") = {true};
     engine::Json doc = Json::parse(Golden());
     doc.erase("casualElements");
     doc["lehngaLookeElements"].erase("hairLocked");
@@ -107,9 +107,9 @@ TEST_F(SaveStoreTest, AbsentKeysLeaveTheRecordInMemory) {
 
     NVO_SaveLoad::LoadProgress();
 
-    EXPECT_EQ(live.casualElements->hairLocked, (LockList{true, false}));
-    EXPECT_EQ(live.lehngaLookeElements->hairLocked, (LockList{true}));
-    EXPECT_EQ(live.lehngaLookeElements->dressLocked, (LockList{false, true, true}));
+    EXPECT_EQ(live.Locks("casualElements").List("hairLocked"), (LockList{true, false}));
+    EXPECT_EQ(live.Locks("lehngaLookeElements").List("hairLocked"), (LockList{true}));
+    EXPECT_EQ(live.Locks("lehngaLookeElements").List("dressLocked"), (LockList{false, true, true}));
     EXPECT_EQ(live.Coins, 1234);
     EXPECT_TRUE(Warnings().empty());
 }

@@ -1,5 +1,8 @@
 #include "core/save_data.h"
 
+#include <memory>
+#include <string_view>
+
 #include <gtest/gtest.h>
 
 #include "core/game_manager.h"
@@ -7,11 +10,10 @@
 
 namespace {
 
-SaveData ValueConstructedFrom(const SaveData& live) {
-    return SaveData(live.RemoveAds, live.LevelsUnlocked, live.EventsUnlocked, live.Coins, live.isSound, live.isMusic,
-                    live.isVibration, live.isRightControls, live.Players, live.lehngaLookeElements,
-                    live.ModerndecorativeElements, live.casualElements, live.sarheeDressUpElements, live.Levels,
-                    live.UserLostCount, live.ModeProps);
+const LockRecord* RecordOf(const SaveData& data, std::string_view key) {
+    for (const LookLocks& entry : data.lookLocks)
+        if (entry.look->saveRecord == key) return entry.record.get();
+    return nullptr;
 }
 
 }  // namespace
@@ -28,7 +30,7 @@ TEST(SaveDataTest, InstanceIsCreatedOnceWithCreationValues) {
     EXPECT_FALSE(first.ProfileName.has_value());
     EXPECT_FALSE(first.hashOfSaveData.has_value());
     EXPECT_TRUE(first.Players->empty() && first.ModeProps->empty());
-    EXPECT_TRUE(first.casualElements->dressLocked.empty());
+    EXPECT_TRUE(first.Locks("casualElements").List("dressLocked").empty());
 }
 
 TEST(SaveDataTest, NewPlayerIsLockedAndNewLookCardUnlocked) {
@@ -37,7 +39,7 @@ TEST(SaveDataTest, NewPlayerIsLockedAndNewLookCardUnlocked) {
     EXPECT_FALSE(Modesprops{}.isLocked);
 }
 
-TEST(SaveDataTest, ValueConstructorLeavesTheProfileAtCreationValues) {
+TEST(SaveDataTest, HashedCopyLeavesTheProfileAtCreationValues) {
     SaveData live;
     live.SelectedAvatar = 3;
     live.ProfileName = "Asha";
@@ -48,7 +50,8 @@ TEST(SaveDataTest, ValueConstructorLeavesTheProfileAtCreationValues) {
     live.Levels = 6;
     live.UserLostCount = 2;
 
-    const SaveData copy = ValueConstructedFrom(live);
+    const std::unique_ptr<SaveData> hashed = SaveData::HashedCopyOf(live);
+    const SaveData& copy = *hashed;
 
     EXPECT_EQ(copy.SelectedAvatar, 0);
     EXPECT_FALSE(copy.ProfileName.has_value());
@@ -60,15 +63,16 @@ TEST(SaveDataTest, ValueConstructorLeavesTheProfileAtCreationValues) {
     EXPECT_EQ(copy.UserLostCount, 2);
 }
 
-TEST(SaveDataTest, ValueConstructorSharesTheListsOfTheCaller) {
+TEST(SaveDataTest, HashedCopySharesTheListsOfTheCaller) {
     SaveData live;
-    const SaveData copy = ValueConstructedFrom(live);
-    EXPECT_EQ(copy.casualElements, live.casualElements);
-    EXPECT_EQ(copy.sarheeDressUpElements, live.sarheeDressUpElements);
-    live.casualElements->BGLocked.push_back(true);
+    const std::unique_ptr<SaveData> hashed = SaveData::HashedCopyOf(live);
+    SaveData& copy = *hashed;
+    EXPECT_EQ(RecordOf(copy, "casualElements"), RecordOf(live, "casualElements"));
+    EXPECT_EQ(RecordOf(copy, "sarheeDressUpElements"), RecordOf(live, "sarheeDressUpElements"));
+    live.Locks("casualElements").List("BGLocked").push_back(true);
     live.Players->emplace_back();
     live.ModeProps->emplace_back();
-    EXPECT_EQ(copy.casualElements->BGLocked, (LockList{true}));
+    EXPECT_EQ(copy.Locks("casualElements").List("BGLocked"), (LockList{true}));
     EXPECT_EQ(copy.Players->size(), 1u);
     EXPECT_EQ(copy.ModeProps->size(), 1u);
 }
@@ -78,7 +82,7 @@ TEST(SaveDataTest, ResetReturnsTheSameObjectToCreationValues) {
     live.Coins = 5;
     live.ProfileName = "Asha";
     live.hashOfSaveData = "abc";
-    live.lehngaLookeElements->bindiLocked = {true, true};
+    live.Locks("lehngaLookeElements").List("bindiLocked") = {true, true};
     live.Players->emplace_back();
 
     live.ResetToCreationValues();

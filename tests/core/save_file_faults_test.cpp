@@ -196,9 +196,9 @@ TEST_F(SaveStoreTest, ValueThatDoesNotFitItsFieldIsSkippedAndTheRestLoads) {
         {"/ProfileName", "5", "\"ProfileName\"", [](const SaveData& d) { EXPECT_FALSE(d.ProfileName.has_value()); }},
         {"/ProfileName", "null", "\"ProfileName\"", [](const SaveData& d) { EXPECT_FALSE(d.ProfileName.has_value()); }},
         {"/lehngaLookeElements/dressLocked", "[false, 1, false]", "\"lehngaLookeElements.dressLocked\"",
-         [](const SaveData& d) { EXPECT_EQ(d.lehngaLookeElements->dressLocked, (LockList{false, true, false})); }},
+         [](const SaveData& d) { EXPECT_EQ(d.Locks("lehngaLookeElements").List("dressLocked"), (LockList{false, true, false})); }},
         {"/casualElements", "3", "\"casualElements\"",
-         [](const SaveData& d) { EXPECT_TRUE(d.casualElements->hairLocked.empty()); }},
+         [](const SaveData& d) { EXPECT_TRUE(d.Locks("casualElements").List("hairLocked").empty()); }},
         {"/Players", "[5, {\"playerName\": \"B\", \"isLocked\": false}]", "\"Players\"",
          [](const SaveData& d) {
              ASSERT_EQ(d.Players->size(), 2u);
@@ -231,7 +231,7 @@ TEST_F(SaveStoreTest, ValueThatDoesNotFitItsFieldIsSkippedAndTheRestLoads) {
         const SaveData& loaded = SaveData::Instance();
         c.check(loaded);
         EXPECT_EQ(loaded.EventsUnlocked, 1);
-        EXPECT_EQ(loaded.ModerndecorativeElements->BGLocked, (LockList{true}));
+        EXPECT_EQ(loaded.Locks("ModerndecorativeElements").List("BGLocked"), (LockList{true}));
         ASSERT_EQ(Warnings().size(), 2u);
         EXPECT_NE(Warnings()[0].text.find(std::string("Skipped ") + c.warnedPlace + " in " + SavePath()), std::string::npos)
             << Warnings()[0].text;

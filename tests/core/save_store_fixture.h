@@ -72,9 +72,9 @@ protected:
         data.isRightControls = false;
         data.Coins = 1234;
         data.Players->push_back({"Runner", 40, 30, 20, false});
-        data.lehngaLookeElements->dressLocked = {false, true, true};
-        data.ModerndecorativeElements->BGLocked = {true};
-        data.casualElements->hairLocked = {false, false};
+        data.Locks("lehngaLookeElements").List("dressLocked") = {false, true, true};
+        data.Locks("ModerndecorativeElements").List("BGLocked") = {true};
+        data.Locks("casualElements").List("hairLocked") = {false, false};
         data.ModeProps->push_back({false});
         data.ModeProps->push_back({true});
     }

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "content/look_art_layout.h"
-#include "content/look_scenes.h"
+#include "core/all_looks.h"
 #include "game_run.h"
 #include "support/engine_fixture.h"
 
@@ -17,21 +17,21 @@ struct LookRoad {
     int card;
     std::string scene;
     std::string controller;
-    std::vector<content::CategoryContent> categories;
+    std::span<const CategoryRow> categories;
     // The object name of each category's scroller.
     std::vector<std::string> scrollers;
 };
 
-template <class Look>
-LookRoad RoadOf(int card, const content::LookContent<Look>& look) {
-    std::vector<std::string> scrollers;
-    for (const auto& row : Look::Table().categories) scrollers.emplace_back(row.scroller.name);
-    return {card, look.sceneName, look.controllerName, look.categories, scrollers};
-}
-
+// Every look, on the card of its place in AllLooks().
 std::vector<LookRoad> Looks() {
-    return {RoadOf(0, content::CasualLookContent()), RoadOf(1, content::SareeLookContent()),
-            RoadOf(2, content::LehngaLookContent()), RoadOf(3, content::ModernLookContent())};
+    std::vector<LookRoad> roads;
+    for (const LookDefinition* look : AllLooks()) {
+        std::vector<std::string> scrollers;
+        for (const CategoryRow& row : look->categories) scrollers.emplace_back(row.scroller);
+        roads.push_back({static_cast<int>(roads.size()), std::string(look->scene), std::string(look->controller),
+                         look->categories, scrollers});
+    }
+    return roads;
 }
 
 int TabOf(const LookRoad& road, const std::string& stem) {

@@ -27,12 +27,12 @@ protected:
 TEST_F(SaveCrashTest, KilledMidSaveLeavesTheLastOrTheNextRecord) {
     NVO_SaveLoad::ResetFilePath();
     SaveData& data = SaveData::Instance();
-    data.lehngaLookeElements->dressLocked.assign(200, true);
+    data.Locks("lehngaLookeElements").List("dressLocked").assign(200, true);
     e2e::KillMidWrites(
         dataDir.string() + "/SavedGame.json",
         [&data](std::int32_t n) {
             data.Coins = n;
-            data.lehngaLookeElements->dressLocked[static_cast<std::size_t>(n % 200)] = (n % 2) == 0;
+            data.Locks("lehngaLookeElements").List("dressLocked")[static_cast<std::size_t>(n % 200)] = (n % 2) == 0;
             NVO_SaveLoad::SaveProgress();
         },
         [](const engine::Json& doc, std::int32_t completed) {

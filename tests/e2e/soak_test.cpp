@@ -12,7 +12,7 @@
 #include "ads/my_ads_manager.h"
 #include "content/build_list.h"
 #include "content/look_art_layout.h"
-#include "content/look_scenes.h"
+#include "core/all_looks.h"
 #include "core/game_manager.h"
 #include "core/nvo_save_load.h"
 #include "core/save_data.h"
@@ -38,16 +38,15 @@ long ResidentKilobytes() {
 struct Look {
     int card;
     std::string scene;
-    std::vector<content::CategoryContent> categories;
+    std::span<const CategoryRow> categories;
     // The object name of each category's scroller.
     std::vector<std::string> scrollers;
 };
 
-template <class L>
-Look LookOf(int card, const content::LookContent<L>& look) {
+Look LookOf(int card, const LookDefinition& look) {
     std::vector<std::string> scrollers;
-    for (const auto& row : L::Table().categories) scrollers.emplace_back(row.scroller.name);
-    return {card, look.sceneName, look.categories, scrollers};
+    for (const CategoryRow& row : look.categories) scrollers.emplace_back(row.scroller);
+    return {card, std::string(look.scene), look.categories, scrollers};
 }
 
 class SoakTest : public testsupport::EngineTest {
@@ -59,8 +58,7 @@ protected:
         GameManager::Instance().ResetToCreationValues();
         Engine::Get().SetBuildList(content::BuildList());
         content::InstallGameServices();
-        looks = {LookOf(0, content::CasualLookContent()), LookOf(1, content::SareeLookContent()),
-                 LookOf(2, content::LehngaLookContent()), LookOf(3, content::ModernLookContent())};
+        for (const LookDefinition* look : AllLooks()) looks.push_back(LookOf(static_cast<int>(looks.size()), *look));
     }
     void TearDown() override {
         AdServices::Reset();

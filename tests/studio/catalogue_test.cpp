@@ -45,16 +45,16 @@ TYPED_TEST(EveryLookStart, LeavesTheStudioAtItsStartValues) {
     EXPECT_EQ(this->Value(look.selectedItem), 0);
     EXPECT_EQ(look.selectedIndex, 0);
     EXPECT_EQ(look.rewardType, RewardType::none);
-    EXPECT_FALSE(look.IsDressTrue || look.IsHairTrue || look.IsBangleTrue || look.IsNecklacetrue);
-    for (const auto rank : TypeParam::Table().RankFields()) {
-        const bool wornFromStart = rank == &TypeParam::DressRank || rank == &TypeParam::HairRank ||
-                                   rank == &TypeParam::LipstickRank;
-        EXPECT_EQ(look.*rank, wornFromStart ? 1 : -1);
+    EXPECT_FALSE(look.ReadinessNamed("IsDressTrue") || look.ReadinessNamed("IsHairTrue") ||
+                 look.ReadinessNamed("IsBangleTrue") || look.ReadinessNamed("IsNecklacetrue"));
+    for (const std::string_view rank : this->RankNames()) {
+        const bool wornFromStart = rank == "DressRank" || rank == "HairRank" || rank == "LipstickRank";
+        EXPECT_EQ(look.RankNamed(rank), wornFromStart ? 1 : -1) << rank;
     }
     EXPECT_EQ(look.TotalCoins->text, "1234");
     EXPECT_TRUE(this->opponent().comparePanel->activeSelf());
-    EXPECT_FALSE(look.canShowInterstitial);
-    EXPECT_TRUE(look.ADTime);
+    EXPECT_FALSE(look.battle.canShowInterstitial);
+    EXPECT_TRUE(look.battle.ADTime);
     // Only the dress strip is painted: its first button carries the highlight.
     EXPECT_EQ(this->Item(0, 0).btnBG->sprite.name, "selected");
     EXPECT_EQ(this->Item(0, 1).btnBG->sprite.name, "default");
@@ -62,7 +62,7 @@ TYPED_TEST(EveryLookStart, LeavesTheStudioAtItsStartValues) {
 }
 
 TYPED_TEST(EveryLookStart, PutsPictureIOnButtonIAndKeepsTheEditorIconPastTheArray) {
-    this->edit = [](TypeParam& look) { (look.*TypeParam::Table().categories[1].sprites).resize(3); };
+    this->edit = [](TypeParam& look) { look.itemSprites[1].resize(3); };
     this->LoadLook();
     for (int i = 0; i < 5; ++i) EXPECT_EQ(this->Item(0, i).itemIcon->sprite.name, SpriteName(0, i));
     EXPECT_EQ(this->Item(1, 2).itemIcon->sprite.name, SpriteName(1, 2));
@@ -98,7 +98,7 @@ TEST_P(LehngaLockReconciliation, TheSavedEntriesWinAndOnlyANewTailIsAdded) {
     const SavedListCase& c = GetParam();
     // A run that already loaded its save: the record in memory is the master copy.
     GameManager::Instance().Initialized = true;
-    SaveData::Instance().lehngaLookeElements->hairLocked = c.saved;
+    SaveData::Instance().Locks("lehngaLookeElements").List("hairLocked") = c.saved;
     itemCounts[kHair] = 12;
     editItem = [](int, int, ItemInfo& info) { info.isLocked = true; };
     LoadLook();
@@ -141,8 +141,8 @@ TEST_F(LehngaCatalogue, AHiddenButtonBelongsToNoCategoryAndTheLaterOnesMoveDown)
 
 TEST_F(LehngaCatalogue, AMissingScrollerGivesAnEmptyCategoryAndLeavesItsLocksAlone) {
     GameManager::Instance().Initialized = true;
-    SaveData::Instance().lehngaLookeElements->hairLocked = {true, false};
-    edit = [](IndianLehngaLook& look) { look.uIElements.hairScrolleer = nullptr; };
+    SaveData::Instance().Locks("lehngaLookeElements").List("hairLocked") = {true, false};
+    edit = [](IndianLehngaLook& look) { look.scrollers[kHair] = nullptr; };
     LoadLook();
     EXPECT_TRUE(Items(kHair).empty());
     EXPECT_EQ(Locks(kHair), (LockList{true, false}));

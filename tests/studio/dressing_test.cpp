@@ -151,13 +151,13 @@ TYPED_TEST(EveryLookDressing, APutOnSetsTheRankAndWearsThePicture) {
     this->itemCounts[0] = 12;
     this->LoadLook();
     this->PutOn(0, 11);
-    EXPECT_EQ(this->look().DressRank, 10);
-    EXPECT_TRUE(this->look().IsDressTrue);
+    EXPECT_EQ(this->look().RankNamed("DressRank"), 10);
+    EXPECT_TRUE(this->look().ReadinessNamed("IsDressTrue"));
     EXPECT_EQ(this->Layer(0).sprite.name, SpriteName(0, 11));
     EXPECT_EQ(this->look().ItemPartical->playCount(), 1);
     // Clicking it again wears it again.
     this->PutOn(0, 11);
-    EXPECT_EQ(this->look().DressRank, 10);
+    EXPECT_EQ(this->look().RankNamed("DressRank"), 10);
     EXPECT_EQ(this->look().ItemPartical->playCount(), 2);
 }
 
@@ -165,23 +165,23 @@ TYPED_TEST(EveryLookDressing, TheBackgroundSetsNoRank) {
     this->LoadLook();
     auto& look = this->look();
     std::vector<int> before;
-    for (const auto rank : TypeParam::Table().RankFields()) before.push_back(look.*rank);
+    for (const std::string_view rank : this->RankNames()) before.push_back(look.RankNamed(rank));
     const int background = CATEGORY(BackGround);
     this->PutOn(background, 4);
     EXPECT_EQ(this->Layer(background).sprite.name, SpriteName(background, 4));
     std::vector<int> after;
-    for (const auto rank : TypeParam::Table().RankFields()) after.push_back(look.*rank);
+    for (const std::string_view rank : this->RankNames()) after.push_back(look.RankNamed(rank));
     EXPECT_EQ(after, before);
 }
 
 TYPED_TEST(EveryLookDressing, AClickPastTheStripOrWithoutAPictureWearsNothing) {
-    this->edit = [](TypeParam& look) { look.hairSprites.resize(2); };
+    this->edit = [](TypeParam& look) { look.itemSprites[CATEGORY(Hair)].resize(2); };
     this->LoadLook();
     auto& look = this->look();
     const int hair = CATEGORY(Hair);
     this->PutOn(hair, 3);
-    EXPECT_EQ(look.HairRank, 1);
-    EXPECT_FALSE(look.IsHairTrue);
+    EXPECT_EQ(look.RankNamed("HairRank"), 1);
+    EXPECT_FALSE(look.ReadinessNamed("IsHairTrue"));
     EXPECT_EQ(look.ItemPartical->playCount(), 0);
     // A position the current strip does not have: only the sound, repaint and coins.
     look.selectedIndex = 9;
@@ -219,17 +219,17 @@ TYPED_TEST(EveryLookDressing, TakeOffHidesTheLayerOfFiveCategoriesOnly) {
         SCOPED_TRACE("category " + std::to_string(c));
         this->PutOn(c, 1);
         auto& look = this->look();
-        const auto rank = TypeParam::Table().categories[c].rank;
-        const int rankBefore = rank ? look.*rank : 0;
+        const std::string_view rank = this->Row(c).rank;
+        const int rankBefore = rank.empty() ? 0 : look.RankNamed(rank);
         this->ui().unEquip->SetActive(true);
         look.UneuipItem();
         EXPECT_FALSE(this->ui().unEquip->activeSelf());
         EXPECT_EQ(this->Layer(c).gameObject().activeSelf(), !takeOff.count(c));
-        if (rank) {
-            EXPECT_EQ(look.*rank, rankBefore);
+        if (!rank.empty()) {
+            EXPECT_EQ(look.RankNamed(rank), rankBefore);
         }
     }
-    EXPECT_TRUE(this->look().IsBangleTrue && this->look().IsNecklacetrue);
+    EXPECT_TRUE(this->look().ReadinessNamed("IsBangleTrue") && this->look().ReadinessNamed("IsNecklacetrue"));
 }
 
 TYPED_TEST(EveryLookDressing, ATabBeyondTheCategoriesHighlightsItAndKeepsTheCategory) {
@@ -263,38 +263,38 @@ TEST_F(LehngaDressing, MathaPattiAndBindiHideEachOther) {
     LoadLook();
     PutOn(V(C::Bindi), 2);
     PutOn(V(C::MathaPatti), 3);
-    EXPECT_FALSE(ui().bindiImage->gameObject().activeSelf());
-    EXPECT_EQ(look().MathaPattiRank, 4);
-    EXPECT_EQ(look().BindiRank, 3);
+    EXPECT_FALSE(LayerNamed("bindiImage").gameObject().activeSelf());
+    EXPECT_EQ(look().RankNamed("MathaPattiRank"), 4);
+    EXPECT_EQ(look().RankNamed("BindiRank"), 3);
     PutOn(V(C::Bindi), 0);
-    EXPECT_FALSE(ui().MathaPattiImage->gameObject().activeSelf());
-    EXPECT_TRUE(ui().bindiImage->gameObject().activeSelf());
-    EXPECT_EQ(look().MathaPattiRank, 4);
+    EXPECT_FALSE(LayerNamed("MathaPattiImage").gameObject().activeSelf());
+    EXPECT_TRUE(LayerNamed("bindiImage").gameObject().activeSelf());
+    EXPECT_EQ(look().RankNamed("MathaPattiRank"), 4);
 }
 
 TEST_F(LehngaDressing, TheDupattaRanksInTheEyebrowField) {
     LoadLook();
     PutOn(V(C::Dupatta), 4);
-    EXPECT_EQ(look().EyeBrowRank, 5);
+    EXPECT_EQ(look().RankNamed("EyeBrowRank"), 5);
 }
 
 TEST_F(LehngaDressing, TheNecklaceMalaAndMangalsutraKeepTheirOwnRanks) {
     LoadLook();
     PutOn(V(C::mala), 1);
     PutOn(V(C::mangalsutar), 2);
-    EXPECT_EQ(look().MalaRank, 2);
-    EXPECT_EQ(look().MangalsutterRank, 3);
-    EXPECT_EQ(look().NeckLaceRank, -1);
+    EXPECT_EQ(look().RankNamed("MalaRank"), 2);
+    EXPECT_EQ(look().RankNamed("MangalsutterRank"), 3);
+    EXPECT_EQ(look().RankNamed("NeckLaceRank"), -1);
 }
 
 class SareeStart : public LookSceneTest<SarheeDressUp> {};
 
 TEST_F(SareeStart, ADressStripHiddenInTheSceneGivesNoDresses) {
-    edit = [](SarheeDressUp& look) { look.uIElements.dressScroller->SetActive(false); };
+    edit = [](SarheeDressUp& look) { look.scrollers[0]->SetActive(false); };
     LoadLook();
     EXPECT_TRUE(Items(0).empty());
     EXPECT_TRUE(Locks(0).empty());
-    EXPECT_FALSE(ui().dressScroller->activeSelf());
+    EXPECT_FALSE(ScrollerNamed("dressScroller").activeSelf());
     EXPECT_EQ(Items(1).size(), 5u);
 }
 
@@ -302,7 +302,7 @@ TEST_F(SareeStart, MathaPattiIsWornWithoutHidingAnything) {
     LoadLook();
     const int mathaPatti = static_cast<int>(SarheeDressUpSelectedItems::MathaPatti);
     PutOn(mathaPatti, 2);
-    EXPECT_EQ(look().MathaPattiRank, 3);
+    EXPECT_EQ(look().RankNamed("MathaPattiRank"), 3);
     for (int c = 0; c < CategoryCount(); ++c) EXPECT_TRUE(Layer(c).gameObject().activeSelf()) << c;
 }
 
@@ -317,37 +317,37 @@ TEST_F(ModernDressing, ATopReplacesTheDressAndRanksAgainstTheDresses) {
     itemCounts[V(C::Top)] = 5;
     LoadLook();
     PutOn(V(C::Dress), 6);
-    EXPECT_TRUE(ui().dressImage->gameObject().activeSelf());
-    EXPECT_FALSE(ui().TopImage->gameObject().activeSelf());
-    EXPECT_FALSE(ui().ShortsImage->gameObject().activeSelf());
-    EXPECT_EQ(look().DressRank, 4);
+    EXPECT_TRUE(LayerNamed("dressImage").gameObject().activeSelf());
+    EXPECT_FALSE(LayerNamed("TopImage").gameObject().activeSelf());
+    EXPECT_FALSE(LayerNamed("ShortsImage").gameObject().activeSelf());
+    EXPECT_EQ(look().RankNamed("DressRank"), 4);
 
     PutOn(V(C::Top), 4);
-    EXPECT_FALSE(ui().dressImage->gameObject().activeSelf());
-    EXPECT_TRUE(ui().TopImage->gameObject().activeSelf());
-    EXPECT_TRUE(ui().ShortsImage->gameObject().activeSelf());
+    EXPECT_FALSE(LayerNamed("dressImage").gameObject().activeSelf());
+    EXPECT_TRUE(LayerNamed("TopImage").gameObject().activeSelf());
+    EXPECT_TRUE(LayerNamed("ShortsImage").gameObject().activeSelf());
     // Position 4 of 20 dresses, not of 5 tops.
-    EXPECT_EQ(look().DressRank, 3);
-    EXPECT_EQ(look().TopRank, -1);
-    EXPECT_TRUE(look().IsDressTrue);
+    EXPECT_EQ(look().RankNamed("DressRank"), 3);
+    EXPECT_EQ(look().RankNamed("TopRank"), -1);
+    EXPECT_TRUE(look().ReadinessNamed("IsDressTrue"));
 }
 
 TEST_F(ModernDressing, ShortsCountAsTheDressToo) {
     itemCounts[V(C::Dress)] = 30;
     LoadLook();
     PutOn(V(C::Shorts), 4);
-    EXPECT_EQ(look().DressRank, 2);
-    EXPECT_EQ(look().ShortsRank, -1);
-    EXPECT_TRUE(look().IsDressTrue);
-    EXPECT_FALSE(ui().dressImage->gameObject().activeSelf());
-    EXPECT_TRUE(ui().TopImage->gameObject().activeSelf());
+    EXPECT_EQ(look().RankNamed("DressRank"), 2);
+    EXPECT_EQ(look().RankNamed("ShortsRank"), -1);
+    EXPECT_TRUE(look().ReadinessNamed("IsDressTrue"));
+    EXPECT_FALSE(LayerNamed("dressImage").gameObject().activeSelf());
+    EXPECT_TRUE(LayerNamed("TopImage").gameObject().activeSelf());
 }
 
 TEST_F(ModernDressing, TheMakeUpTabOpensValueFour) {
     LoadLook();
     look().MakeUp(0);
     EXPECT_EQ(static_cast<int>(look().selectedItem), 4);
-    EXPECT_TRUE(ui().BangelsScroller->activeSelf());
+    EXPECT_TRUE(ScrollerNamed("BangelsScroller").activeSelf());
 }
 
 class CasualDressing : public LookSceneTest<CasualLook> {};
@@ -355,8 +355,8 @@ class CasualDressing : public LookSceneTest<CasualLook> {};
 TEST_F(CasualDressing, GlassesSetTheirOwnRankAndLeaveTheNecklace) {
     LoadLook();
     PutOn(static_cast<int>(CasualLookSelectedItem::Glasses), 3);
-    EXPECT_EQ(look().glassesRank, 4);
-    EXPECT_EQ(look().NeckLaceRank, -1);
+    EXPECT_EQ(look().RankNamed("glassesRank"), 4);
+    EXPECT_EQ(look().RankNamed("NeckLaceRank"), -1);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #pragma once
-// A small look scene for any of the four looks, built from the look's own category table the
+// A small look scene for any of the four looks, built from the look's own definition the
 // way the scene editor would: every category gets a shown scroller with item buttons Item0..,
 // pictures "c<category>-<position>", a model layer and a tab; the versus panel, the judging
 // stage, the sounds and the two models are there too. Tests change the scene before it loads
@@ -10,6 +10,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/gtc/epsilon.hpp>
@@ -57,6 +58,21 @@ inline std::string SpriteName(int category, int position) {
 
 inline bool Near(const glm::vec3& a, const glm::vec3& b) { return glm::all(glm::epsilonEqual(a, b, 1e-3f)); }
 
+// The opponent's layer of the category whose row names it `layer`.
+template <class Look>
+engine::Ref<engine::Image>& OpponentLayerOf(Look& look, std::string_view layer) {
+    const auto& rows = Look::kDefinition.categories;
+    for (std::size_t c = 0; c < rows.size(); ++c)
+        if (rows[c].opponentLayer == layer) return look.battle.oppElements.images[c];
+    throw engine::MissingReference("no opponent layer " + std::string(layer));
+}
+
+// Sets every rank of the look to `rank`.
+template <class Look>
+void SetAllRanks(Look& look, std::int32_t rank) {
+    for (std::int32_t& r : look.ranks) r = rank;
+}
+
 template <class Look>
 class LookSceneTest : public testsupport::EngineTest {
 protected:
@@ -68,7 +84,7 @@ protected:
         SaveData::Instance().ResetToCreationValues();
         GameManager::Instance().ResetToCreationValues();
         savedLinks = OutboundLinks::Shared();
-        itemCounts.assign(Look::Table().categories.size(), 5);
+        itemCounts.assign(Look::kDefinition.categories.size(), 5);
     }
     void TearDown() override {
         EngineTest::TearDown();
@@ -77,7 +93,8 @@ protected:
     }
 
     static int Value(Category c) { return static_cast<int>(c); }
-    static int CategoryCount() { return static_cast<int>(Look::Table().categories.size()); }
+    static int CategoryCount() { return Look::kDefinition.CategoryCount(); }
+    static const CategoryRow& Row(int c) { return Look::kDefinition.categories[static_cast<std::size_t>(c)]; }
 
     // Builds the scene, loads it and runs the first frame, in which the look starts.
     void LoadLook() {
@@ -91,16 +108,29 @@ protected:
 
     Look& look() { return *look_; }
     auto& ui() { return look_->uIElements; }
-    auto& opponent() { return look_->oppElements; }
-    engine::GameObject& Scroller(int c) { return *(ui().*Look::Table().categories[c].scroller.field); }
-    engine::Image& Layer(int c) { return *(ui().*Look::Table().categories[c].modelImage.field); }
-    ItemButtons& Items(int c) { return look().*Look::Table().categories[c].items; }
+    auto& opponent() { return look_->battle.oppElements; }
+    LookBattle& battle() { return look_->battle; }
+    engine::GameObject& Scroller(int c) { return *look().scrollers[static_cast<std::size_t>(c)]; }
+    engine::Image& Layer(int c) { return *look().layers[static_cast<std::size_t>(c)]; }
+    ItemButtons& Items(int c) { return look().itemLists[static_cast<std::size_t>(c)]; }
     ItemInfo& Item(int c, int position) { return *Items(c)[static_cast<std::size_t>(position)]; }
-    LockList& Locks(int c) {
-        return (*(SaveData::Instance().*Look::Table().lockRecord)).*Look::Table().categories[c].lockList;
+    LockList& Locks(int c) { return look().Locks(c); }
+    std::int32_t& Rank(std::string_view name) { return look().RankNamed(name); }
+    // A category's parts by the names its row gives them.
+    static int CategoryOfLayer(std::string_view layer) { return Look::kDefinition.IndexOfLayer(layer); }
+    static int CategoryOfScroller(std::string_view scroller) {
+        for (int c = 0; c < CategoryCount(); ++c)
+            if (Row(c).scroller == scroller) return c;
+        return -1;
     }
+    engine::Image& LayerNamed(std::string_view layer) { return Layer(CategoryOfLayer(layer)); }
+    engine::Ref<engine::Image>& OpponentLayerNamed(std::string_view layer) { return OpponentLayerOf(look(), layer); }
+    engine::GameObject& ScrollerNamed(std::string_view scroller) { return Scroller(CategoryOfScroller(scroller)); }
+    // Every rank of the look, with its name, in the plan's order.
+    static const std::vector<std::string_view>& RankNames() { return LookPlan::Of(Look::kDefinition).rankNames; }
+    bool Flag(std::string_view name) { return look().ReadinessNamed(name); }
     engine::GameObject& Model() { return look().CharactorMover->gameObject(); }
-    engine::GameObject& OpponentModel() { return look().OpponentMover->gameObject(); }
+    engine::GameObject& OpponentModel() { return look().battle.OpponentMover->gameObject(); }
 
     // Opens the category as its tab does, then presses the item's button.
     void PutOn(int c, int position) {
@@ -145,7 +175,7 @@ private:
     void BuildStudio(engine::GameObject& root, Look& l) {
         auto& u = l.uIElements;
         auto& studio = Child(root, "GamePanel");
-        l.oppElements.GamePanel = &studio;
+        l.battle.oppElements.GamePanel = &studio;
         u.aLLScrollers = &Child(studio, "aLLScrollers");
         u.DressUpScroller = &Child(*u.aLLScrollers, "DressUpScroller");
         u.MakeUpScrolleers = &Child(*u.aLLScrollers, "MakeUpScrolleers");
@@ -164,11 +194,11 @@ private:
             SoundField(l, name) = source;
         }
         l.ItemPartical = With<engine::ParticleSystem>(root, "ItemPartical");
-        l.Confetti = &Child(root, "Confetti", false);
+        l.battle.Confetti = &Child(root, "Confetti", false);
         l.selectionSelectedSprite = "selected";
         l.selectionDefaultSprite = "default";
         l.CharactorMover = With<MRS_Manager>(root, "CharactorMover");
-        l.OpponentMover = With<MRS_Manager>(root, "OpponentMover", false);
+        l.battle.OpponentMover = With<MRS_Manager>(root, "OpponentMover", false);
         l.coinsAdder = With<CoinsAdder>(root, "coinsAdder");
         l.LoadingPanel = &Child(root, "LoadingPanel", false);
         l.fillBar = With<engine::Image>(*l.LoadingPanel, "fillBar");
@@ -180,27 +210,27 @@ private:
         if (name == "purchaseSFX") return l.purchaseSFX;
         if (name == "CategorySFX") return l.CategorySFX;
         if (name == "CoinsSFX") return l.CoinsSFX;
-        if (name == "winSFX") return l.winSFX;
-        if (name == "LoseSFX") return l.LoseSFX;
-        if (name == "VoteCatSFX") return l.VoteCatSFX;
-        return l.VoteGivenSFX;
+        if (name == "winSFX") return l.battle.winSFX;
+        if (name == "LoseSFX") return l.battle.LoseSFX;
+        if (name == "VoteCatSFX") return l.battle.VoteCatSFX;
+        return l.battle.VoteGivenSFX;
     }
 
     void BuildCategories(Look& l) {
-        const auto& table = Look::Table();
         auto& model = l.CharactorMover->gameObject();
         for (int c = 0; c < CategoryCount(); ++c) {
-            const auto& row = table.categories[static_cast<std::size_t>(c)];
+            const auto at = static_cast<std::size_t>(c);
+            const CategoryRow& row = Row(c);
             auto& strip = Child(*l.uIElements.aLLScrollers, "scroller" + std::to_string(c));
-            l.uIElements.*row.scroller.field = &strip;
-            l.uIElements.*row.modelImage.field = With<engine::Image>(model, "layer" + std::to_string(c));
-            auto& sprites = l.*row.sprites;
+            l.scrollers[at] = &strip;
+            l.layers[at] = With<engine::Image>(model, "layer" + std::to_string(c));
+            auto& sprites = l.itemSprites[at];
             for (int i = 0; i < itemCounts[static_cast<std::size_t>(c)]; ++i) {
                 sprites.push_back(SpriteName(c, i));
                 BuildItem(strip, c, i);
             }
             // What the model wears from the start shows its first item, as in the built scenes.
-            if (row.wornAtStart && !sprites.empty()) (l.uIElements.*row.modelImage.field)->sprite = sprites.front();
+            if (row.wornAtStart && !sprites.empty()) l.layers[at]->sprite = sprites.front();
             auto& tab = *With<engine::Image>(*l.uIElements.aLLScrollers, "CatagoryImage" + std::to_string(c));
             l.CatagoryImage.push_back(&tab);
             l.CatagoryDefaultSprites.push_back("tab" + std::to_string(c));
@@ -222,27 +252,29 @@ private:
     }
 
     void BuildBattle(engine::GameObject& root, Look& l) {
-        auto& o = l.oppElements;
+        auto& o = l.battle.oppElements;
+        auto& b = l.battle;
         o.comparePanel = &Child(root, "comparePanel", false);
         o.LetsStartBtn = &Child(*o.comparePanel, "LetsStartBtn", false);
         o.botImagevspanel = With<engine::Image>(*o.comparePanel, "botImagevspanel");
         o.IdTextvspanel = With<engine::Text>(*o.comparePanel, "IdTextvspanel");
-        l.VsAnim = With<engine::Animator>(root, "VsAnim");
-        l.VsAnim->SetEnabled(false);
-        o.botImageInAnim = With<engine::Image>(l.VsAnim->gameObject(), "botImageInAnim");
-        o.BotIdTextAnim = With<engine::Text>(l.VsAnim->gameObject(), "BotIdTextAnim");
+        b.VsAnim = With<engine::Animator>(root, "VsAnim");
+        b.VsAnim->SetEnabled(false);
+        o.botImageInAnim = With<engine::Image>(b.VsAnim->gameObject(), "botImageInAnim");
+        o.BotIdTextAnim = With<engine::Text>(b.VsAnim->gameObject(), "BotIdTextAnim");
         o.JudgementPanel = &Child(root, "JudgementPanel", false);
         o.BotInJudge = With<engine::Image>(*o.JudgementPanel, "BotInJudge");
         o.Comparetext = With<engine::Text>(*o.JudgementPanel, "Comparetext");
         o.playerVoteText = With<engine::Text>(*o.JudgementPanel, "playerVoteText");
         o.oppoVoteText = With<engine::Text>(*o.JudgementPanel, "oppoVoteText");
-        l.CompareButton = With<engine::AnimationClipPlayer>(*o.JudgementPanel, "CompareButton");
-        l.VoteScore = With<engine::AnimationClipPlayer>(*o.JudgementPanel, "VoteScore", false);
-        l.botSprites = {"bot0", "bot1", "bot2", "bot3", "bot4"};
-        l.SubmitBGSprites = "judging-backdrop";
+        b.CompareButton = With<engine::AnimationClipPlayer>(*o.JudgementPanel, "CompareButton");
+        b.VoteScore = With<engine::AnimationClipPlayer>(*o.JudgementPanel, "VoteScore", false);
+        b.botSprites = {"bot0", "bot1", "bot2", "bot3", "bot4"};
+        b.SubmitBGSprites = "judging-backdrop";
         int k = 0;
-        for (const auto& row : Look::Table().OpponentRows())
-            o.*row.image = With<engine::Image>(l.OpponentMover->gameObject(), "oppo" + std::to_string(k++), false);
+        for (const int c : LookPlan::Of(Look::kDefinition).opponentOrder)
+            o.images[static_cast<std::size_t>(c)] =
+                With<engine::Image>(b.OpponentMover->gameObject(), "oppo" + std::to_string(k++), false);
     }
 
     Look* look_ = nullptr;

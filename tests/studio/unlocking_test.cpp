@@ -51,7 +51,7 @@ TEST_F(Unlocking, CoinsEqualToThePriceBuyTheItemAndWearIt) {
     EXPECT_FALSE(Locks(kDress)[2]);
     EXPECT_FALSE(Item(kDress, 2).coinSlot->activeSelf());
     EXPECT_EQ(look().TotalCoins->text, "0");
-    EXPECT_EQ(look().DressRank, 3);
+    EXPECT_EQ(look().RankNamed("DressRank"), 3);
     EXPECT_EQ(Layer(kDress).sprite.name, SpriteName(kDress, 2));
     const engine::Json saved = SavedFile();
     EXPECT_EQ(saved["Coins"], 0);
@@ -71,7 +71,7 @@ TEST_F(Unlocking, OneCoinShortShowsTheNoticeAndChangesNothing) {
     EXPECT_TRUE(Item(kDress, 2).isLocked);
     EXPECT_TRUE(Locks(kDress)[2]);
     EXPECT_EQ(FileText(), before);
-    EXPECT_EQ(look().DressRank, 1);
+    EXPECT_EQ(look().RankNamed("DressRank"), 1);
     EXPECT_TRUE(engine::Application::vibrations().empty()) << "no purchase, no buzz";
     EXPECT_TRUE(Item(kDress, 2).coinSlot->activeSelf());
     EXPECT_EQ(Item(kDress, 2).unlockCoins->text, std::to_string(kPrice));
@@ -156,7 +156,7 @@ TEST_F(AdvertUnlocking, TheItemUnlocksOnlyWhenTheRewardArrives) {
     EXPECT_FALSE(Locks(kDress)[3]);
     EXPECT_EQ(SavedFile()["lehngaLookeElements"]["dressLocked"][3], false);
     EXPECT_EQ(Layer(kDress).sprite.name, SpriteName(kDress, 3));
-    EXPECT_EQ(look().DressRank, 4);
+    EXPECT_EQ(look().RankNamed("DressRank"), 4);
     EXPECT_FALSE(Item(kDress, 3).videoBtn->activeSelf());
     EXPECT_EQ(SaveData::Instance().Coins, 2000);
     EXPECT_EQ(look().rewardType, RewardType::none);
