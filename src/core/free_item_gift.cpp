@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/all_looks.h"
 #include "core/save_data.h"
 #include "core/visitable_record.h"
 #include "platform/engine/time.h"
@@ -83,11 +84,8 @@ bool FreeItemGift::Unlock(const std::string& key) {
 
 std::string FreeItemGift::Describe(const std::string& key) {
     // The look records as the look cards name them.
-    static const std::pair<const char*, const char*> looks[] = {{"casualElements", "Casual"},
-                                                                {"sarheeDressUpElements", "Saree"},
-                                                                {"lehngaLookeElements", "Lehnga"},
-                                                                {"ModerndecorativeElements", "Modern"}};
-    for (const auto& [record, name] : looks)
-        if (key.rfind(std::string(record) + "/", 0) == 0) return std::string("A new item in the ") + name + " look";
+    for (const LookDefinition* look : AllLooks())
+        if (key.rfind(std::string(look->saveRecord) + "/", 0) == 0)
+            return "A new item in the " + std::string(look->card.title) + " look";
     return "A new item";
 }

@@ -23,9 +23,9 @@ protected:
         LoadLook();
         const double start = engine::Time::time;
         look().Submit();
-        look().opDressingRank = opponentTotal;
-        look().opMakeupRank = 0;
-        look().opJewelleryRank = 0;
+        look().battle.opDressingRank = opponentTotal;
+        look().battle.opMakeupRank = 0;
+        look().battle.opJewelleryRank = 0;
         while (engine::Time::time < start + 19.3) Frames(1);
     }
 };

@@ -138,13 +138,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DailyRewardTest, TheSeventhDayOpensALockedItemOrPaysCoinsWhenAllAreOpen) {
-    SaveData::Instance().casualElements->dressLocked = {false, true, false};
+    SaveData::Instance().Locks("casualElements").List("dressLocked") = {false, true, false};
     PlayerExtras::Shared().daily = {*CalendarDay::Parse("2026-11-30"), 6, std::nullopt};
     LoadMenu();
     EXPECT_EQ(Offered(), 7);
     const int before = Coins();
     daily->Claim();
-    EXPECT_EQ(SaveData::Instance().casualElements->dressLocked, (LockList{false, false, false}));
+    EXPECT_EQ(SaveData::Instance().Locks("casualElements").List("dressLocked"), (LockList{false, false, false}));
     EXPECT_EQ(Coins(), before);
     EXPECT_EQ(Message(), "A new item in the Casual look is yours!");
     EXPECT_TRUE(StringTable::Covers(Message()));
