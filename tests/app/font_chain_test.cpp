@@ -183,23 +183,26 @@ TEST_F(TypedNamesTest, NamesInAnyScriptKeepThroughTheWardrobeFileAndShow) {
     std::string error;
     app::FontFiles files;
     ASSERT_TRUE(app::LocateFonts(files, error));
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888));
-    app::TextCache texts(renderer, files);
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    auto texts = std::make_unique<app::TextCache>(renderer, files);
     for (std::size_t i = 0; i < names.size(); ++i) {
         const auto& slot = OutfitBook::Shared().Of("CasualLook")[i];
         ASSERT_TRUE(slot) << i;
         EXPECT_EQ(slot->name, names[i]);
         // Shown: every letter drawn, on one line as wide as its runs.
-        for (char32_t c : app::DecodeUtf8(slot->name)) EXPECT_TRUE(texts.CanDraw(c)) << names[i];
+        for (char32_t c : app::DecodeUtf8(slot->name)) EXPECT_TRUE(texts->CanDraw(c)) << names[i];
         bool tinted = false;
-        SDL_Surface* drawn = texts.Render(slot->name, 40, false, 2000, engine::TextAnchor::Left, {40, 40, 40, 255}, tinted);
+        SDL_Surface* drawn = texts->Render(slot->name, 40, false, 2000, engine::TextAnchor::Left, {40, 40, 40, 255}, tinted);
         ASSERT_TRUE(drawn) << names[i];
         EXPECT_GT(drawn->w, 40 * 3);
         EXPECT_LT(drawn->h, 40 * 2);
         EXPECT_EQ(tinted, i == 2) << "only the emoji keep their own colours";
         SDL_FreeSurface(drawn);
     }
+    texts.reset();
     SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
 }
 
 }  // namespace
