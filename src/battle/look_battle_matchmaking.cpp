@@ -2,6 +2,7 @@
 #include <string>
 
 #include "battle/look_battle.h"
+#include "core/reading_settings.h"
 #include "core/save_data.h"
 #include "motion/mrs_manager.h"
 #include "platform/engine/time.h"
@@ -17,12 +18,23 @@ constexpr int kPlayerIdEnd = 999999;
 engine::Routine LookBattle::FindOponent() {
     co_await engine::Wait(1.0);
     auto& opponent = oppElements;
+    engine::Sprite face = opponent.botImagevspanel->sprite;
+    std::string id = opponent.IdTextvspanel->text;
     for (int i = 0; i < engine::Random::Range(kFewestFlicks, kMostFlicks + 1); ++i) {
         if (!botSprites.empty())
-            opponent.botImagevspanel->sprite =
-                botSprites[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(botSprites.size())))];
-        opponent.IdTextvspanel->text = std::to_string(engine::Random::Range(kFirstPlayerId, kPlayerIdEnd));
+            face = botSprites[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(botSprites.size())))];
+        id = std::to_string(engine::Random::Range(kFirstPlayerId, kPlayerIdEnd));
+        // With reduce motion the search does not flick: she shows once, when she is found,
+        // drawn from the same chances at the same moment.
+        if (!ReadingSettings::reduceMotion()) {
+            opponent.botImagevspanel->sprite = face;
+            opponent.IdTextvspanel->text = id;
+        }
         co_await engine::Wait(0.1);
+    }
+    if (ReadingSettings::reduceMotion()) {
+        opponent.botImagevspanel->sprite = face;
+        opponent.IdTextvspanel->text = id;
     }
     co_await engine::Wait(0.8);
     opponent.LetsStartBtn->SetActive(true);

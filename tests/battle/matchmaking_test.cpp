@@ -1,6 +1,8 @@
 // The opponent search, the start of the studio and the hand-over to judging.
 #include <regex>
 
+#include "core/reading_settings.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/engine/time.h"
@@ -100,6 +102,29 @@ TEST_F(Matchmaking, TheSameSeedFindsTheSameOpponent) {
         found.push_back(opponent().BotIdTextAnim->text + "/" + opponent().botImageInAnim->sprite.name);
     }
     EXPECT_EQ(found[0], found[1]);
+}
+
+TEST_F(Matchmaking, WithReduceMotionTheSearchShowsHerOnceWhenFoundAtTheSameMoment) {
+    struct Seen {
+        std::size_t flicks;
+        double lastFlick, button;
+        std::string found;
+    };
+    std::vector<Seen> seen;
+    for (bool still : {false, true}) {
+        ReadingSettings::SetReduceMotion(still);
+        engine::Random::InitState(42);
+        LoadLook();
+        double button = 0.0;
+        const auto flicks = WatchSearch(engine::Time::time, &button);
+        ASSERT_FALSE(flicks.empty());
+        seen.push_back({flicks.size(), flicks.back().time, button, lastId + "/" + opponent().botImageInAnim->sprite.name});
+    }
+    EXPECT_GE(seen[0].flicks, 10u);
+    EXPECT_EQ(seen[1].flicks, 1u) << "no flicks, one showing";
+    EXPECT_NEAR(seen[1].lastFlick, seen[0].lastFlick + 0.1, 1e-6) << "shown as the last flick's wait ends";
+    EXPECT_NEAR(seen[1].button, seen[0].button, 1e-6);
+    EXPECT_EQ(seen[1].found, seen[0].found);
 }
 
 TEST_F(Matchmaking, LetsGoSwitchesThePanelsOnRealTimeEvenWhenTimeStandsStill) {
