@@ -129,12 +129,21 @@ void PlaceGameServices(engine::Scene& scene, const engine::Sprite& noticeBacking
 }
 
 engine::GameObject& CrossPromotionRow(engine::GameObject& parent, glm::vec2 at, const CrossPromotionActions& actions,
-                                      const engine::Object* owner) {
+                                      const engine::Object* owner, int perRow) {
     constexpr float kPitch = 146.0f;
+    // In two rows the icons are far enough apart for a finger even when drawn smaller.
+    constexpr float kRowPitch = 166.0f;
+    const float pitch = perRow < 7 ? kRowPitch : kPitch;
     engine::GameObject& row = Group(parent, "CrossPromotion", at);
-    for (int slot = 1; slot <= 7; ++slot)
-        PressButton(row, "CP" + std::to_string(slot), {(slot - 4) * kPitch, 0.0f}, {130.0f, 130.0f},
-                    CrossPromotionPic(slot), actions[static_cast<std::size_t>(slot - 1)], owner);
+    for (int slot = 1; slot <= 7; ++slot) {
+        const bool second = slot > perRow;
+        const int inRow = second ? 7 - perRow : perRow;
+        const int index = second ? slot - perRow - 1 : slot - 1;
+        const float x = (static_cast<float>(index) - static_cast<float>(inRow - 1) * 0.5f) * pitch;
+        const float y = perRow < 7 ? (second ? -0.5f : 0.5f) * kRowPitch : 0.0f;
+        PressButton(row, "CP" + std::to_string(slot), {x, y}, {130.0f, 130.0f}, CrossPromotionPic(slot),
+                    actions[static_cast<std::size_t>(slot - 1)], owner);
+    }
     return row;
 }
 

@@ -78,8 +78,9 @@ CrossPromotionActions CrossPromotionOf(Screen& screen) {
             [&screen] { screen.CP4(); }, [&screen] { screen.CP5(); }, [&screen] { screen.CP6(); },
             [&screen] { screen.CP7(); }};
 }
-// The seven cross-promotion buttons CP1 to CP7 in a row.
+// The seven cross-promotion buttons CP1 to CP7 in a row, or, where a row would be too narrow
+// for a finger, in two (`perRow` of them in the first, the rest below).
 engine::GameObject& CrossPromotionRow(engine::GameObject& parent, glm::vec2 at, const CrossPromotionActions& actions,
-                                      const engine::Object* owner);
+                                      const engine::Object* owner, int perRow = 7);
 
 }  // namespace content

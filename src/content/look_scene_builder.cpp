@@ -441,8 +441,8 @@ private:
                     [look = look_] { look->RateUs(); }, look_, "Rate us");
         PressButton(panel, "MoreGames", {210.0f, -150.0f}, {300.0f, 110.0f}, Pic(Art::MoreGamesButton),
                     [look = look_] { look->MoreGames(); }, look_, "More games");
-        // Narrowed to sit inside the panel's border.
-        CrossPromotionRow(panel, {0.0f, -330.0f}, CrossPromotionOf(*look_), look_).transform.localScale = {0.8f, 0.8f, 1.0f};
+        // Narrowed to sit inside the panel's border, in two rows, each icon a finger's breadth apart.
+        CrossPromotionRow(panel, {0.0f, -356.0f}, CrossPromotionOf(*look_), look_, 4).transform.localScale = {0.8f, 0.8f, 1.0f};
         auto& why = PressButton(panel, "whyBtn", {0.0f, 205.0f}, {240.0f, 90.0f}, Pic(Art::Button), [look = look_] { look->ShowWhy(); },
                                 look_, "Why?");
         battle().whyBtn = &why.gameObject();

@@ -140,7 +140,7 @@ StudioTools& BuildStudioTools(const StudioToolsPlaces& places) {
     Tool(places.controls, "OpenWardrobe", 2, StudioArt::Wardrobe, [t] { t->OpenWardrobe(); }, &tools);
     tools.undoBtn = &Tool(places.controls, "undoBtn", 3, StudioArt::Undo, [t] { t->Undo(); }, &tools);
     tools.redoBtn = &Tool(places.controls, "redoBtn", 4, StudioArt::Redo, [t] { t->Redo(); }, &tools);
-    PressButton(places.levelComplete, "LevelCompletePhoto", {290.0f, 195.0f}, {120.0f, 120.0f}, StudioPic(StudioArt::Photo),
+    PressButton(places.levelComplete, "LevelCompletePhoto", {290.0f, 204.0f}, {120.0f, 120.0f}, StudioPic(StudioArt::Photo),
                 [t] { t->TakePhoto(); }, &tools);
     AddPressHolds(places.controls);
     BuildTryOnMarker(places.root, tools);

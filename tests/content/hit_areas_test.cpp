@@ -26,6 +26,12 @@ engine::CanvasRect Intersect(const engine::CanvasRect& a, const engine::CanvasRe
     return {(lo + hi) * 0.5f, (hi - lo) * 0.5f, 0.0f};
 }
 
+// The lehnga look dressed (a dress, hair, bangles, a necklace) and sent to the judges.
+#define kBattle                                                                                   \
+    "wait 8\ntap LetsStartBtn\nwait 3\ntap dressScroller/Item1\nwait 0.6\ntap CatagoryImage1\nwait 0.6\n" \
+    "tap hairScrolleer/Item1\nwait 0.6\ntap MakeUp(0)\nwait 0.6\ntap BangelsScroller/Item1\nwait 0.6\n"     \
+    "tap CatagoryImage9\nwait 0.6\ntap necklaceScroller/Item1\nwait 0.6\ntap Submit\nwait 30\n"
+
 struct Screen {
     const char* scene;
     const char* script;  // played from the scene's start
@@ -82,6 +88,11 @@ TEST_F(HitAreasTest, TheScreensThatOpenOverAScene) {
         {"IndianLehngaLook", "wait 8\ntap LetsStartBtn\nwait 3"},
         {"IndianSahreeLook", "wait 8\ntap LetsStartBtn\nwait 3"},
         {"MordranLook", "wait 8\ntap LetsStartBtn\nwait 3"},
+        {"MainMenu", "wait 2\ntap ShowDaily\nwait 1"},
+        {"MainMenu", "wait 2\ntap ShowSettings\nwait 1\ntap ShowReading\nwait 1"},
+        // A battle to its end, then the sheet that explains it.
+        {"IndianLehngaLook", kBattle},
+        {"IndianLehngaLook", kBattle "tap whyBtn\nwait 1\n"},
     };
     for (const Screen& s : screens) {
         SCOPED_TRACE(std::string(s.scene) + ": " + s.script);
