@@ -1,5 +1,6 @@
 #include "core/sound_settings.h"
 
+#include "core/load_progress_once.h"
 #include "core/save_data.h"
 #include "platform/audio/audio.h"
 #include "platform/engine/engine.h"
@@ -11,4 +12,9 @@ void SoundSettings::Apply() {
         for (const auto& root : scene->roots())
             for (engine::AudioSource* source : root->GetComponentsInChildren<engine::AudioSource>(true))
                 source->mute = source->loop ? !save.isMusic : !save.isSound;
+}
+
+void SoundSettings::Start() {
+    LoadProgressOnce();
+    Apply();
 }

@@ -3,8 +3,6 @@
 #include <stdexcept>
 
 #include "ads/log_events.h"
-#include "core/game_manager.h"
-#include "core/nvo_save_load.h"
 #include "core/save_data.h"
 #include "platform/engine/time.h"
 
@@ -13,13 +11,6 @@ namespace framework {
 void ResumeTimeAndAudio() {
     engine::Time::timeScale = 1.0f;
     engine::AudioListener::pause = false;
-}
-
-void LoadProgressOnce() {
-    GameManager& run = GameManager::Instance();
-    if (run.Initialized) return;
-    run.Initialized = true;
-    NVO_SaveLoad::LoadProgress();
 }
 
 std::string CoinsText(int coins) { return coins <= 0 ? "000" : std::to_string(coins); }

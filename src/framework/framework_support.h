@@ -13,8 +13,6 @@ namespace framework {
 
 // A screen starts with time running and the sound output on, whatever the last screen left.
 void ResumeTimeAndAudio();
-// The first framework screen of a run reads the save file; later ones use the record in memory.
-void LoadProgressOnce();
 // The balance as the screens show it on arrival: "000" for an empty purse.
 std::string CoinsText(int coins);
 // A switched-off source stays silent, as a disabled source does on the device.

@@ -3,6 +3,7 @@
 #include "ads/helper.h"
 #include "ads/nvo_ads_manager.h"
 #include "core/game_manager.h"
+#include "core/load_progress_once.h"
 #include "core/save_data.h"
 #include "framework/async_scene_load.h"
 #include "framework/framework_support.h"
@@ -27,7 +28,7 @@ void NVO_GameController::Start() {
     run.stopPlaying = false;
     run.showStats = false;
     SetShown(gameplay_UI.pauseBtn, false);
-    framework::LoadProgressOnce();
+    LoadProgressOnce();
     if (isDebug) {
         run.selectedLevel = playLevel - 1;
         run.selectedPlayer = currentPlayer - 1;

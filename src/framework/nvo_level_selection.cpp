@@ -5,6 +5,7 @@
 #include "ads/nvo_ads_manager.h"
 #include "core/coin_sum.h"
 #include "core/game_manager.h"
+#include "core/load_progress_once.h"
 #include "core/nvo_save_load.h"
 #include "core/save_data.h"
 #include "core/vibration.h"
@@ -31,7 +32,7 @@ void SetPicture(const engine::Button& button, const engine::Sprite& picture) {
 
 void NVO_LevelSelection::Start() {
     framework::ResumeTimeAndAudio();
-    framework::LoadProgressOnce();
+    LoadProgressOnce();
     levelSelectionUI.totalCoins->text = framework::CoinsText(SaveData::Instance().Coins);
     LevelSelectionSettings();
     SetupLevels();

@@ -3,6 +3,7 @@
 #include "ads/helper.h"
 #include "ads/nvo_ads_manager.h"
 #include "core/game_manager.h"
+#include "core/load_progress_once.h"
 #include "core/nvo_save_load.h"
 #include "core/save_data.h"
 #include "framework/framework_support.h"
@@ -25,7 +26,7 @@ void ShowPair(const engine::Ref<engine::GameObject>& shown, const engine::Ref<en
 void NVO_MainMenu::Start() {
     framework::ResumeTimeAndAudio();
     loadScene = SceneName(NextScene);
-    framework::LoadProgressOnce();
+    LoadProgressOnce();
     if (SaveData::Instance().Players->empty() && menu_UI.storeBtn) {
         // No player has been set up yet, so there is nothing to buy.
         if (auto* button = menu_UI.storeBtn->GetComponent<engine::Button>()) button->interactable = false;

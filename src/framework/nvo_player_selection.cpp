@@ -3,6 +3,7 @@
 #include "ads/nvo_ads_manager.h"
 #include "core/coin_sum.h"
 #include "core/game_manager.h"
+#include "core/load_progress_once.h"
 #include "core/nvo_save_load.h"
 #include "core/vibration.h"
 #include "framework/async_scene_load.h"
@@ -20,7 +21,7 @@ std::size_t Index(std::int32_t index) { return static_cast<std::size_t>(index); 
 
 void NVO_PlayerSelection::Start() {
     framework::ResumeTimeAndAudio();
-    framework::LoadProgressOnce();
+    LoadProgressOnce();
     SetShown(uIElements.leftBtn, false);
     SetInitialValues();
     PlayerSelectionSettings();

@@ -1,6 +1,6 @@
 #include "menus/game_settings.h"
 
-#include "core/game_manager.h"
+#include "core/load_progress_once.h"
 #include "core/nvo_save_load.h"
 #include "core/save_data.h"
 #include "core/sound_settings.h"
@@ -13,11 +13,7 @@ void showPair(const engine::Ref<engine::GameObject>& on, const engine::Ref<engin
 }  // namespace
 
 void GameSettings::Start() {
-    GameManager& run = GameManager::Instance();
-    if (!run.Initialized) {
-        run.Initialized = true;
-        NVO_SaveLoad::LoadProgress();
-    }
+    LoadProgressOnce();
     ShowState();
 }
 

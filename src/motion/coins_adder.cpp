@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/coin_sum.h"
-#include "core/game_manager.h"
+#include "core/load_progress_once.h"
 #include "core/reading_settings.h"
 #include "core/nvo_save_load.h"
 #include "core/save_data.h"
@@ -14,11 +14,7 @@
 
 
 void CoinsAdder::Start() {
-    GameManager& run = GameManager::Instance();
-    if (!run.Initialized) {
-        run.Initialized = true;
-        NVO_SaveLoad::LoadProgress();
-    }
+    LoadProgressOnce();
     if (coins) coins->text = std::to_string(SaveData::Instance().Coins);
 }
 
