@@ -33,11 +33,40 @@ engine::Text& Label(engine::GameObject& parent, const std::string& name, glm::ve
     return label;
 }
 
+engine::FocusRole FocusRoleOf(const std::string& name) {
+    // A name ending in '*' stands for every name that starts with what comes before it.
+    struct Entry {
+        const char* name;
+        engine::FocusRole role;
+    };
+    using R = engine::FocusRole;
+    static const Entry kRoles[] = {
+        // The screens' ways back.
+        {"Home", R::Back}, {"BackBtn", R::Back},
+        // Each overlay's safe way out: the back key closes the topmost overlay first.
+        {"HideSettings", R::Back}, {"HideBackups", R::Back}, {"CancelRestore", R::Back}, {"CloseWardrobe", R::Back},
+        {"HideWhy", R::Back}, {"HideResetDialogue", R::Back}, {"HideExitDialogue", R::Back}, {"HideHelp", R::Back},
+        {"CancleBtn", R::Back}, {"CancelPopup", R::Back},
+        // Where the first key press of a screen lands.
+        {"Play(LookSelection)", R::Main}, {"itemInfo0", R::Main}, {"LetsStartBtn", R::Main}, {"CatagoryImage*", R::Main},
+        {"Yes", R::Main}, {"PlayBtn", R::Main}, {"nextBtn", R::Main}, {"PlayLevel", R::Main}, {"StartPlaying", R::Main},
+        {"ResumeGame", R::Main}, {"NextLevel", R::Main}, {"RetryLevel", R::Main},
+    };
+    for (const Entry& e : kRoles) {
+        const std::string_view pattern = e.name;
+        if (pattern.ends_with('*') ? std::string_view(name).starts_with(pattern.substr(0, pattern.size() - 1))
+                                   : name == pattern)
+            return e.role;
+    }
+    return R::None;
+}
+
 engine::Button& PressButton(engine::GameObject& parent, const std::string& name, glm::vec2 at, glm::vec2 size,
                             const engine::Sprite& sprite, std::function<void()> action, const engine::Object* owner,
                             const std::string& caption) {
     engine::Image& face = Picture(parent, name, at, size, sprite, true);
     auto& button = face.gameObject().AddComponent<engine::Button>();
+    button.focusRole = FocusRoleOf(name);
     if (action) button.onClick.AddListener(std::move(action), owner);
     if (!caption.empty()) {
         // On the button itself, drawn over its face.
@@ -79,7 +108,8 @@ engine::GameObject& MessagePanel(engine::GameObject& parent, const std::string& 
                 [self] {
                     if (self) self->SetActive(false);
                 },
-                &panel, "OK");
+                &panel, "OK")
+        .focusRole = engine::FocusRole::Back;
     panel.SetActive(false);
     return panel;
 }

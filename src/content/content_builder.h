@@ -28,7 +28,11 @@ engine::Image& Picture(engine::GameObject& parent, const std::string& name, glm:
                        const engine::Sprite& sprite, bool catchesPresses = false);
 engine::Text& Label(engine::GameObject& parent, const std::string& name, glm::vec2 at, glm::vec2 size,
                     const std::string& text, int fontSize = 44);
-// A pressable picture whose press runs `action`; the listener goes when `owner` goes.
+// What a control of this name is to the keys: the game's ways back (screens' and overlays')
+// and each screen's main control.
+engine::FocusRole FocusRoleOf(const std::string& name);
+// A pressable picture whose press runs `action`; the listener goes when `owner` goes. Its
+// focus role follows its name (FocusRoleOf).
 engine::Button& PressButton(engine::GameObject& parent, const std::string& name, glm::vec2 at, glm::vec2 size,
                             const engine::Sprite& sprite, std::function<void()> action, const engine::Object* owner,
                             const std::string& caption = "");

@@ -31,6 +31,11 @@ public:
     std::int32_t itemRank = 0;
 
     void SetRank(std::int32_t myRank);
+
+protected:
+    // A locked item that coins buy tells the focus ring its price, so that a key press shows
+    // what Enter would pay before it pays it.
+    void Awake() override;
 };
 
 // One category's item buttons in position order.

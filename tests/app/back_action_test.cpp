@@ -9,11 +9,14 @@ namespace {
 
 class BackActionTest : public testsupport::EngineTest {
 protected:
-    engine::GameObject& Control(engine::GameObject& parent, const std::string& name, glm::vec2 at, int& presses) {
+    engine::GameObject& Control(engine::GameObject& parent, const std::string& name, glm::vec2 at, int& presses,
+                                engine::FocusRole role = engine::FocusRole::None) {
         auto& o = parent.AddChild(name);
         o.transform.localPosition = {at.x, at.y, 0};
         o.AddComponent<engine::Image>().size = {140, 140};
-        o.AddComponent<engine::Button>().onClick.AddListener([&presses] { ++presses; });
+        auto& button = o.AddComponent<engine::Button>();
+        button.onClick.AddListener([&presses] { ++presses; });
+        button.focusRole = role;
         return o;
     }
 };
@@ -22,7 +25,7 @@ TEST_F(BackActionTest, PressesTheBackControlOfTheScreenInFrontOnly) {
     int menuBack = 0, dialogBack = 0, other = 0;
     auto& screen = Object("Screen");
     Control(screen, "PlayBtn", {0, 0}, other);
-    Control(screen, "BackBtn", {-440, 880}, menuBack);
+    Control(screen, "BackBtn", {-440, 880}, menuBack, engine::FocusRole::Back);
     EXPECT_TRUE(app::PressBackAction());
     EXPECT_EQ(menuBack, 1);
 
@@ -30,7 +33,7 @@ TEST_F(BackActionTest, PressesTheBackControlOfTheScreenInFrontOnly) {
     // control without one blocks it.
     auto& dialog = Object("Dialog");
     dialog.AddComponent<engine::Image>().size = {1080, 1920};
-    auto& dialogControl = Control(dialog, "BackBtn", {300, 300}, dialogBack);
+    auto& dialogControl = Control(dialog, "Close", {300, 300}, dialogBack, engine::FocusRole::Back);
     EXPECT_TRUE(app::PressBackAction());
     EXPECT_EQ(dialogBack, 1);
     dialogControl.SetActive(false);

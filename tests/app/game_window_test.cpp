@@ -90,7 +90,7 @@ TEST_F(GameWindowTest, AClickInTheHalfSizeWindowPressesTheButtonUnderIt) {
 
 TEST_F(GameWindowTest, EscapeIsTheBackControlOfTheScreen) {
     int back = 0;
-    MakeButton("BackBtn", {-440, 860}, back);
+    MakeButton("BackBtn", {-440, 860}, back).focusRole = engine::FocusRole::Back;
     Key(SDLK_ESCAPE);
     EXPECT_EQ(back, 1);
 }

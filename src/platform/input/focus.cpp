@@ -19,11 +19,20 @@ constexpr float kAcrossWeight = 2.0f;
 // Centres closer than this along a move's direction count as level with each other.
 constexpr float kLevel = 1.0f;
 
+// How many pressed controls, and controls left by an Up or Down, are remembered.
+constexpr std::size_t kRemembered = 16;
+
 struct State {
     Ref<Button> button;
     int coverControl = -1;
     std::uint64_t revision = 0;
     FocusCover cover;
+    // The controls pressed last, newest at the back: when the ring's control goes (an
+    // overlay closed), the ring comes back on the newest of them that can be pressed.
+    std::vector<Ref<Button>> pressed;
+    // The controls that Up and Down left, newest at the back: coming back into a row lands
+    // where the ring left it.
+    std::vector<Ref<Button>> leftBehind;
 };
 State& state() {
     static State s;
@@ -75,19 +84,24 @@ void collect(GameObject& o, const ScrollView* focusView, std::vector<FocusTarget
 }
 
 // Rows from the top, each from the left: a control joins the row of the one above it while
-// its centre lies within that row's first control's height.
-void readingOrder(std::vector<FocusTarget>& targets) {
+// its centre lies within that row's first control's height. Returns each target's row.
+std::vector<int> readingOrder(std::vector<FocusTarget>& targets) {
     std::stable_sort(targets.begin(), targets.end(),
                      [](const FocusTarget& a, const FocusTarget& b) { return a.rect.centre.y > b.rect.centre.y; });
+    std::vector<int> rows(targets.size(), 0);
     std::size_t rowStart = 0;
+    int row = 0;
     for (std::size_t i = 1; i <= targets.size(); ++i) {
         const bool newRow = i == targets.size() || targets[rowStart].rect.centre.y - targets[i].rect.centre.y >
                                                        std::max(targets[rowStart].rect.half.y, kLevel);
         if (!newRow) continue;
         std::stable_sort(targets.begin() + static_cast<long>(rowStart), targets.begin() + static_cast<long>(i),
                          [](const FocusTarget& a, const FocusTarget& b) { return a.rect.centre.x < b.rect.centre.x; });
+        for (std::size_t k = rowStart; k < i; ++k) rows[k] = row;
+        ++row;
         rowStart = i;
     }
+    return rows;
 }
 
 bool sameTarget(const FocusTarget& a, const FocusTarget& b) {
@@ -104,26 +118,71 @@ glm::vec2 directionOf(FocusMove move) {
     }
 }
 
-// The nearest control ahead, within 45 degrees either side of the direction; with none, the
-// one furthest back within the same angle (the move wraps round the screen). A control off
-// at a steeper angle is left to the other arrows and to Tab.
-std::size_t nearestInDirection(const std::vector<FocusTarget>& targets, std::size_t from, glm::vec2 d) {
+// The nearest control ahead, within 45 degrees either side of the direction, or `from` when
+// there is none: a move never wraps round the screen. A control off at a steeper angle is
+// left to the other arrows and to Tab.
+std::size_t nearestAhead(const std::vector<FocusTarget>& targets, std::size_t from, glm::vec2 d) {
     const glm::vec2 c = targets[from].rect.centre;
-    const auto pick = [&](float sign) {
-        std::size_t best = from;
-        float bestScore = std::numeric_limits<float>::max();
-        for (std::size_t i = 0; i < targets.size(); ++i) {
-            const glm::vec2 v = targets[i].rect.centre - c;
-            const float along = glm::dot(v, d) * sign;
-            const float across = std::abs(v.x * d.y - v.y * d.x);
-            if (i == from || along <= kLevel || across >= along) continue;
-            const float score = sign * along + kAcrossWeight * across;
-            if (score < bestScore) bestScore = score, best = i;
-        }
-        return best;
-    };
-    const std::size_t ahead = pick(1.0f);
-    return ahead != from ? ahead : pick(-1.0f);
+    std::size_t best = from;
+    float bestScore = std::numeric_limits<float>::max();
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        const glm::vec2 v = targets[i].rect.centre - c;
+        const float along = glm::dot(v, d);
+        const float across = std::abs(v.x * d.y - v.y * d.x);
+        if (i == from || along <= kLevel || across >= along) continue;
+        const float score = along + kAcrossWeight * across;
+        if (score < bestScore) bestScore = score, best = i;
+    }
+    return best;
+}
+
+// Left and Right keep to the row: the next control along it, or `from` at its end.
+std::size_t alongRow(const std::vector<FocusTarget>& targets, const std::vector<int>& rows, std::size_t from, float dx) {
+    std::size_t best = from;
+    float bestGap = std::numeric_limits<float>::max();
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        const float gap = (targets[i].rect.centre.x - targets[from].rect.centre.x) * dx;
+        if (i == from || rows[i] != rows[from] || gap <= kLevel) continue;
+        if (gap < bestGap) bestGap = gap, best = i;
+    }
+    return best;
+}
+
+std::size_t indexOf(const std::vector<FocusTarget>& targets, const Button* button) {
+    for (std::size_t i = 0; i < targets.size(); ++i)
+        if (button && targets[i].button.get() == button) return i;
+    return targets.size();
+}
+
+// Up and Down go to the row of the nearest control that way, and in that row to where the
+// ring last left it, else to the control most nearly above or below: the column is kept,
+// whatever lies nearest on the diagonal.
+std::size_t acrossRows(const std::vector<FocusTarget>& targets, const std::vector<int>& rows, std::size_t from,
+                       glm::vec2 d, const std::vector<Ref<Button>>& leftBehind) {
+    const std::size_t ahead = nearestAhead(targets, from, d);
+    if (ahead == from) return from;
+    for (auto it = leftBehind.rbegin(); it != leftBehind.rend(); ++it)
+        if (const std::size_t i = indexOf(targets, it->get()); i < targets.size() && rows[i] == rows[ahead]) return i;
+    std::size_t best = ahead;
+    float bestGap = std::abs(targets[ahead].rect.centre.x - targets[from].rect.centre.x);
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        const float gap = std::abs(targets[i].rect.centre.x - targets[from].rect.centre.x);
+        if (rows[i] == rows[ahead] && gap < bestGap) bestGap = gap, best = i;
+    }
+    return best;
+}
+
+// Where the first key press lands: the screen's main control, else the first in reading order.
+std::size_t entryPoint(const std::vector<FocusTarget>& targets) {
+    for (std::size_t i = 0; i < targets.size(); ++i)
+        if (targets[i].button && targets[i].button->focusRole == FocusRole::Main) return i;
+    return 0;
+}
+
+void remember(std::vector<Ref<Button>>& list, Button* button) {
+    std::erase_if(list, [&](const Ref<Button>& r) { return !r || r.get() == button; });
+    list.push_back(Ref<Button>(button));
+    if (list.size() > kRemembered) list.erase(list.begin());
 }
 
 void scrollIntoSight(const FocusTarget& t) {
@@ -149,6 +208,16 @@ std::vector<FocusTarget> Focus::Targets() {
     return targets;
 }
 
+// The button as a place for the ring, if it can be pressed now.
+std::optional<FocusTarget> Focus::TargetOf(const Ref<Button>& button) {
+    if (!button || coverShowing()) return std::nullopt;
+    const Button& b = *button;
+    if (!b.gameObject().activeInHierarchy() || !b.isActiveAndEnabled() || !b.interactable) return std::nullopt;
+    const Widget* w = widgetOf(b);
+    if (!w || !w->isActiveAndEnabled() || !pressable(b, *w, viewOf(b))) return std::nullopt;
+    return FocusTarget{RectOf(*w), button, -1};
+}
+
 std::optional<FocusTarget> Focus::Current() {
     const State& s = state();
     if (!s.button && s.coverControl < 0) return std::nullopt;
@@ -158,12 +227,22 @@ std::optional<FocusTarget> Focus::Current() {
         if (static_cast<std::size_t>(s.coverControl) >= controls.size()) return std::nullopt;
         return FocusTarget{controls[static_cast<std::size_t>(s.coverControl)], {}, s.coverControl};
     }
-    if (coverShowing()) return std::nullopt;
-    const Button& b = *s.button;
-    if (!b.gameObject().activeInHierarchy() || !b.isActiveAndEnabled() || !b.interactable) return std::nullopt;
-    const Widget* w = widgetOf(b);
-    if (!w || !w->isActiveAndEnabled() || !pressable(b, *w, viewOf(b))) return std::nullopt;
-    return FocusTarget{RectOf(*w), s.button, -1};
+    return TargetOf(s.button);
+}
+
+bool Focus::ReturnToPressed() {
+    const std::vector<Ref<Button>>& pressed = state().pressed;
+    for (auto it = pressed.rbegin(); it != pressed.rend(); ++it)
+        if (const auto target = TargetOf(*it)) {
+            Set(*target);
+            return true;
+        }
+    return false;
+}
+
+void Focus::Settle() {
+    State& s = state();
+    if ((s.button || s.coverControl >= 0) && !Current() && !ReturnToPressed()) Clear();
 }
 
 void Focus::Set(const FocusTarget& target) {
@@ -175,29 +254,41 @@ void Focus::Set(const FocusTarget& target) {
 }
 
 bool Focus::Move(FocusMove move) {
-    const std::vector<FocusTarget> targets = Targets();
+    Settle();
+    std::vector<FocusTarget> targets = Targets();
     if (targets.empty()) {
         Clear();
         return false;
     }
+    const std::vector<int> rows = readingOrder(targets);
     const std::optional<FocusTarget> current = Current();
     std::size_t at = targets.size();
     if (current)
         for (std::size_t i = 0; i < targets.size(); ++i)
             if (sameTarget(targets[i], *current)) at = i;
     if (at == targets.size()) {
-        Set(move == FocusMove::Previous ? targets.back() : targets.front());
+        Set(targets[entryPoint(targets)]);
         return true;
     }
     std::size_t next = at;
-    if (move == FocusMove::Next) next = (at + 1) % targets.size();
-    else if (move == FocusMove::Previous) next = (at + targets.size() - 1) % targets.size();
-    else next = nearestInDirection(targets, at, directionOf(move));
+    switch (move) {
+        // Tab walks the reading order round and round, as it does everywhere.
+        case FocusMove::Next: next = (at + 1) % targets.size(); break;
+        case FocusMove::Previous: next = (at + targets.size() - 1) % targets.size(); break;
+        case FocusMove::Left:
+        case FocusMove::Right: next = alongRow(targets, rows, at, directionOf(move).x); break;
+        case FocusMove::Up:
+        case FocusMove::Down:
+            next = acrossRows(targets, rows, at, directionOf(move), state().leftBehind);
+            if (next != at && targets[at].button) remember(state().leftBehind, targets[at].button.get());
+            break;
+    }
     Set(targets[next]);
     return true;
 }
 
 bool Focus::Press() {
+    Settle();
     const std::optional<FocusTarget> current = Current();
     if (!current) {
         Move(FocusMove::Next);
@@ -212,33 +303,37 @@ bool Focus::Press() {
     return Input::Tap(RectOf(*widgetOf(*current->button)).centre);
 }
 
-bool Focus::IsBackControlName(const std::string& name) { return name == "BackBtn" || name == "Home"; }
+void Focus::Pressed(Button& button) { remember(state().pressed, &button); }
 
 bool Focus::Back() {
     if (coverShowing()) return state().cover.back && state().cover.back();
     Input::PressKey(Key::Escape);
-    // The topmost back control shown is the screen in front's; a press there follows a
-    // finger's rules, so a covered one is not pressed.
+    // The topmost back control that a finger reaches is that of the overlay in front, else
+    // of the screen: an overlay closes before the screen is left.
     const Widget* front = nullptr;
     VisitDrawOrder([&](Widget& w, const std::optional<CanvasRect>&) {
-        if (IsBackControlName(w.gameObject().name) && w.gameObject().GetComponent<Button>()) front = &w;
+        const Button* b = w.gameObject().GetComponent<Button>();
+        if (b && b->focusRole == FocusRole::Back && Input::ButtonAt(RectOf(w).centre) == b) front = &w;
     });
-    return front && Input::Tap(RectOf(*front).centre);
+    if (!front || !Input::Tap(RectOf(*front).centre)) return false;
+    // The ring comes back on the control that opened what just closed.
+    if (!Current()) ReturnToPressed();
+    return true;
 }
 
 std::optional<CanvasRect> Focus::Ring() {
-    std::optional<FocusTarget> current = Current();
-    if (!current) {
-        State& s = state();
-        if (s.button || s.coverControl >= 0) {
-            // The control went (hidden, covered or destroyed): so does the ring.
-            s.button = {};
-            s.coverControl = -1;
-            ++s.revision;
-        }
-        return std::nullopt;
-    }
+    // A control that went (hidden, covered or destroyed) takes the ring with it, unless a
+    // control pressed before can take it back (the one that opened a closed overlay).
+    Settle();
+    const std::optional<FocusTarget> current = Current();
+    if (!current) return std::nullopt;
     return current->rect;
+}
+
+std::string Focus::Note() {
+    const std::optional<FocusTarget> current = Current();
+    if (!current || !current->button || !current->button->focusNote) return "";
+    return current->button->focusNote();
 }
 
 std::uint64_t Focus::revision() { return state().revision; }
@@ -256,6 +351,8 @@ void Focus::SetCover(FocusCover cover) { state().cover = std::move(cover); }
 void Focus::Reset() {
     Clear();
     state().cover = {};
+    state().pressed.clear();
+    state().leftBehind.clear();
 }
 
 }  // namespace engine

@@ -60,7 +60,7 @@ TEST_F(FocusTest, TargetsComeInReadingOrder) {
     EXPECT_EQ(names, (std::vector<std::string>{"A", "B", "C", "D", "E", "F"}));
 }
 
-TEST_F(FocusTest, MovesGoToTheNearestControlInTheirDirectionAndWrap) {
+TEST_F(FocusTest, ArrowsKeepToTheRowAndTheColumnAndNeverWrap) {
     using M = FocusMove;
     struct Case {
         std::initializer_list<FocusMove> moves;
@@ -68,23 +68,84 @@ TEST_F(FocusTest, MovesGoToTheNearestControlInTheirDirectionAndWrap) {
     };
     const Case cases[] = {
         {{M::Right}, "A"},  // the first move shows the ring on the first control
-        {{M::Previous}, "F"},
+        {{M::Previous}, "A"},
         {{M::Right, M::Right}, "B"},
         {{M::Right, M::Down}, "D"},
         {{M::Right, M::Right, M::Down}, "F"},  // straight below wins over the nearer corner
-        {{M::Right, M::Right, M::Right, M::Right}, "A"},  // off the right edge: back to the left of the row
-        {{M::Right, M::Up}, "D"},  // off the top: the bottom of the column
+        {{M::Right, M::Right, M::Right, M::Right}, "C"},  // the end of the row: the ring stays
+        {{M::Right, M::Up}, "A"},  // the top: it stays
         {{M::Right, M::Down, M::Right}, "E"},
-        {{M::Right, M::Down, M::Left}, "E"},
+        {{M::Right, M::Down, M::Left}, "D"},  // the start of the row: it stays
+        {{M::Right, M::Down, M::Down}, "D"},  // F lies too steeply below: no jump across
+        {{M::Right, M::Right, M::Down, M::Down}, "F"},  // nothing below F: it stays
         {{M::Right, M::Next, M::Next}, "C"},
-        {{M::Right, M::Previous}, "F"},  // Shift+Tab wraps to the last
-        {{M::Previous, M::Next}, "A"},   // Tab wraps to the first
-        {{M::Previous, M::Up}, "B"},
+        {{M::Right, M::Previous}, "F"},  // Tab and Shift+Tab walk the reading order round
+        {{M::Previous, M::Previous, M::Next}, "A"},
+        // Back up a row to where the ring left it, not to the nearest control there.
+        {{M::Right, M::Right, M::Right, M::Down, M::Up}, "C"},
+        {{M::Right, M::Right, M::Right, M::Down, M::Left, M::Up}, "C"},
     };
     for (const Case& c : cases) {
-        Focus::Clear();
+        Focus::Reset();
         EXPECT_EQ(After(c.moves), c.focused) << "case ending in " << c.focused;
     }
+}
+
+TEST_F(FocusTest, TheFirstKeyLandsOnTheMainControl) {
+    (*screen->Find("E")).GetComponent<engine::Button>()->focusRole = engine::FocusRole::Main;
+    for (FocusMove first : {FocusMove::Down, FocusMove::Up, FocusMove::Left, FocusMove::Next, FocusMove::Previous}) {
+        Focus::Reset();
+        EXPECT_EQ(After({first}), "E");
+    }
+    Focus::Reset();
+    EXPECT_FALSE(Focus::Press());
+    EXPECT_EQ(Focused(), "E");
+    EXPECT_TRUE(pressed.empty());
+}
+
+TEST_F(FocusTest, TheRingShowsTheNoteOfItsControl) {
+    std::string note = "Buy for 200 coins";
+    (*screen->Find("B")).GetComponent<engine::Button>()->focusNote = [&note] { return note; };
+    After({FocusMove::Next});
+    EXPECT_EQ(Focus::Note(), "");
+    After({FocusMove::Next});
+    EXPECT_EQ(Focus::Note(), "Buy for 200 coins");
+    note.clear();  // bought
+    EXPECT_EQ(Focus::Note(), "");
+}
+
+TEST_F(FocusTest, TheBackKeyClosesTheTopmostOverlayAndTheRingReturnsToItsOpener) {
+    // Two overlays, one opened from the other, each with its own way out; the screen has one too.
+    auto back = [](GameObject& o) { o.GetComponent<engine::Button>()->focusRole = engine::FocusRole::Back; };
+    back(Control(*screen, "Home", {-440, 880}));
+    const auto overlay = [&](const std::string& name, GameObject& opener) -> GameObject& {
+        auto& panel = Object(name);
+        panel.AddComponent<engine::Image>().size = {1080, 1920};
+        Control(panel, name + "Item", {0, 300});
+        back(Control(panel, "Close" + name, {0, -300}));
+        (*panel.Find("Close" + name)).GetComponent<engine::Button>()->onClick.AddListener([&panel] { panel.SetActive(false); });
+        panel.SetActive(false);
+        opener.GetComponent<engine::Button>()->onClick.AddListener([&panel] { panel.SetActive(true); });
+        return panel;
+    };
+    GameObject& settings = overlay("Settings", *screen->Find("C"));
+    GameObject& backups = overlay("Backups", *settings.Find("SettingsItem"));
+    After({FocusMove::Next, FocusMove::Down, FocusMove::Right, FocusMove::Right});
+    ASSERT_EQ(Focused(), "C");
+    EXPECT_TRUE(Focus::Press());  // Settings opens over C
+    EXPECT_EQ(Focused(), "");
+    EXPECT_EQ(After({FocusMove::Next}), "SettingsItem");
+    EXPECT_TRUE(Focus::Press());  // Backups opens over Settings
+    EXPECT_TRUE(backups.activeSelf());
+    EXPECT_TRUE(Focus::Back());
+    EXPECT_FALSE(backups.activeSelf());
+    EXPECT_TRUE(settings.activeSelf());
+    EXPECT_EQ(Focused(), "SettingsItem");
+    EXPECT_TRUE(Focus::Back());
+    EXPECT_FALSE(settings.activeSelf());
+    EXPECT_EQ(Focused(), "C");
+    EXPECT_TRUE(Focus::Back());  // now the screen's own way back
+    EXPECT_EQ(pressed, (std::vector<std::string>{"C", "SettingsItem", "CloseBackups", "CloseSettings", "Home"}));
 }
 
 TEST_F(FocusTest, HiddenCoveredAndDisabledControlsAreSkipped) {
@@ -142,6 +203,7 @@ TEST_F(FocusTest, AControlScrolledOutOfSightIsReachedAndScrolledIn) {
     view.Scroll({0, 0});
     // From outside the strip only what it shows counts.
     Focus::Move(FocusMove::Previous);
+    Focus::Move(FocusMove::Previous);
     EXPECT_EQ(Focused(), "Item1");
     // Along it, the ring walks on and the strip scrolls the next item into sight.
     for (int i = 0; i < 4; ++i) Focus::Move(FocusMove::Right);
@@ -173,7 +235,7 @@ TEST_F(FocusTest, ACoverTakesTheFocusAndTheBackKeyWhileItShows) {
 }
 
 TEST_F(FocusTest, ScriptKeysMoveAndPressAsTheKeyboardDoes) {
-    Control(*screen, "BackBtn", {-440, 880});
+    Control(*screen, "BackBtn", {-440, 880}).GetComponent<engine::Button>()->focusRole = engine::FocusRole::Back;
     struct ScriptHost : engine::ScriptHost {
         void RunFrames(long n) override { engine::RunFrames(n); }
         int fps() const override { return 60; }
@@ -182,8 +244,9 @@ TEST_F(FocusTest, ScriptKeysMoveAndPressAsTheKeyboardDoes) {
     const auto script = engine::ParseScript("key tab\nkey Right\nkey Down\nkey Enter\nkey Space\nkey Escape\n");
     ASSERT_EQ(script.errorLine, 0) << script.error;
     EXPECT_TRUE(engine::RunScript(script, host).ok);
-    // The back control, then C (A and B lie too steeply below it), then E.
-    EXPECT_EQ(pressed, (std::vector<std::string>{"E", "E", "BackBtn"}));
+    // Tab lands on the back control (first in reading order), Right keeps to its row, Down
+    // goes to the row below, to the control most nearly under it.
+    EXPECT_EQ(pressed, (std::vector<std::string>{"A", "A", "BackBtn"}));
     const auto bad = engine::ParseScript("key Banana\n");
     EXPECT_EQ(bad.errorLine, 1);
     EXPECT_NE(bad.error.find("Shift+Tab"), std::string::npos);
