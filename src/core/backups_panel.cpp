@@ -1,5 +1,7 @@
 #include "core/backups_panel.h"
 
+#include "core/screen_notice.h"
+
 namespace {
 void setShown(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
@@ -41,7 +43,10 @@ void BackupsPanel::ConfirmRestore() {
     if (index < 0 || static_cast<std::size_t>(index) >= shown_.size()) return;
     const bool restored = SaveBackups::Restore(shown_[static_cast<std::size_t>(index)].path);
     Refresh();
-    if (restored) onRestored.Invoke();
+    if (!restored) return;
+    onRestored.Invoke();
+    // Said on screen, over the panel: the list itself looks the same before and after.
+    ScreenNotice::Show("Progress restored");
 }
 
 void BackupsPanel::CancelRestore() {

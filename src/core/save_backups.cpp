@@ -116,11 +116,17 @@ std::vector<SaveBackup> SaveBackups::List() {
                 const auto n = c->get<std::int64_t>();
                 b.coins = static_cast<int>(std::clamp<std::int64_t>(n, INT32_MIN, INT32_MAX));
             }
+            std::size_t listed = 0;
             if (auto modes = record->find("ModeProps"); modes != record->end() && modes->is_array())
-                for (std::size_t i = 0; i < modes->size(); ++i) {
+                for (std::size_t i = 0; i < modes->size(); ++i, ++listed) {
                     const engine::Json& m = (*modes)[i];
                     if (m.is_object() && m.contains("isLocked") && m["isLocked"] == false) b.openLooks.push_back(static_cast<int>(i));
                 }
+            // A card the record has no entry for yet shows as the look selection first shows
+            // it (a fresh save's casual look is open).
+            const auto all = AllLooks();
+            for (std::size_t i = listed; i < all.size(); ++i)
+                if (!all[i]->card.locked) b.openLooks.push_back(static_cast<int>(i));
         }
         list.push_back(std::move(b));
     }

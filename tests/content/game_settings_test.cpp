@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/save_backups.h"
+#include "core/screen_notice.h"
 #include "game_content_fixture.h"
 #include "platform/audio/audio.h"
 #include "platform/widgets/button.h"
@@ -90,6 +91,10 @@ TEST_F(GameSettingsTest, TheBackupsListShowsTheCopiesAndRestoresAfterAYes) {
     EXPECT_FALSE(Shown("confirmPanel"));
     EXPECT_EQ(SaveData::Instance().Coins, 4321);
     EXPECT_EQ(Saved()["Coins"], 4321);
+    // Said on screen, since the list looks the same before and after.
+    ASSERT_TRUE(ScreenNotice::Instance);
+    EXPECT_EQ(ScreenNotice::Instance->message->text, "Progress restored");
+    EXPECT_TRUE(ScreenNotice::Instance->panel->activeInHierarchy());
 }
 
 }  // namespace

@@ -92,6 +92,31 @@ TEST_F(SaveBackupsTest, ABackupRestoredAfterTheSaveWasDamagedIsTheRecordBackedUp
     EXPECT_EQ(SaveData::Instance().ProfileName, "Asha");
 }
 
+TEST_F(SaveBackupsTest, OpenLooksAreDescribedAsTheLookSelectionShowsThem) {
+    struct Case {
+        const char* modes;  // the save's ModeProps, or none
+        const char* looks;
+    };
+    const Case cases[] = {
+        {nullptr, "Casual"},  // a fresh save: the look selection opens the casual look by default
+        {"[]", "Casual"},
+        {R"([{"isLocked": false}, {"isLocked": false}])", "Casual, Saree"},
+        {R"([{"isLocked": true}])", "no looks open"},
+        {R"([{"isLocked": false}, {"isLocked": true}, {"isLocked": true}, {"isLocked": false}])", "Casual, Modern"},
+    };
+    int day = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.modes ? c.modes : "none");
+        SetDay(++day);
+        SaveData::Instance().ResetToCreationValues();
+        WriteBytes(SavePath(), std::string(R"({"Coins": 10)") + (c.modes ? std::string(R"(, "ModeProps": )") + c.modes : "") + "}");
+        NVO_SaveLoad::LoadProgress();
+        const auto list = SaveBackups::List();  // newest first
+        ASSERT_FALSE(list.empty());
+        EXPECT_EQ(SaveBackups::Describe(list[0]), Date(day) + " \xC2\xB7 10 coins \xC2\xB7 " + c.looks);
+    }
+}
+
 TEST_F(SaveBackupsTest, ADamagedBackupIsListedAsSuchAndCannotBeRestored) {
     StartWith(1, 300);
     StartWith(2, 400);
