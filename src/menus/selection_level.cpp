@@ -1,5 +1,7 @@
 #include "menus/selection_level.h"
 
+#include <utility>
+
 #include <limits>
 
 #include "ads/my_ads_manager.h"
@@ -122,12 +124,18 @@ void SelectionLevel::GetRewardedCoins() {
 
 void SelectionLevel::CheckVideoStatus() {
     MyAdsManager* ads = MyAdsManager::Instance();
-    if (ads && ads->IsRewardedAvailable()) ads->ShowRewardedVideos();
-    else videoNotAvalible->SetActive(true);
+    if (ads && ads->IsRewardedAvailable()) {
+        askedReward_ = rewardType;
+        ads->ShowRewardedVideos();
+    } else {
+        videoNotAvalible->SetActive(true);
+    }
 }
 
 void SelectionLevel::OnRewardedVideoComplete() {
-    if (rewardType == RewardType::Coins) {
+    // A reward this screen did not ask for pays what the screen shows now.
+    const RewardType asked = std::exchange(askedReward_, RewardType::none);
+    if ((asked != RewardType::none ? asked : rewardType) == RewardType::Coins) {
         SaveData::Instance().Coins = AddCoinsCapped(SaveData::Instance().Coins, kRewardedCoins);
         Vibrate(Buzz::CoinReward);
         ShowCoins();

@@ -69,4 +69,7 @@ private:
     engine::Routine Loading(std::string sceneName);
 
     engine::ListenerId rewardListener_ = 0;
+    // What the advert on screen was asked for, fixed when it was shown (as in the look
+    // scenes): a press between its close and its reward changes rewardType, not the reward.
+    RewardType askedReward_ = RewardType::none;
 };

@@ -7,6 +7,7 @@
 #include "ads/my_ads_manager.h"
 #include "menus/selection_level.h"
 #include "menus_fixture.h"
+#include "support/scripted_ad_clients.h"
 #include "platform/audio/audio.h"
 #include "platform/engine/engine.h"
 #include "platform/files/json.h"
@@ -249,6 +250,26 @@ TEST_F(SelectionLevelTest, TheScreenHearsTheAdManagersRewardsOnlyWhileItIsShown)
     manager->onRewardedVideoAdCompletedEvent.Invoke();
     EXPECT_EQ(SaveData::Instance().Coins, 4000);
     EXPECT_FALSE(Logged(""));
+}
+
+// The reward comes half a second after the advert closes; a card pressed in between (one
+// too dear, say) does not change what the advert pays.
+TEST_F(SelectionLevelTest, APressBetweenTheAdvertsCloseAndItsRewardKeepsTheCoins) {
+    testsupport::ScriptedAdServices services(true);
+    MyAdsManager& manager = testsupport::AddScriptedAdManager();
+    LoadSelection();
+    ASSERT_TRUE(manager.IsRewardedAvailable());
+    selection->GetRewardedCoins();
+    ASSERT_TRUE(services.networkA()->rewarded->showing);
+    services.networkA()->rewarded->EarnReward();
+    services.networkA()->rewarded->Close();
+    Frames(1);
+    press(3);
+    EXPECT_TRUE(selection->notEnoughPanel->activeSelf());
+    Run(0.5);
+    Frames(1);
+    EXPECT_EQ(SaveData::Instance().Coins, 4000);
+    EXPECT_EQ(savedFile()["Coins"], 4000);
 }
 
 TEST_F(SelectionLevelTest, TheCoinRewardStopsAtTheTopOfTheRange) {
