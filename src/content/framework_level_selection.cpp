@@ -112,6 +112,8 @@ void BuildFrameworkLevelSelection(engine::Scene& scene) {
     ui.loadingPanel = loading.panel;
     ui.barFill = loading.bar;
     ui.loadProgressText = loading.progress;
+    // A level's load first waits for its advert: the empty bar says where it stands.
+    loading.progress->text = "0%";
 }
 
 }  // namespace content

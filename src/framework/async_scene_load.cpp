@@ -30,7 +30,7 @@ engine::Routine LoadSceneWithProgress(std::string sceneName, LoadProgressView vi
         if (fullShown) operation->allowSceneActivation = true;
         const float progress = operation->progress;
         if (view.label) view.label->text = ProgressText(progress);
-        if (view.bar && view.barFollowsProgress) view.bar->SetFillAmount(progress);
+        if (view.bar) view.bar->SetFillAmount(progress);
         if (progress >= kLoadedEnough && view.bar) view.bar->SetFillAmount(1.0f);
         fullShown = progress >= kLoadedEnough;
         co_await engine::NextFrame();

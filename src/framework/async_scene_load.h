@@ -13,9 +13,8 @@ namespace framework {
 
 struct LoadProgressView {
     engine::Ref<engine::Text> label;
+    // Follows the progress on every frame, as the label does.
     engine::Ref<engine::Image> bar;
-    // The bar follows the progress on every frame, not only at the end.
-    bool barFollowsProgress = true;
 };
 
 // Await it inside the owner's own sequence; it ends when the scene has loaded (the owner

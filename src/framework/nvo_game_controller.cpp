@@ -203,6 +203,6 @@ engine::Routine NVO_GameController::LoadScene(std::string levelName) {
     // Real time, since the level's end has stopped the game's clock.
     co_await engine::WaitRealtime(kLoadDelaySeconds);
     // Named, not a temporary: see NVO_PlayerSelection::LoadNextScene.
-    const framework::LoadProgressView view{gameplay_UI.loadProgressText, gameplay_UI.loadingBarFill, true};
+    const framework::LoadProgressView view{gameplay_UI.loadProgressText, gameplay_UI.loadingBarFill};
     co_await framework::LoadSceneWithProgress(std::move(levelName), view);
 }

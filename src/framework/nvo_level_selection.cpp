@@ -142,7 +142,7 @@ engine::Routine NVO_LevelSelection::LoadScene() {
         co_await engine::Wait(kInterstitialWait);
     }
     // Named, not a temporary: see NVO_PlayerSelection::LoadNextScene.
-    const framework::LoadProgressView view{levelSelectionUI.loadProgressText, levelSelectionUI.barFill, false};
+    const framework::LoadProgressView view{levelSelectionUI.loadProgressText, levelSelectionUI.barFill};
     const std::string scene = SceneName(NextScene);
     co_await framework::LoadSceneWithProgress(scene, view);
 }

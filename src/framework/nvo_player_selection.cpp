@@ -189,7 +189,7 @@ engine::Routine NVO_PlayerSelection::LoadNextScene() {
     PlaySound(soundProps.nextBtnSFX);
     // Named, not temporaries: GCC 12 destroys a temporary of a co_await twice when the
     // scene load ends the sequence while it waits there.
-    const framework::LoadProgressView view{uIElements.loadProgressText, uIElements.loadingFillBar, true};
+    const framework::LoadProgressView view{uIElements.loadProgressText, uIElements.loadingFillBar};
     const std::string scene = SceneName(NextScene);
     co_await framework::LoadSceneWithProgress(scene, view);
 }

@@ -233,10 +233,13 @@ TEST_F(LevelSelectionTest, TheBackgroundLoadShowsWholePercentAndAFullBarAtNinety
     EXPECT_TRUE(probe.Saw("67%"));
     ASSERT_EQ(probe.texts.back(), "100%");
     EXPECT_TRUE(fullDrawn);
-    // The bar fills only at the end: empty until the text reads "100%", full from then on.
+    // The bar follows the text: as full as the percent says, and full from "100%" on.
     const auto full = std::find(probe.texts.begin(), probe.texts.end(), "100%") - probe.texts.begin();
-    for (std::ptrdiff_t i = 0; i < static_cast<std::ptrdiff_t>(probe.fills.size()); ++i)
-        EXPECT_EQ(probe.fills[static_cast<std::size_t>(i)], i < full ? 0.0f : 1.0f) << i;
+    for (std::ptrdiff_t i = 0; i < static_cast<std::ptrdiff_t>(probe.fills.size()); ++i) {
+        const std::string& text = probe.texts[static_cast<std::size_t>(i)];
+        const float shown = i >= full ? 1.0f : text.empty() ? 0.0f : std::stof(text) / 100.0f;
+        EXPECT_NEAR(probe.fills[static_cast<std::size_t>(i)], shown, 0.011f) << i << ": " << text;
+    }
 }
 
 TEST_F(LevelSelectionTest, TheLoadingSequenceWaitsThreeSecondsBeforeTheLoad) {
