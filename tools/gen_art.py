@@ -107,13 +107,16 @@ def tab(stem, selected):
     """A category tab: the category's first item shown large on a tile."""
     look = "lehnga" if stem in ("mehndi", "dupatta", "mangalsutra", "mala", "bindi", "nosering", "jhumka",
                                 "mathapatti") else "modern"
-    tile = rect(6, 6, 188, 188, "#ffb300" if selected else "#ffffff", rx=36,
-                stroke="#c2185b" if selected else "#e7a6c4", stroke_width=10 if selected else 6)
+    # The selected tile is pale, as a worn item's frame is, so that gold and yellow items keep
+    # their contrast on it; its thick border marks it.
+    tile = rect(6, 6, 188, 188, "#fff4d6" if selected else "#ffffff", rx=36,
+                stroke="#c2185b" if selected else "#e7a6c4", stroke_width=12 if selected else 6)
     if stem == "background":
         inner = (rect(40, 40, 120, 120, hsl(200, .6, .7), rx=10) + rect(40, 120, 120, 40, hsl(120, .4, .45)) +
                  scenes.circle(120, 74, 18, "#ffd36b"))
         return doc((0, 0, 200, 200), tile + inner)
-    body = item_body(look, stem, 1 if stem in ("bindi",) else 0) or ""
+    # A drop earring, not the first item's hoop, so the earrings' tab is not the nose ring's.
+    body = item_body(look, stem, 1 if stem in ("bindi", "earrings") else 0) or ""
     return icons.tile_icon(stem, body, tile)
 
 
@@ -136,7 +139,8 @@ UI = {
     # Dark, so that the white labels on it read well.
     "ui/dialog": lambda: ui.panel(860, 560, "#7b1f5a", "#4a1038", border="#ffb3d1"),
     "ui/button": lambda: ui.button(330),
-    "ui/button_close": lambda: ui.button(0, 0.55, 320, 120),
+    "ui/button_close": lambda: ui.neutral_button(320, 120),
+    "ui/button_warning": lambda: ui.warning_button(320, 120),
     "ui/coin_bar": lambda: ui.panel(360, 110, "#5a2a4a", "#3a1f3a", border="#ffd166", radius=50),
     "ui/coin_icon": ui.coin_icon,
     "ui/free_coins": ui.coin_button,

@@ -26,7 +26,7 @@ BackupsPanel& BuildBackupsPanel(engine::GameObject& parent, const BackupsPanelAr
     engine::GameObject& confirm = Screen(panel, "confirmPanel", art.dim).gameObject();
     Picture(confirm, "ConfirmWindow", {0.0f, 0.0f}, {860.0f, 620.0f}, art.window);
     backups.confirmText = &Label(confirm, "confirmText", {0.0f, 110.0f}, {760.0f, 260.0f}, "", 42);
-    PressButton(confirm, "ConfirmRestore", {-190.0f, -190.0f}, {320.0f, 120.0f}, art.button,
+    PressButton(confirm, "ConfirmRestore", {-190.0f, -190.0f}, {320.0f, 120.0f}, art.warning,
                 [&backups] { backups.ConfirmRestore(); }, &backups, "Restore");
     PressButton(confirm, "CancelRestore", {190.0f, -190.0f}, {320.0f, 120.0f}, art.close,
                 [&backups] { backups.CancelRestore(); }, &backups, "Keep mine");

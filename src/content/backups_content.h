@@ -9,8 +9,9 @@
 
 namespace content {
 
+// `close` dresses the safe choices, `warning` the restore that replaces the progress.
 struct BackupsPanelArt {
-    engine::Sprite dim, window, button, close;
+    engine::Sprite dim, window, button, close, warning;
 };
 
 // Hidden; showing it reads the folder afresh.

@@ -15,7 +15,7 @@ constexpr std::array<const char*, static_cast<std::size_t>(FwArt::Count)> kNames
     "arrow_right",        "icon_back",         "stat_back",       "stat_health",          "stat_damage",
     "stat_range",         "price_tag",         "level_open",      "level_locked",         "lock",
     "tab_events",         "tab_levels",        "target",          "icon_pause",           "timer_frame",
-    "hud_frame",          "offer_coins",       "offer_revive",    "offer_skip",
+    "hud_frame",          "offer_coins",       "offer_revive",    "offer_skip",           "warning_button",
 };
 
 std::string Named(const std::string& name) { return "framework/" + name; }

@@ -18,6 +18,7 @@ enum class FwArt {
     Window,
     Button,
     SmallButton,
+    // A safe choice (close, cancel, no): neutral.
     CloseButton,
     CoinFrame,
     CoinIcon,
@@ -59,6 +60,8 @@ enum class FwArt {
     OfferCoins,
     OfferRevive,
     OfferSkip,
+    // A destructive choice (reset the progress, leave the game, restore over it): the warning colour.
+    WarningButton,
     Count
 };
 

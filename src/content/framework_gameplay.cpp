@@ -157,7 +157,8 @@ void BuildPanels(engine::GameObject& root, NVO_GameController& game) {
     engine::GameObject& instructionWindow = *instruction.GetChild(0);
     ui.startInstruction = &Label(instructionWindow, "startInstruction", {0.0f, 120.0f}, {780.0f, 360.0f}, "", 54);
     PressButton(instructionWindow, "StartPlaying", {0.0f, -250.0f}, {420.0f, 130.0f}, FwPic(FwArt::Button),
-                WithSound(game.soundProps.defaultBtnSFX, [&game] { game.StartPlaying(); }), &game, "GO!");
+                WithSound(game.soundProps.defaultBtnSFX, [&game] { game.StartPlaying(); }), &game, "GO!")
+        .gameObject().GetComponent<engine::Text>()->fontSize = 60;
     ui.instructionPanel = &instruction;
     ui.pausePanel = &ResultPanel(root, game, "pausePanel", "Paused", nullptr, "", kResume | kRetry | kMenu);
     ui.levelCompletePanel =

@@ -51,14 +51,14 @@ engine::GameObject& BuildResetDialogue(engine::GameObject& root, NVO_MainMenu& m
     Label(window, "resetTitle", {0.0f, 220.0f}, {780.0f, 100.0f}, "Start again?", 60);
     Label(window, "resetWarning", {0.0f, 70.0f}, {780.0f, 160.0f}, "This erases your coins and unlocks", 46);
     engine::Ref<engine::GameObject> self = &panel;
-    PressButton(window, "ResetSaveData", {-200.0f, -190.0f}, {340.0f, 130.0f}, FwPic(FwArt::CloseButton),
+    PressButton(window, "ResetSaveData", {-200.0f, -190.0f}, {340.0f, 130.0f}, FwPic(FwArt::WarningButton),
                 WithSound(menu.defaultBtn_SFX,
                           [&menu, self] {
                               menu.ResetSaveData();
                               if (self) self->SetActive(false);
                           }),
                 &menu, "Erase");
-    PressButton(window, "HideResetDialogue", {200.0f, -190.0f}, {340.0f, 130.0f}, FwPic(FwArt::Button),
+    PressButton(window, "HideResetDialogue", {200.0f, -190.0f}, {340.0f, 130.0f}, FwPic(FwArt::CloseButton),
                 WithSound(menu.defaultBtn_SFX, [self] {
                     if (self) self->SetActive(false);
                 }),
@@ -85,7 +85,7 @@ engine::GameObject& BuildSettingsPanel(engine::GameObject& root, NVO_MainMenu& m
     Toggle(window, menu, "rightControlOff", {180.0f, -320.0f}, FwArt::ToggleOff, &NVO_MainMenu::RightControls, p.rightControlOff);
     // Reset erases everything the player has won, so it only asks first.
     engine::Ref<engine::GameObject> question = &BuildResetDialogue(root, menu);
-    PressButton(window, "ShowResetDialogue", {-200.0f, -520.0f}, {340.0f, 110.0f}, FwPic(FwArt::Button),
+    PressButton(window, "ShowResetDialogue", {-200.0f, -520.0f}, {340.0f, 110.0f}, FwPic(FwArt::WarningButton),
                 WithSound(menu.defaultBtn_SFX, [question] {
                     if (question) question->SetActive(true);
                 }),
@@ -102,7 +102,8 @@ engine::GameObject& BuildSettingsPanel(engine::GameObject& root, NVO_MainMenu& m
                           }),
                 &menu, "Backups");
     BackupsPanel& backups =
-        BuildBackupsPanel(panel, {FwPic(FwArt::Dim), FwPic(FwArt::Window), FwPic(FwArt::Button), FwPic(FwArt::CloseButton)});
+        BuildBackupsPanel(panel, {FwPic(FwArt::Dim), FwPic(FwArt::Window), FwPic(FwArt::Button), FwPic(FwArt::CloseButton),
+                           FwPic(FwArt::WarningButton)});
     *backupsPanel = &backups.gameObject();
     BuildReadingPanel(panel, window, {170.0f, -420.0f}, {320.0f, 80.0f},
                       {FwPic(FwArt::Dim), FwPic(FwArt::Window), FwPic(FwArt::Button), FwPic(FwArt::CloseButton)});
@@ -157,7 +158,7 @@ void BuildExitDialogue(engine::GameObject& root, NVO_MainMenu& menu) {
     engine::GameObject& panel = FrameworkPanel(root, "ExitDialogue", {860.0f, 620.0f});
     engine::GameObject& window = *panel.GetChild(0);
     Label(window, "exitQuestion", {0.0f, 120.0f}, {760.0f, 200.0f}, "Leave the game?", 56);
-    PressButton(window, "Exit", {-190.0f, -170.0f}, {320.0f, 120.0f}, FwPic(FwArt::Button),
+    PressButton(window, "Exit", {-190.0f, -170.0f}, {320.0f, 120.0f}, FwPic(FwArt::WarningButton),
                 WithSound(menu.defaultBtn_SFX, [&menu] { menu.Exit(); }), &menu, "Yes");
     engine::Ref<engine::GameObject> self = &panel;
     PressButton(window, "HideExitDialogue", {190.0f, -170.0f}, {320.0f, 120.0f}, FwPic(FwArt::CloseButton),
@@ -183,8 +184,10 @@ void BuildMenuPanel(engine::GameObject& root, NVO_MainMenu& menu, engine::GameOb
     ui.profileName = &Label(profile.gameObject(), "profileName", {70.0f, 0.0f}, {260.0f, 100.0f}, "", 40);
     ui.totalCoins = &CoinDisplay(panel, {330.0f, 820.0f});
     Picture(panel, "menuTitle", {0.0f, 420.0f}, {860.0f, 420.0f}, FwPic(FwArt::Title));
+    // The screen's main control, its caption as large as the pill carries below the gloss.
     PressButton(panel, "PlayBtn", {0.0f, -80.0f}, {520.0f, 200.0f}, FwPic(FwArt::Button),
-                WithSound(menu.playBtn_SFX, [&menu] { menu.PlayBtn(); }), &menu, "PLAY");
+                WithSound(menu.playBtn_SFX, [&menu] { menu.PlayBtn(); }), &menu, "PLAY")
+        .gameObject().GetComponent<engine::Text>()->fontSize = 84;
     // The store is the player selection, where players are bought.
     auto& store = PressButton(panel, "storeBtn", {-300.0f, -420.0f}, {220.0f, 220.0f}, FwPic(FwArt::StoreIcon),
                               WithSound(menu.defaultBtn_SFX,

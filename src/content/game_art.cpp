@@ -12,6 +12,7 @@ constexpr std::array<const char*, static_cast<std::size_t>(Art::Count)> kSharedA
     "ui/dialog",
     "ui/button",
     "ui/button_close",
+    "ui/button_warning",
     "ui/coin_bar",
     "ui/coin_icon",
     "ui/free_coins",

@@ -13,7 +13,10 @@ enum class Art {
     Dim,
     Dialog,
     Button,
+    // A safe choice (close, keep, cancel, off): neutral.
     CloseButton,
+    // A destructive choice (restore over the progress, reset, clear): the warning colour.
+    WarningButton,
     CoinBar,
     CoinIcon,
     FreeCoins,

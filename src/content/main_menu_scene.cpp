@@ -62,7 +62,8 @@ void BuildSettings(engine::GameObject& root) {
     // Under the backups list, which covers its opener when open.
     BuildReadingPanel(panel, panel, {210.0f, -250.0f}, {380.0f, 110.0f},
                       {Pic(Art::Dim), Pic(Art::Dialog), Pic(Art::Button), Pic(Art::CloseButton)});
-    BackupsPanel& backups = BuildBackupsPanel(panel, {Pic(Art::Dim), Pic(Art::Dialog), Pic(Art::Button), Pic(Art::CloseButton)});
+    BackupsPanel& backups = BuildBackupsPanel(panel, {Pic(Art::Dim), Pic(Art::Dialog), Pic(Art::Button), Pic(Art::CloseButton),
+                                                      Pic(Art::WarningButton)});
     *backupsPanel = &backups.gameObject();
     // A restored record brings its own settings.
     backups.onRestored.AddListener([&settings] { settings.Changed(); }, &settings);

@@ -98,16 +98,18 @@ ICON_HUES = {"store": 140, "settings": 220, "help": 270, "remove_ads": 0, "rate"
              "back": 260, "pause": 200}
 
 TABLE = {
-    "consent_background": lambda: scenes.menu_background("selection"),
-    "splash_background": lambda: scenes.menu_background("loading"),
-    "menu_background": lambda: scenes.menu_background("menu"),
-    "selection_background": lambda: scenes.menu_background("selection"),
+    # Without the game's hanger rail: the framework's buttons stand where it would run.
+    "consent_background": lambda: scenes.menu_background("selection", rail=False),
+    "splash_background": lambda: scenes.menu_background("loading", rail=False),
+    "menu_background": lambda: scenes.menu_background("menu", rail=False),
+    "selection_background": lambda: scenes.menu_background("selection", rail=False),
     "dim": ui.dim,
     # Dark, so that the white labels on it read well.
     "window": lambda: ui.panel(800, 900, "#2f3a78", "#1c2350", border="#9fa8ff"),
     "button": lambda: ui.button(140, 0.45),
     "small_button": lambda: ui.button(210, 0.5, 620, 110),
-    "close_button": lambda: ui.button(0, 0.5, 340, 130),
+    "close_button": lambda: ui.neutral_button(340, 130),
+    "warning_button": lambda: ui.warning_button(340, 130),
     "coin_frame": lambda: ui.panel(300, 110, "#3a2f5a", "#241c3a", border="#ffd166", radius=50),
     "coin_icon": ui.coin_icon,
     "bar_back": ui.bar,

@@ -111,7 +111,7 @@ def versus_backdrop(look):
     return canvas("".join(body))
 
 
-def menu_background(kind):
+def menu_background(kind, rail=True):
     hues = {"menu": 330, "selection": 280, "loading": 200}
     h = hues.get(kind, 300)
     defs, out = sky(hsl(h, .7, .82), hsl(h + 40, .6, .55))
@@ -120,8 +120,9 @@ def menu_background(kind):
     body += [poly(star((k * 157) % 1080, (k * 331) % 1920, 22, 9), "#fffbe0", opacity=0.7) for k in range(18)]
     # A dress form and a hanger rail.
     # Low enough to pass under the look cards' names.
-    body.append(line([(80, 1606), (1000, 1606)], "#ffffff", 10, opacity=0.6))
-    for k, x in enumerate((200, 420, 660, 880)):
+    if rail:
+        body.append(line([(80, 1606), (1000, 1606)], "#ffffff", 10, opacity=0.6))
+    for k, x in enumerate((200, 420, 660, 880) if rail else ()):
         c = hsl(h + 60 + k * 50, .6, .6)
         body.append(path(f"M {x - 60} 1746 L {x - 30} 1636 L {x + 30} 1636 L {x + 60} 1746 Z", c, opacity=0.8))
     return canvas("".join(body), defs)

@@ -10,12 +10,22 @@ def panel(w, h, top, bottom, border="#ffffff", radius=40, alpha=None, stretch=Tr
     return doc((0, 0, w, h), body, stretch=stretch, defs=defs)
 
 
-def button(hue, light=0.6, w=560, h=220, gloss=0.32):
-    """A glossy pill, its caption drawn by the scene; the gloss keeps to the top edge, above
+def button(hue, light=0.6, w=560, h=220, gloss=0.2, sat=0.75):
+    """A glossy pill, its caption drawn by the scene; the gloss keeps to the top edge, clear of
     the caption."""
-    top, bottom = hsl(hue, .75, light + .12), hsl(hue, .75, light - .14)
+    top, bottom = hsl(hue, sat, light + .12), hsl(hue, sat, light - .14)
     shine = rect(40, h * 0.08, w - 80, h * gloss, "#ffffff", rx=h * gloss / 2, opacity=0.28)
     return panel(w, h, top, bottom, radius=h * 0.45, extra=shine)
+
+
+def neutral_button(w=560, h=220):
+    """The safe choice of a question (close, keep, cancel): a quiet slate grey."""
+    return button(230, 0.48, w, h, sat=0.12)
+
+
+def warning_button(w=560, h=220):
+    """The destructive choice (restore over the progress, reset, clear): the warning red."""
+    return button(0, 0.5, w, h)
 
 
 def coin_button():
