@@ -316,8 +316,9 @@ bool Focus::Back() {
         if (b && b->focusRole == FocusRole::Back && Input::ButtonAt(RectOf(w).centre) == b) front = &w;
     });
     if (!front || !Input::Tap(RectOf(*front).centre)) return false;
-    // The ring comes back on the control that opened what just closed.
-    if (!Current()) ReturnToPressed();
+    // The ring comes back on the control that opened what just closed (the newest pressed
+    // one that can be pressed again), wherever it was before.
+    ReturnToPressed();
     return true;
 }
 
