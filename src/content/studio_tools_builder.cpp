@@ -110,6 +110,12 @@ void BuildWardrobe(engine::GameObject& root, StudioTools& tools, const StudioToo
         input.characterLimit = 16;
         input.textComponent = &Label(face.gameObject(), field + "typedName", {0.0f, 0.0f}, {240.0f, 64.0f}, "", 32);
         input.placeholder = &Label(face.gameObject(), field + "namePlaceholder", {0.0f, 0.0f}, {240.0f, 64.0f}, "Type a name", 30);
+        // The limit shows as the name is typed (as the profile's name field does), so that a
+        // long name is not cut without a sign.
+        engine::Text& count = Label(slot, field + "nameLength", {160.0f, 18.0f}, {140.0f, 34.0f}, "0 / 16", 24);
+        count.alignment = engine::TextAnchor::Right;
+        count.color = engine::Color{0.35f, 0.1f, 0.3f, 1.0f};
+        input.characterCount = &count;
         ui.nameField = &input;
         StudioTools* t = &tools;
         ui.saveBtn = &SlotButton(slot, field + "saveBtn", {30.0f, -32.0f}, "Save", false, [t, i] { t->SaveOutfit(i); }, &tools);
