@@ -153,7 +153,8 @@ UI = {
     "ui/tab_strip": ui.tab_strip,
     "ui/tab_dress_up": lambda: ui.button(330, 0.5, 400, 160),
     "ui/tab_make_up": lambda: ui.button(290, 0.5, 400, 160),
-    "ui/take_off": lambda: ui.button(5, 0.5, 360, 180),
+    # Taking off is undone as easily as it is done: not in the warning colour.
+    "ui/take_off": lambda: ui.button(300, 0.45, 360, 180),
     "ui/ready_panel": ui.ready_panel,
     "ui/button_battle": lambda: ui.button(10, 0.52),
     "ui/button_finish": lambda: ui.button(140, 0.45),

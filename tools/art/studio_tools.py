@@ -61,7 +61,8 @@ def notice():
 
 
 def close_cross():
-    return ui.icon_button(0, line([(70, 70), (130, 130)], "#ffffff", 18) + line([(130, 70), (70, 130)], "#ffffff", 18))
+    # Closing is the safe choice: neutral, as every close is.
+    return ui.icon_button(230, line([(70, 70), (130, 130)], "#ffffff", 18) + line([(130, 70), (70, 130)], "#ffffff", 18), sat=.12)
 
 
 PICTURES = {

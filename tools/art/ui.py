@@ -36,8 +36,8 @@ def coin_button():
     return panel(320, 120, hsl(45, .85, .6), hsl(35, .85, .45), radius=54, extra=coin)
 
 
-def icon_button(hue, emblem):
-    defs = linear("b", [(0, hsl(hue, .7, .66)), (1, hsl(hue, .7, .42))])
+def icon_button(hue, emblem, sat=.7):
+    defs = linear("b", [(0, hsl(hue, sat, .66)), (1, hsl(hue, sat, .42))])
     body = circle(100, 100, 92, "url(#b)", stroke="#ffffff", stroke_width=8) + emblem
     return doc((0, 0, 200, 200), body, defs=defs)
 
