@@ -45,7 +45,7 @@ engine::FocusRole FocusRoleOf(const std::string& name) {
         {"Home", R::Back}, {"BackBtn", R::Back},
         // Each overlay's safe way out: the back key closes the topmost overlay first.
         {"HideSettings", R::Back}, {"HideBackups", R::Back}, {"CancelRestore", R::Back}, {"CloseWardrobe", R::Back},
-        {"HideWhy", R::Back}, {"HideResetDialogue", R::Back}, {"HideExitDialogue", R::Back}, {"HideHelp", R::Back},
+        {"HideWhy", R::Back}, {"HideDaily", R::Back}, {"HideReading", R::Back}, {"HideResetDialogue", R::Back}, {"HideExitDialogue", R::Back}, {"HideHelp", R::Back},
         {"CancleBtn", R::Back}, {"CancelPopup", R::Back},
         // Where the first key press of a screen lands.
         {"Play(LookSelection)", R::Main}, {"itemInfo0", R::Main}, {"LetsStartBtn", R::Main}, {"CatagoryImage*", R::Main},

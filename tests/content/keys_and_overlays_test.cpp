@@ -88,6 +88,8 @@ TEST_F(KeysAndOverlaysTest, EscapeClosesTheTopmostOverlayAndTheRingReturnsToItsO
         {"MainMenu", "frames 2", "ShowSettings", "settingsPanel", ""},
         {"MainMenu", "tap ShowSettings", "ShowBackups", "backupsPanel", "settingsPanel"},
         {"MainMenu", "tap ShowSettings\ntap ShowBackups", "rows0.restoreBtn", "confirmPanel", "backupsPanel"},
+        {"MainMenu", "tap ShowSettings", "ShowReading", "readingPanel", "settingsPanel"},
+        {"MainMenu", "frames 2", "ShowDaily", "dailyPanel", ""},
         {"LookSelection", "wait 1", "itemInfo3", "notEnoughPanel", ""},
         {"CasualLook", "wait 8\ntap LetsStartBtn\nwait 3", "OpenWardrobe", "wardrobePanel", ""},
         {"CasualLook", kCasualBattle, "whyBtn", "whySheet", ""},
