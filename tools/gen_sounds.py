@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""Makes the game's own sounds: one small WAV file assets/sounds/<clip>.wav for every clip
-the scenes name (found in the content code), synthesised from tones and noise. The music
-loops run a minute and more, in sections that change their tune, chords, voice and beat;
-they are kept small as 8-bit mu-law at half the effects' rate (the game streams them).
+"""Makes the game's own sounds for every clip the scenes name (found in the content code),
+synthesised from tones and noise: each effect a small WAV file assets/sounds/<clip>.wav, each
+music loop an Ogg Vorbis file assets/sounds/<clip>.ogg. The loops run a minute and more, in
+sections that change their tune, chords, voice and beat; the game streams them, and Vorbis
+keeps them a fraction of their samples' size for the page's download. They are encoded by
+oggenc (Debian's vorbis-tools, which tools/setup.sh installs).
 
     tools/gen_sounds.py [--out assets/sounds]
 """
@@ -11,8 +13,11 @@ import math
 import os
 import random
 import re
+import shutil
 import struct
+import subprocess
 import sys
+import tempfile
 import wave
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -198,34 +203,27 @@ def is_music(name):
     return "music" in name or name.startswith("bg")
 
 
-def mulaw(v):
-    """One sample (-1 .. 1) as an 8-bit mu-law byte."""
-    x = int(max(-1.0, min(1.0, v)) * 32635)
-    sign = 0x80 if x < 0 else 0
-    x = min(abs(x), 32635) + 0x84
-    exponent = max(0, x.bit_length() - 8)
-    mantissa = (x >> (exponent + 3)) & 0x0F
-    return ~(sign | (exponent << 4) | mantissa) & 0xFF
+# Vorbis quality: at 22,050 Hz in one channel about 40 kbit/s, 0.3 MB a loop.
+MUSIC_QUALITY = "0"
 
 
 def write_music(path, samples):
-    """A long loop at half the rate, as 8-bit mu-law: a quarter of the size of 16-bit samples."""
-    half = [(samples[i] + samples[i + 1]) * 0.5 for i in range(0, len(samples) - 1, 2)]
-    peak = max(1e-6, max(abs(v) for v in half))
-    gain = 0.9 / peak
-    data = bytes(mulaw(v * gain) for v in half)
-    rate = RATE // 2
-    fmt = struct.pack("<HHIIHHH", 7, 1, rate, rate, 1, 8, 0)
-    fact = struct.pack("<I", len(data))
-    body = (b"WAVE" + b"fmt " + struct.pack("<I", len(fmt)) + fmt + b"fact" + struct.pack("<I", 4) + fact +
-            b"data" + struct.pack("<I", len(data)) + data + (b"\0" if len(data) % 2 else b""))
-    with open(path, "wb") as f:
-        f.write(b"RIFF" + struct.pack("<I", len(body)) + body)
+    """A long loop as Ogg Vorbis. The stream's serial number is fixed, so that the same loop
+    makes the same file again."""
+    if not shutil.which("oggenc"):
+        sys.exit("gen_sounds: no oggenc (Debian's vorbis-tools): run tools/setup.sh")
+    with tempfile.TemporaryDirectory() as scratch:
+        plain = os.path.join(scratch, "loop.wav")
+        write(plain, samples, loud=True)
+        subprocess.run(["oggenc", "--quiet", "--quality", MUSIC_QUALITY, "--serial", "1", "--discard-comments",
+                        "--output", path, plain], check=True)
 
 
-def write(path, samples):
+def write(path, samples, loud=False):
+    """16-bit samples at RATE; `loud` brings the peak up to 0.9 as well as down (the loops are
+    mixed quietly)."""
     peak = max(1e-6, max(abs(v) for v in samples))
-    gain = min(1.0, 0.9 / peak)
+    gain = 0.9 / peak if loud else min(1.0, 0.9 / peak)
     with wave.open(path, "wb") as w:
         w.setnchannels(1)
         w.setsampwidth(2)
@@ -240,7 +238,14 @@ def main():
     os.makedirs(args.out, exist_ok=True)
     names = clip_names()
     for name in names:
-        (write_music if is_music(name) else write)(os.path.join(args.out, name + ".wav"), recipe(name))
+        if is_music(name):
+            write_music(os.path.join(args.out, name + ".ogg"), recipe(name))
+            # The loop's samples of an earlier make, if any, would be a second copy of it.
+            stale = os.path.join(args.out, name + ".wav")
+            if os.path.exists(stale):
+                os.remove(stale)
+        else:
+            write(os.path.join(args.out, name + ".wav"), recipe(name))
     print(f"gen_sounds: {len(names)} sounds: {' '.join(names)}")
     return 0
 

@@ -5,6 +5,7 @@
 #include <SDL_mixer.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 
@@ -15,6 +16,7 @@
 #include <sstream>
 
 #include "app/asset_folder.h"
+#include "app/sound_file.h"
 #include "app/svg_document.h"
 #include "app/sdl/offscreen_canvas.h"
 #include "app/sprite_names.h"
@@ -27,6 +29,31 @@ namespace {
 
 class ContentArtTest : public testsupport::EngineTest {
 protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    void TearDown() override {
+        unsetenv("SDL_AUDIODRIVER");
+        EngineTest::TearDown();
+    }
+    // A clip's file decoded by the mixer as the game plays it, as 16-bit samples in one
+    // channel at the game's rate; empty when it cannot be read.
+    static std::vector<Sint16> Decoded(const std::string& clip) {
+        std::vector<Sint16> samples;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return samples;
+        if (Mix_OpenAudio(kRate, AUDIO_S16SYS, 1, 1024) == 0) {
+            if (Mix_Chunk* chunk = Mix_LoadWAV(app::SoundFile(app::AssetFolder() + "/sounds", clip).c_str())) {
+                const auto* first = reinterpret_cast<const Sint16*>(chunk->abuf);
+                samples.assign(first, first + chunk->alen / 2);
+                Mix_FreeChunk(chunk);
+            }
+            Mix_CloseAudio();
+        }
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return samples;
+    }
+    static constexpr int kRate = 22050;
     // The pictures and clips on the objects of every scene of the build, as built.
     void CollectFromScenes(std::set<std::string>& sprites, std::set<std::string>& clips) {
         auto& eng = engine::Engine::Get();
@@ -64,15 +91,9 @@ TEST_F(ContentArtTest, EverySoundTheScenesPlayExistsAndLoads) {
     std::set<std::string> sprites, clips;
     CollectFromScenes(sprites, clips);
     ASSERT_FALSE(clips.empty());
-    for (const auto& clip : clips) {
-        const std::string file = app::AssetFolder() + "/sounds/" + clip + ".wav";
-        SDL_AudioSpec format{};
-        Uint8* data = nullptr;
-        Uint32 length = 0;
-        EXPECT_NE(SDL_LoadWAV(file.c_str(), &format, &data, &length), nullptr) << file << " (tools/gen_sounds.py makes it)";
-        EXPECT_GT(length, 0u) << file;
-        SDL_FreeWAV(data);
-    }
+    for (const auto& clip : clips)
+        EXPECT_FALSE(Decoded(clip).empty()) << app::SoundFile(app::AssetFolder() + "/sounds", clip)
+                                             << " (tools/gen_sounds.py makes it)";
 }
 
 // A picture of the asset folder drawn at a small size, as 0xAARRGGBB pixels; empty when it cannot be read.
@@ -147,27 +168,20 @@ TEST_F(ContentArtTest, EveryMusicLoopRunsAMinuteWithoutRepeatingItself) {
     for (const auto& clip : clips) {
         if (clip.rfind("music", 0) != 0) continue;
         ++loops;
-        const std::string file = app::AssetFolder() + "/sounds/" + clip + ".wav";
-        SDL_AudioSpec format{};
-        Uint8* data = nullptr;
-        Uint32 length = 0;
-        ASSERT_NE(SDL_LoadWAV(file.c_str(), &format, &data, &length), nullptr) << file;
-        ASSERT_EQ(format.format, AUDIO_S16SYS) << file;
-        const auto* samples = reinterpret_cast<const Sint16*>(data);
-        const std::size_t count = length / 2 / format.channels;
-        const double seconds = static_cast<double>(count) / format.freq;
+        // Compressed, for the page's download: a loop's samples would be ten times the size.
+        EXPECT_TRUE(app::SoundFile(app::AssetFolder() + "/sounds", clip).ends_with(".ogg")) << clip;
+        const std::vector<Sint16> samples = Decoded(clip);
+        ASSERT_FALSE(samples.empty()) << clip;
+        const double seconds = static_cast<double>(samples.size()) / kRate;
         EXPECT_GE(seconds, 60.0) << clip;
         // A ten-second stretch from the start against the same stretch moved on by each half second.
-        const std::size_t window = static_cast<std::size_t>(format.freq) * 10;
-        for (std::size_t shift = format.freq / 2; shift <= static_cast<std::size_t>(format.freq) * 30 &&
-                                                  shift + window <= count;
-             shift += format.freq / 2) {
+        const std::size_t window = static_cast<std::size_t>(kRate) * 10;
+        for (std::size_t shift = kRate / 2; shift <= static_cast<std::size_t>(kRate) * 30 && shift + window <= samples.size();
+             shift += kRate / 2) {
             double difference = 0.0;
-            for (std::size_t i = 0; i < window; ++i)
-                difference += std::abs(samples[i * format.channels] - samples[(i + shift) * format.channels]);
-            EXPECT_GT(difference / window, 200.0) << clip << " repeats itself after " << shift / format.freq << " s";
+            for (std::size_t i = 0; i < window; ++i) difference += std::abs(samples[i] - samples[i + shift]);
+            EXPECT_GT(difference / window, 200.0) << clip << " repeats itself after " << shift / kRate << " s";
         }
-        SDL_FreeWAV(data);
     }
     EXPECT_GE(loops, 2);
 }

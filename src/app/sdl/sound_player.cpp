@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "app/sound_file.h"
 #include "platform/files/log.h"
 
 namespace app {
@@ -64,7 +65,7 @@ template <class Sound, class Load>
 Sound* SoundPlayer::Cached(std::unordered_map<std::string, Sound*>& cache, const std::string& name, Load load) {
     auto [it, added] = cache.try_emplace(name, nullptr);
     if (!added) return it->second;
-    if (SafeName(name)) it->second = load((folder_ + "/" + name + ".wav").c_str());
+    if (SafeName(name)) it->second = load(SoundFile(folder_, name).c_str());
     if (!it->second) engine::Log::Warning("No sound '" + name + "' in " + folder_ + ": playing nothing");
     return it->second;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The game's ear: plays what the audio sources play (assets/sounds/<clip>.wav) through
+// The game's ear: plays what the audio sources play (assets/sounds/<clip>, app/sound_file) through
 // SDL_mixer, keeps each source's volume and mute, and follows the global pause and master
 // volume. A looping source (the music, a minute and more) streams from its file, so that it
 // never sits decoded in memory. Without an audio device it stays silent and the game goes on

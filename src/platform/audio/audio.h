@@ -1,5 +1,5 @@
 #pragma once
-// Sound. An audio source plays a named clip (assets/sounds/<clip>.wav in the app); every
+// Sound. An audio source plays a named clip (a file of assets/sounds/ in the app); every
 // play is recorded with the source's object path, so tests and the dump can check the order
 // of sounds. AudioListener holds the global pause and master volume.
 #include <string>
