@@ -12,7 +12,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libx11-dev
   nlohmann-json3-dev libssl-dev libglm-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core fontconfig fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji libharfbuzz-dev
+  fonts-dejavu-core fontconfig vorbis-tools fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji libharfbuzz-dev
   clang libclang-rt-14-dev xvfb xauth python3
 )
 if [ "$group" = web ] || [ "$group" = browser ]; then
