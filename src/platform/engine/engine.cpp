@@ -62,6 +62,8 @@ void Engine::Reset() {
     m.doomedComponents.clear();
     m.pendingLoad = -1;
     m.async.reset();
+    filesReady_ = nullptr;
+    waitingFor_ = -1;
     m.FreshScenes();
     MainThread::Clear();
     Time::Reset();

@@ -89,6 +89,10 @@ public:
     // Called with each scene after its builder ran and before it wakes: a test changes the
     // content here (removes an object, say) as if the scene had been made that way.
     void SetSceneEditHook(std::function<void(Scene&)> hook) { editHook_ = std::move(hook); }
+    // Whether the files a scene draws and plays are at hand (the page fetches a look's art
+    // while the player is on the menus). A requested load waits for them at the end of each
+    // frame, the current scene going on meanwhile; unset (and after Reset): always at hand.
+    void SetSceneFilesReady(std::function<bool(const std::string& scene)> ready) { filesReady_ = std::move(ready); }
     // A scratch scene that is live at once: tests build fixtures in it.
     Scene& NewScene(std::string name = "Test");
 
@@ -129,6 +133,8 @@ private:
     std::unique_ptr<Impl> impl_;
     std::vector<SceneEntry> buildList_;
     std::function<void(Scene&)> editHook_;
+    std::function<bool(const std::string&)> filesReady_;
+    int waitingFor_ = -1;  // the scene whose files a load waits for, said once
 };
 
 // The scene functions game code calls.

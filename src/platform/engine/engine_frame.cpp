@@ -7,6 +7,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/main_thread.h"
 #include "platform/engine/time.h"
+#include "platform/files/log.h"
 
 namespace engine {
 
@@ -126,6 +127,15 @@ void Engine::LoadRequestedScene() {
     Impl& m = *impl_;
     if (m.pendingLoad < 0) return;
     const int index = m.pendingLoad;
+    if (filesReady_ && index < static_cast<int>(buildList_.size())) {
+        const std::string& name = buildList_[static_cast<std::size_t>(index)].name;
+        if (!filesReady_(name)) {
+            if (waitingFor_ != index) Log::Info("Scene '" + name + "' waits for its files");
+            waitingFor_ = index;
+            return;
+        }
+    }
+    waitingFor_ = -1;
     m.pendingLoad = -1;
     auto op = m.async;
     LoadSceneNow(index);

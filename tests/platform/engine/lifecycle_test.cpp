@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,30 @@ TEST_F(LifecycleTest, AsyncLoadReportsProgressThenLoads) {
     for (std::size_t i = 0; i < seen.size(); ++i) EXPECT_FLOAT_EQ(seen[i], expected[i]);
     EXPECT_TRUE(op->isDone);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Other");
+}
+
+TEST_F(LifecycleTest, ALoadWaitsForItsScenesFilesWhileTheCurrentSceneGoesOn) {
+    Engine::Get().LoadSceneNow("Fixture");
+    bool arrived = false;
+    std::vector<std::string> asked;
+    Engine::Get().SetSceneFilesReady([&](const std::string& scene) {
+        asked.push_back(scene);
+        return arrived;
+    });
+    calls.clear();
+    engine::SceneManager::LoadScene("Other");
+    Frames(3);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Fixture");
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "a1.Update"), 3);
+    EXPECT_EQ(asked, std::vector<std::string>(3, "Other"));
+    arrived = true;
+    Frames(1);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Other");
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "a1.Update"), 4);  // the frame they came in ran whole
+    const auto& log = engine::Log::Entries();
+    EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                            [](const engine::LogEntry& e) { return e.text == "Scene 'Other' waits for its files"; }),
+              1);
 }
 
 TEST_F(LifecycleTest, UnknownSceneIsLoggedAndNothingChanges) {
