@@ -1,6 +1,6 @@
 #pragma once
-// The file of a named clip in the sound folder: <clip>.ogg where there is one (the music
-// loops, compressed for the page's download), else <clip>.wav (the short effects).
+// The file of a named clip in the sound folder: <clip>.ogg where there is one, or one on its
+// way (the music loops, compressed for the page's download), else <clip>.wav (the effects).
 #include <string>
 
 namespace app {

@@ -73,8 +73,10 @@ export async function startFirefox() {
   return browser;
 }
 
-// A page on the phone (or on `viewport`), opened at `url`, once the game has drawn its first frame.
-export async function openGame(context, url, { before, viewport = phone } = {}) {
+// A page on the phone (or on `viewport`), opened at `url`, once the game has drawn its first
+// frame and (unless `everyFile` is false) the files that come after it are in, so that a
+// script can go into any scene at once.
+export async function openGame(context, url, { before, viewport = phone, everyFile = true } = {}) {
   const page = await context.newPage();
   if (page.browser().isFirefox) await page.setViewport(viewport);
   else await page.emulate({ viewport, userAgent: await page.browser().userAgent() });
@@ -84,7 +86,17 @@ export async function openGame(context, url, { before, viewport = phone } = {}) 
   if (before) await page.evaluateOnNewDocument(before);
   await page.goto(url, { waitUntil: 'load' });
   await waitForFirstFrame(page);
+  if (everyFile) await waitForFiles(page);
   return page;
+}
+
+// Waits until the file groups the page fetches after the first frame are in (all of them, or
+// those named).
+export async function waitForFiles(page, names) {
+  await page.waitForFunction((wanted) => {
+    const files = window.dressupFiles;
+    return (wanted || files.groups.map((g) => g.name)).every((name) => files.installed(name));
+  }, { timeout: 60000 }, names || null);
 }
 
 export async function waitForFirstFrame(page) {

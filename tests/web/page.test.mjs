@@ -6,7 +6,7 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import {
-  drawnAt, dump, openGame, pictureDifference, play, root, startBrowser, startServer, waitForFirstFrame,
+  drawnAt, dump, openGame, pictureDifference, play, root, startBrowser, startServer, waitForFiles, waitForFirstFrame,
   waitForState, waitForStorage,
 } from './harness.mjs';
 
@@ -73,7 +73,8 @@ describe('the page on a phone', () => {
 
   test('the Escape key is the back control, and the mouse presses as a finger does', async () => {
     const context = await browser.createBrowserContext();
-    const page = await openGame(context, server.url + '?scene=MyLevelSelection');
+    // The framework's scenes come with the start, before the menus' adverts are ready.
+    const page = await openGame(context, server.url + '?scene=MyLevelSelection', { everyFile: false });
     assert.equal(sceneOf(await dump(page)), 'MyLevelSelection');
     await page.keyboard.press('Escape');
     await waitForState(page, (d) => sceneOf(d) === 'MyPlayerSelection', 'the way back to the player selection');
@@ -181,6 +182,7 @@ describe('the page on a phone', () => {
     await waitForStorage(page);
     await page.reload({ waitUntil: 'load' });
     await waitForFirstFrame(page);
+    await waitForFiles(page);
     await play(page, intoCasualStudio);
     const reloaded = await dump(page);
     assert.equal(sceneOf(reloaded), 'CasualLook');
@@ -196,6 +198,7 @@ describe('the page on a phone', () => {
     await page.setOfflineMode(true);
     await page.reload({ waitUntil: 'load' });
     await waitForFirstFrame(page);
+    await waitForFiles(page);
     assert.equal(sceneOf(await dump(page)), 'MainMenu');
     await context.close();
   });
@@ -251,6 +254,7 @@ describe('the save as a file of the player\'s own', () => {
       await waitForStorage(source);
       await source.reload({ waitUntil: 'load' });
       await waitForFirstFrame(source);
+      await waitForFiles(source);
       await source.click('#savetoggle');
       await source.click('#exportsave');
       const exported = await source.evaluate(async () => {
@@ -287,6 +291,7 @@ describe('the save as a file of the player\'s own', () => {
       await waitForStorage(page);
       await page.reload({ waitUntil: 'load' });
       await waitForFirstFrame(page);
+      await waitForFiles(page);
       await play(page, intoCasualStudio);
       const reloaded = await dump(page);
       assert.deepEqual(reloaded.SaveData, bought, 'the imported progress is in the browser\'s storage');

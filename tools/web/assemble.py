@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
-"""Puts the page together in the site folder: the compiled game, the page, its manifest,
-icons and service worker, with the build's version and file sizes filled in, and a gzip copy
-of each file beside it for the server to send to browsers that take it."""
+"""Puts the page together in the site folder: the compiled game, the page, its manifest, icons
+and service worker, and the game's files packed in the groups of src/app/web/file_groups.json
+(one pack a group: a line of JSON naming each file and its size, then the files), with the
+build's version, the groups and the file sizes filled in, and a gzip copy of each file beside
+it for the server to send to browsers that take it."""
+import fnmatch
 import gzip
 import hashlib
 import json
@@ -11,10 +14,45 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
 PAGE = ROOT / "src/app/web/page"
-GAME = ["dressup.js", "dressup.wasm", "dressup.data"]
-PAGE_FILES = ["index.html", "page.js", "manifest.webmanifest", "icon-192.png", "icon-512.png"]
+GROUPS = ROOT / "src/app/web/file_groups.json"
+GAME = ["dressup.js", "dressup.wasm"]
+PAGE_FILES = ["index.html", "files.js", "page.js", "manifest.webmanifest", "icon-192.png", "icon-512.png"]
 NOTO = Path("/usr/share/fonts/truetype/noto")
 FONTS = ["NotoSansDevanagari-Regular.ttf", "NotoSansDevanagari-Bold.ttf"]
+
+
+def source_of(page_path: str) -> Path:
+    """Where the build finds a file the page has at `page_path`."""
+    if page_path == "/assets" or page_path.startswith("/assets/"):
+        return ROOT / "assets" / page_path[len("/assets/"):]
+    return Path(page_path)
+
+
+def group_files(patterns: list) -> list:
+    """The (page path, source) of every file the patterns name: a file, a folder's files, or
+    names with * in a folder."""
+    found = []
+    for pattern in patterns:
+        source = source_of(pattern)
+        if "*" in pattern:
+            matched = [(pattern.rsplit("/", 1)[0] + "/" + p.name, p) for p in sorted(source.parent.iterdir())
+                       if p.is_file() and fnmatch.fnmatch(p.name, source.name)]
+        elif source.is_dir():
+            matched = [(pattern + "/" + p.relative_to(source).as_posix(), p) for p in sorted(source.rglob("*")) if p.is_file()]
+        else:
+            matched = [(pattern, source)] if source.is_file() else []
+        if not matched:
+            raise SystemExit(f"file_groups.json: nothing at {pattern} ({source})")
+        found += matched
+    return found
+
+
+def pack(files: list, target: Path) -> None:
+    index = [[page_path, source.stat().st_size] for page_path, source in files]
+    with open(target, "wb") as out:
+        out.write(json.dumps(index, separators=(",", ":")).encode() + b"\n")
+        for _, source in files:
+            out.write(source.read_bytes())
 
 
 def main(objects: Path, site: Path) -> None:
@@ -29,16 +67,40 @@ def main(objects: Path, site: Path) -> None:
     (site / "fonts").mkdir()
     for name in FONTS:
         shutil.copy2(NOTO / name, site / "fonts" / name)
+
+    # Every file of assets/ goes into exactly one group.
+    table = json.loads(GROUPS.read_text())["groups"]
+    groups, owner = [], {}
+    for g in table:
+        files = group_files(g["files"])
+        for page_path, _ in files:
+            if page_path in owner:
+                raise SystemExit(f"file_groups.json: {page_path} is in both {owner[page_path]} and {g['name']}")
+            owner[page_path] = g["name"]
+        name = f"files-{g['name']}.pack"
+        pack(files, site / name)
+        groups.append({"name": g["name"], "pack": name, "bytes": (site / name).stat().st_size,
+                       "scenes": g["scenes"], "files": g["files"]})
+    left = sorted("/assets/" + p.relative_to(ROOT / "assets").as_posix()
+                  for p in (ROOT / "assets").rglob("*") if p.is_file()
+                  and "/assets/" + p.relative_to(ROOT / "assets").as_posix() not in owner)
+    if left:
+        raise SystemExit(f"file_groups.json: {len(left)} files of assets/ are in no group, the first {left[0]}")
+    packs = [g["pack"] for g in groups]
+
     # The version names every byte the page loads, so any change gives a new cache.
     digest = hashlib.sha256()
-    for name in GAME + PAGE_FILES + ["sw.js"]:
+    for name in GAME + PAGE_FILES + packs + ["sw.js"]:
         source = site / name if (site / name).exists() else PAGE / name
         digest.update(name.encode() + b"\0" + source.read_bytes())
     version = digest.hexdigest()[:16]
-    sizes = {name: (site / name).stat().st_size for name in ["dressup.wasm", "dressup.data"]}
+    sizes = {name: (site / name).stat().st_size for name in ["dressup.wasm"]}
     fill(site / "page.js", {"'@FILES@'": json.dumps(sizes), "@VERSION@": version})
+    fill(site / "files.js", {"'@GROUPS@'": json.dumps(groups), "@VERSION@": version})
     shutil.copy2(PAGE / "sw.js", site / "sw.js")
-    cached = ["./"] + PAGE_FILES + GAME
+    # An offline start needs the page, the program and the first screen's files; the other
+    # groups are kept as the page fetches them.
+    cached = ["./"] + PAGE_FILES + GAME + packs[:1]
     fill(site / "sw.js", {"'@FILES@'": json.dumps(cached), "@VERSION@": version})
     for path in sorted(list(site.iterdir()) + list((site / "fonts").iterdir())):
         if path.suffix == ".png" or path.is_dir():  # compressed already, or the fonts' folder
@@ -46,8 +108,11 @@ def main(objects: Path, site: Path) -> None:
         with open(path, "rb") as raw, gzip.GzipFile(str(path) + ".gz", "wb", compresslevel=9, mtime=0) as packed:
             shutil.copyfileobj(raw, packed)
     (site / "version.txt").write_text(version + "\n")
-    total = sum(p.stat().st_size for p in site.iterdir() if p.suffix == ".gz" or p.suffix == ".png")
-    print(f"build/web: version {version}, {total / 1048576:.1f} MB to send compressed")
+    sent = {p.name[:-3] if p.suffix == ".gz" else p.name: p.stat().st_size
+            for p in site.iterdir() if p.suffix in (".gz", ".png")}
+    start = sum(sent[n] for n in ["index.html", "files.js", "page.js", "manifest.webmanifest"] + GAME + packs[:1])
+    print(f"build/web: version {version}, {sum(sent.values()) / 1048576:.2f} MB to send compressed, "
+          f"{start / 1048576:.2f} MB of it before the first frame")
 
 
 def fill(path: Path, values: dict) -> None:

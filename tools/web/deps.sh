@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the libraries the game links for the web (zlib, SDL2, SDL2_image, FreeType, HarfBuzz, SDL2_ttf,
-# SDL2_mixer, OpenSSL's libcrypto) and copies the header-only ones (nlohmann-json, GLM), all
-# from Debian's own source packages, into a prefix in the user's cache keyed by their versions.
-# A prefix that is already there is reused. Prints the prefix on its last line.
+# Builds the libraries the game links for the web (zlib, SDL2, SDL2_image, FreeType, HarfBuzz,
+# SDL2_ttf, SDL2_mixer with its Ogg Vorbis reader, OpenSSL's libcrypto cut down to what the
+# game uses) and copies the header-only ones (nlohmann-json, GLM), all from Debian's own source
+# packages, into a prefix in the user's cache keyed by their versions. A prefix that is already
+# there is reused. Prints the prefix on its last line.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/env.sh"
@@ -50,7 +51,8 @@ if [ -z "$(source_version libsdl2)" ]; then
   apt-get "${apt_opts[@]}" update -qq
 fi
 
-key_text="emscripten $emscripten_version; recipe $(sha256sum "$here/deps.sh" | cut -c1-16)"
+# The recipe is this script without its comments, so that rewording one rebuilds nothing.
+key_text="emscripten $emscripten_version; recipe $(grep -v '^ *#' "$here/deps.sh" | sha256sum | cut -c1-16)"
 declare -A version
 for s in "${sources[@]}"; do
   version[$s]=$(source_version "$s")
@@ -98,10 +100,16 @@ cm() {  # cmake project folder, build folder, options...
 }
 
 # libcrypto first, in the background: it is the longest, and plain make runs it beside the rest.
+# The game asks it for SHA-256 alone, through a provider that carries every algorithm built in,
+# so what it never uses is left out: a fifth of the page's program was ciphers, keys and their
+# error texts.
+unused_crypto=(aria bf blake2 camellia cast chacha cmac cms cmp comp ct des dh dsa ec ec2m idea md4 mdc2 ocb
+  ocsp poly1305 psk rc2 rc4 rfc3779 rmd160 scrypt seed siphash siv sm2 sm3 sm4 srp srtp ts whirlpool
+  legacy deprecated err autoerrinit autoload-config filenames)
 (
   cd "$(folder openssl)"
   emconfigure ./Configure linux-generic32 no-asm no-threads no-shared no-dso no-engine no-tests \
-    no-async no-sock no-ui-console --prefix="$prefix.tmp" >"$work/openssl.log" 2>&1
+    no-async no-sock no-ui-console "${unused_crypto[@]/#/no-}" --prefix="$prefix.tmp" >"$work/openssl.log" 2>&1
   # emconfigure has set CC=emcc already; a cross prefix would make it "ememcc".
   sed -i 's/^CROSS_COMPILE=.*/CROSS_COMPILE=/' Makefile
   emmake make -j "$web_jobs" build_generated libcrypto.a >>"$work/openssl.log" 2>&1
@@ -131,8 +139,9 @@ cm "$(folder freetype)" "$work/b-freetype" -DFT_REQUIRE_ZLIB=ON -DFT_DISABLE_BZI
 cm "$(folder harfbuzz)" "$work/b-harfbuzz" -DHB_HAVE_FREETYPE=ON -DHB_BUILD_SUBSET=OFF -DHB_BUILD_UTILS=OFF \
   -DHB_HAVE_GLIB=OFF -DHB_HAVE_ICU=OFF -DHB_HAVE_GOBJECT=OFF
 cm "$(folder libsdl2-ttf)" "$work/b-ttf" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=ON -DSDL2TTF_SAMPLES=OFF
-cm "$(folder libsdl2-mixer)" "$work/b-mixer" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_WAVE=ON -DSDL2MIXER_SAMPLES=OFF \
-  $(for f in OPUS FLAC MOD MIDI MP3 VORBIS CMD WAVPACK; do printf -- '-DSDL2MIXER_%s=OFF ' "$f"; done)
+# The effects are WAV, the music loops Ogg Vorbis, read by the stb_vorbis the mixer carries.
+cm "$(folder libsdl2-mixer)" "$work/b-mixer" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_WAVE=ON -DSDL2MIXER_VORBIS=STB \
+  -DSDL2MIXER_SAMPLES=OFF $(for f in OPUS FLAC MOD MIDI MP3 CMD WAVPACK; do printf -- '-DSDL2MIXER_%s=OFF ' "$f"; done)
 # The libraries' own headers, ahead of the old SDL headers in emscripten's sysroot.
 for s in libsdl2-image libsdl2-ttf; do cp "$(folder "$s")"/SDL_*.h "$prefix.tmp/include/SDL2/"; done
 cp "$(folder libsdl2-mixer)"/include/SDL_mixer.h "$prefix.tmp/include/SDL2/"

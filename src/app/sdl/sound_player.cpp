@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "app/later_files.h"
 #include "app/sound_file.h"
 #include "platform/files/log.h"
 
@@ -60,12 +61,22 @@ bool SoundPlayer::SafeName(const std::string& name) {
 }
 
 // Loads a sound once, decoded or streamed by `load`; a missing one is remembered as absent,
-// so it is warned about once.
+// so it is warned about once. One still on its way (the page fetches it) is looked for again
+// the next time.
 template <class Sound, class Load>
 Sound* SoundPlayer::Cached(std::unordered_map<std::string, Sound*>& cache, const std::string& name, Load load) {
     auto [it, added] = cache.try_emplace(name, nullptr);
     if (!added) return it->second;
-    if (SafeName(name)) it->second = load(SoundFile(folder_, name).c_str());
+    if (!SafeName(name)) {
+        engine::Log::Warning("No sound '" + name + "' in " + folder_ + ": playing nothing");
+        return nullptr;
+    }
+    const std::string file = SoundFile(folder_, name);
+    it->second = load(file.c_str());
+    if (!it->second && FileComing(file)) {
+        cache.erase(it);
+        return nullptr;
+    }
     if (!it->second) engine::Log::Warning("No sound '" + name + "' in " + folder_ + ": playing nothing");
     return it->second;
 }
@@ -77,7 +88,10 @@ Mix_Chunk* SoundPlayer::Clip(const std::string& name) {
 Mix_Music* SoundPlayer::Stream(const std::string& name) { return Cached(streams_, name, Mix_LoadMUS); }
 
 void SoundPlayer::PlayStream(const engine::AudioSource& source, const std::string& clip) {
+    awaited_ = {};
     Mix_Music* music = Stream(clip);
+    // A loop whose file is on its way starts once it is there.
+    if (!music && SafeName(clip) && FileComing(SoundFile(folder_, clip))) awaited_ = {&source, clip};
     if (!music || Mix_PlayMusic(music, -1) != 0) return;
     streaming_ = &source;
     Update(paused_);
@@ -110,6 +124,7 @@ void SoundPlayer::OnStop(const engine::AudioSource& source) {
         return;
     }
     if (!open_) return;
+    if (awaited_.source.get() == &source) awaited_ = {};
     if (streaming_.get() == &source) {
         Mix_HaltMusic();
         streaming_ = nullptr;
@@ -123,6 +138,10 @@ void SoundPlayer::OnStop(const engine::AudioSource& source) {
 
 void SoundPlayer::Update(bool held) {
     if (!open_) return;
+    if (awaited_.source && !FileComing(SoundFile(folder_, awaited_.clip))) {
+        const Asked loop = std::exchange(awaited_, {});
+        if (const engine::AudioSource* source = loop.source.get()) PlayStream(*source, loop.clip);
+    }
     const bool pause = held || engine::AudioListener::pause;
     if (pause != paused_) {
         paused_ = pause;

@@ -63,6 +63,8 @@ private:
     std::vector<Voice> voices_;
     // The source whose loop streams now, if any: one at a time, as the mixer has one stream.
     engine::Ref<const engine::AudioSource> streaming_;
+    // A loop asked for whose file is still on its way.
+    Asked awaited_;
 };
 
 }  // namespace app

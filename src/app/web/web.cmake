@@ -37,14 +37,17 @@ set_target_properties(PkgConfig::SDL2 PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "
 # that hands over to another one does it as a tail call, which WebAssembly has as a feature
 # of its own (in every current browser).
 include_directories(BEFORE SYSTEM "${CMAKE_CURRENT_LIST_DIR}/include")
-# EM_ASM's page code names its arguments $0, $1, ...
-add_compile_options(-fexceptions -mtail-call -Wno-deprecated-experimental-coroutine -Wno-dollar-in-identifier-extension)
-add_link_options(-fexceptions -mtail-call)
+# Exceptions are WebAssembly's own (every browser with tail calls has them): smaller than the
+# JavaScript way, and no trip out of WebAssembly for each call that may throw. EM_ASM's page
+# code names its arguments $0, $1, ...
+add_compile_options(-fwasm-exceptions -mtail-call -Wno-deprecated-experimental-coroutine -Wno-dollar-in-identifier-extension)
+# The program is linked for size: it is what the first visit waits for.
+add_link_options(-fwasm-exceptions -mtail-call -Oz)
 
-# In the page the art sits at /assets and the typeface where Debian keeps it, in the package
-# of files the page preloads.
+# In the page the art sits at /assets and the typeface where Debian keeps it: the page brings
+# them in groups (file_groups.json, packed by tools/web/assemble.py), the first screen's before
+# the start and the rest in the background.
 set(dressup_asset_dir /assets)
-set(DRESSUP_WEB_FONTS /usr/share/fonts/truetype/dejavu CACHE PATH "Folder of DejaVuSans.ttf and DejaVuSans-Bold.ttf")
 
 function(dressup_web_program target)
   set(web_dir "${CMAKE_CURRENT_SOURCE_DIR}/src/app/web")
@@ -52,9 +55,6 @@ function(dressup_web_program target)
   target_link_options(${target} PRIVATE
     -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432 -sFORCE_FILESYSTEM=1 -lidbfs.js
     "-sEXPORTED_RUNTIME_METHODS=[\"FS\",\"ccall\",\"UTF8ToString\",\"addRunDependency\",\"removeRunDependency\"]"
-    "--pre-js=${web_dir}/pre.js"
-    "--preload-file=${CMAKE_CURRENT_SOURCE_DIR}/assets@/assets"
-    "--preload-file=${DRESSUP_WEB_FONTS}/DejaVuSans.ttf@/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
-    "--preload-file=${DRESSUP_WEB_FONTS}/DejaVuSans-Bold.ttf@/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf")
+    "--pre-js=${web_dir}/pre.js")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${web_dir}/pre.js")
 endfunction()

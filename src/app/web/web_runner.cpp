@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/game_runner.h"
+#include "app/later_files.h"
 #include "app/sdl/game_window.h"
 #include "app/sdl/paced_loop.h"
 #include "app/web/browser_storage.h"
@@ -101,6 +102,8 @@ int RunWindowed(const Options& given) {
     if (o.dataDir.empty()) o.dataDir = BrowserStorage::kDataFolder;
     BrowserStorage::Install();
     if (!PrepareRun(o)) return 1;
+    // The art of the screens after the menu comes while the player is on it.
+    engine::Engine::Get().SetSceneFilesReady(SceneFilesReady);
     InstallPageHooks(*page.window, o.fps);
     page.loop = std::make_unique<PacedLoop>(*page.window, o.fps, PacedLoop::Waits::Elsewhere);
     // Frames come from the browser; main returns and the page keeps running.

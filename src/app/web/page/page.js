@@ -2,7 +2,7 @@
 // art with a progress bar, then starts it. The build fills in FILES and VERSION.
 (function () {
   'use strict';
-  var FILES = '@FILES@';      // {name: size in bytes} of what is downloaded before the start
+  var FILES = '@FILES@';      // {name: size in bytes} of the program, downloaded before the start
   var VERSION = '@VERSION@';
   var loading = document.getElementById('loading');
   var fill = document.getElementById('fill');
@@ -92,7 +92,11 @@
                 'so your progress will be lost when the page closes.');
   }
 
-  var total = 0;
+  // "?scene=NAME" starts in another scene of the build, as the desktop's --scene does; its
+  // files come before the start too.
+  var startScene = new URLSearchParams(location.search).get('scene') || '';
+  var files = window.dressupFiles;
+  var total = files.startBytes(startScene);
   Object.keys(FILES).forEach(function (name) { total += FILES[name]; });
   var received = {};
   function progress(name, n) {
@@ -101,32 +105,6 @@
     Object.keys(received).forEach(function (k) { sum += received[k]; });
     fill.style.width = Math.min(100, (100 * sum) / total).toFixed(1) + '%';
     bytesText.textContent = words(megabytes(sum) + ' of ' + megabytes(total));
-  }
-
-  // Reads one file, counting its bytes as they arrive.
-  function download(name) {
-    return fetch(name).then(function (response) {
-      if (!response.ok) throw new Error(name + ': ' + response.status + ' ' + response.statusText);
-      if (!response.body || !response.body.getReader) {
-        return response.arrayBuffer().then(function (b) { progress(name, b.byteLength); return b; });
-      }
-      var reader = response.body.getReader();
-      var parts = [], count = 0;
-      function pump() {
-        return reader.read().then(function (step) {
-          if (step.done) {
-            var whole = new Uint8Array(count), at = 0;
-            parts.forEach(function (p) { whole.set(p, at); at += p.length; });
-            return whole.buffer;
-          }
-          parts.push(step.value);
-          count += step.value.length;
-          progress(name, count);
-          return pump();
-        });
-      }
-      return pump();
-    });
   }
 
   // The save as a file of the player's own: downloaded as it is kept, or an uploaded one put
@@ -331,12 +309,14 @@
   }
 
   progress('dressup.wasm', 0);
-  Promise.all([download('dressup.wasm'), download('dressup.data')]).then(function (got) {
-    var data = got[1];
+  Promise.all([files.download('dressup.wasm', function (n) { progress('dressup.wasm', n); }),
+               files.fetchStart(startScene, function (n) { progress('files', n); })]).then(function (got) {
+    files.keep('dressup.wasm', got[0], 'application/wasm');
     window.Module = {
       canvas: document.getElementById('canvas'),
       wasmBinary: got[0],
-      getPreloadedPackage: function () { return data; },
+      // The first screen's files go in before the game starts.
+      preRun: [function () { files.attach(FS); }],
       print: function (t) { console.log(t); },
       printErr: function (t) { console.warn(t); },
       onSceneShown: function (name, bare) { shownScene = { name: name, bare: bare }; },
@@ -346,6 +326,7 @@
         registerWorker();
         offerSaveFile();
         offerTextEntry();
+        files.fetchRest();
       },
       offerFile: offerFile,
       vibrate: vibrate,
@@ -356,9 +337,7 @@
       onGameEnded: function () { showMessage('Thanks for playing Dressup Studio. Reload the page to play again.'); },
       version: VERSION
     };
-    // "?scene=NAME" starts in another scene of the build, as the desktop's --scene does.
-    var scene = new URLSearchParams(location.search).get('scene');
-    if (scene) window.Module.arguments = ['--scene', scene];
+    if (startScene) window.Module.arguments = ['--scene', startScene];
     var script = document.createElement('script');
     script.src = 'dressup.js';
     script.onerror = function () { showMessage('The game could not be loaded. Check the connection and reload.'); };
