@@ -2,7 +2,7 @@
 // system's chromium driven through puppeteer-core, and the game's own hooks in the page
 // (scripts in the desktop's --script language, the dump, where an object is drawn).
 import { spawn, spawnSync } from 'node:child_process';
-import { existsSync, mkdtempSync, rmSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -22,10 +22,13 @@ export function findChromium() {
   throw new Error('no chromium on PATH: install it with tools/setup.sh browser, or set DRESSUP_CHROMIUM');
 }
 
-// The page's server on a free port; close() stops it.
-export async function startServer() {
-  if (!existsSync(path.join(site, 'index.html'))) throw new Error('no page in build/web: run tools/web.sh --build-only');
-  const server = spawn('python3', [path.join(root, 'tools/web/serve.py'), '--port', '0', site], {
+// The page's server on a free port (of `folder`, the game's page unless said); close() stops
+// it. With `answers`, the server adds a line of JSON to that file for each answer: what the
+// page asked for, counted where it is sent (readAnswers).
+export async function startServer({ folder = site, answers } = {}) {
+  if (!existsSync(path.join(folder, 'index.html'))) throw new Error(`no page in ${folder}: run tools/web.sh --build-only`);
+  const log = answers ? ['--log', answers] : [];
+  const server = spawn('python3', [path.join(root, 'tools/web/serve.py'), '--port', '0', ...log, folder], {
     env: { ...process.env, DRESSUP_SERVE_QUIET: '1' }, stdio: ['ignore', 'pipe', 'inherit'],
   });
   const url = await new Promise((resolve, reject) => {
@@ -38,6 +41,12 @@ export async function startServer() {
     server.on('exit', (code) => reject(new Error(`the page's server ended (${code})`)));
   });
   return { url, close: () => server.kill() };
+}
+
+// The server's answers so far: [{path, status, bytes}].
+export function readAnswers(file) {
+  if (!existsSync(file)) return [];
+  return readFileSync(file, 'utf8').split('\n').filter(Boolean).map((line) => JSON.parse(line));
 }
 
 // A chromium of its own profile. Sound is held until the first touch, as on a phone.

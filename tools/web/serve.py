@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """Serves the built page on 127.0.0.1 only: a file's gzip copy to browsers that take it, and
 revalidation (no-cache with an ETag), so that a reload asks and an unchanged file costs a few
-bytes. Usage: serve.py [--port N] SITE_FOLDER"""
+bytes. With --log FILE it writes a line of JSON for each answer (path, status, body bytes),
+which the page's tests and benchmarks count. Usage: serve.py [--port N] [--log FILE] SITE_FOLDER"""
 import argparse
 import email.utils
 import http.server
+import json
 import os
 import sys
 from functools import partial
@@ -41,6 +43,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             self.send_response(304)
             self.send_header("ETag", tag)
             self.end_headers()
+            self.record(304, 0)
             return
         self.send_response(200)
         self.send_header("Content-Type", kind)
@@ -55,6 +58,13 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         if with_body:
             with open(send, "rb") as f:
                 self.copyfile(f, self.wfile)
+        self.record(200, info.st_size if with_body else 0)
+
+    def record(self, status, body):
+        if self.server.answers is not None:
+            line = json.dumps({"path": self.path.split("?")[0], "status": status, "bytes": body})
+            with open(self.server.answers, "a") as log:
+                log.write(line + "\n")
 
     def log_message(self, fmt, *args):
         if os.environ.get("DRESSUP_SERVE_QUIET") != "1":
@@ -64,11 +74,13 @@ class Handler(http.server.SimpleHTTPRequestHandler):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--port", type=int, default=8080)
+    parser.add_argument("--log", help="a file to add a line to for each answer")
     parser.add_argument("site")
     args = parser.parse_args()
     if not os.path.isfile(os.path.join(args.site, "index.html")):
         sys.exit(f"serve.py: no page in {args.site}; build it with tools/web.sh --build-only")
     server = http.server.ThreadingHTTPServer(("127.0.0.1", args.port), partial(Handler, directory=args.site))
+    server.answers = args.log
     print(f"Dressup Studio is at http://127.0.0.1:{server.server_port}/ (Ctrl+C stops)", flush=True)
     try:
         server.serve_forever()
