@@ -1,13 +1,25 @@
-// The page's figures in headless chromium: page open to the first drawn frame (cold, then
-// warm from the service worker), bytes sent on the first visit, a drawn 1080 x 1920 frame of
-// the lehnga look, the WebAssembly heap there, and the CPU the still main menu takes.
+// The page's figures in headless chromium, each beside the bare SDL2 page that draws one PNG
+// (tests/web/bare, built by tools/bench_web.sh with the same emscripten and libraries, served
+// the same way): bytes to the first frame and of the whole first visit, counted at the
+// server; page open to the first drawn frame cold (new profile), warm (from the service
+// worker) and on a slow phone connection; a drawn 1080 x 1920 frame of the lehnga look; the
+// WebAssembly heap after each of several battles; the CPU the still main menu takes.
 // Prints a table and writes build/web-bench.json.
-import { readFileSync, readdirSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { openGame, play, root, startBrowser, startServer, waitForFirstFrame } from './harness.mjs';
+import {
+  openGame, play, readAnswers, root, startBrowser, startServer, waitForFiles, waitForFirstFrame,
+} from './harness.mjs';
 
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const rounds = Number(process.env.DRESSUP_BENCH_ROUNDS || 5);
+const slowRounds = Number(process.env.DRESSUP_BENCH_SLOW_ROUNDS || 1);
+const battles = Number(process.env.DRESSUP_BENCH_BATTLES || 4);
+const megabytes = (n) => n / 1048576;
+// About slow 4G: 1.6 Mbit/s down, 150 ms each way.
+const slow4g = { download: 200000, upload: 93750, latency: 150 };
+const phoneView = { width: 540, height: 960, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 
 // CPU seconds of the browser and every process it started (renderer, GPU, utility).
 function browserCpuSeconds(browserPid) {
@@ -32,52 +44,121 @@ function browserCpuSeconds(browserPid) {
   return sum;
 }
 
-async function firstVisit(browser, url) {
+// Bytes the page had received when its first frame was drawn: the document and every
+// resource that ended by then, headers included (the browser's own resource timing).
+function bytesToFirstFrame(page) {
+  return page.evaluate(() => {
+    const first = window.dressupFirstFrame;
+    const entries = [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')];
+    return entries.filter((e) => e.responseEnd <= first).reduce((sum, e) => sum + e.transferSize, 0);
+  });
+}
+
+// The server's answers from `from` on: all bytes sent, and the bytes of each file sent once.
+function counted(answersFile, from) {
+  const answers = readAnswers(answersFile).slice(from);
+  const once = new Map();
+  for (const a of answers) once.set(a.path, Math.max(once.get(a.path) ?? 0, a.bytes));
+  const sent = answers.reduce((sum, a) => sum + a.bytes, 0);
+  const twice = [...once.keys()].filter((p) => answers.filter((a) => a.path === p && a.status === 200).length > 1);
+  return { sent, once: [...once.values()].reduce((a, b) => a + b, 0), twice, count: answers.length };
+}
+
+// One first visit in a profile of its own, then `warmRounds` reloads. `everything` waits for
+// what follows the first frame: the game's background files and the worker's copy.
+async function visit(browser, server, { network, warmRounds = 0, everything = false }) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
-  const cdp = await page.createCDPSession();
-  await cdp.send('Network.enable');
-  let bytes = 0;
-  cdp.on('Network.loadingFinished', (e) => { bytes += e.encodedDataLength; });
-  await page.setViewport({ width: 540, height: 960, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+  await page.emulate({ viewport: phoneView, userAgent: await browser.userAgent() });
   page.consoleLines = [];
-  await page.goto(url, { waitUntil: 'load' });
+  page.on('console', (m) => page.consoleLines.push(m.text()));
+  if (network) await page.emulateNetworkConditions(network);
+  const from = readAnswers(server.answers).length;
+  await page.goto(server.url, { waitUntil: 'load', timeout: 120000 });
   await waitForFirstFrame(page);
-  const cold = await page.evaluate(() => window.dressupFirstFrame);
-  const firstBytes = bytes;
-  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 30000 });
+  const result = { cold: await page.evaluate(() => window.dressupFirstFrame), firstBytes: await bytesToFirstFrame(page) };
+  if (everything) {
+    await waitForFiles(page);
+    await page.waitForFunction(async () => {
+      const worker = await navigator.serviceWorker.ready;
+      return worker.active && worker.active.state === 'activated' && navigator.serviceWorker.controller !== null;
+    }, { timeout: 60000 });
+    result.visit = counted(server.answers, from);
+  }
   const warm = [];
-  for (let i = 0; i < rounds; i++) {
+  for (let i = 0; i < warmRounds; i++) {
     await page.reload({ waitUntil: 'load' });
     await waitForFirstFrame(page);
     warm.push(await page.evaluate(() => window.dressupFirstFrame));
   }
+  result.warm = warmRounds ? median(warm) : null;
   await context.close();
-  return { cold, warm: median(warm), firstBytes };
+  return result;
 }
 
+// Cold and warm first frames and the first visit's bytes, then first frames on a slow 4G.
+async function startUp(browser, server, { everything }) {
+  const cold = [], warm = [], firstBytes = [], slow = [];
+  let whole = null;
+  for (let i = 0; i < rounds; i++) {
+    const v = await visit(browser, server, { warmRounds: 3, everything: everything && i === 0 });
+    cold.push(v.cold); warm.push(v.warm); firstBytes.push(v.firstBytes);
+    if (v.visit) whole = v.visit;
+  }
+  for (let i = 0; i < slowRounds; i++) slow.push((await visit(browser, server, { network: slow4g })).cold);
+  return { cold: median(cold), warm: median(warm), firstBytes: median(firstBytes), slow: median(slow), whole };
+}
+
+// A battle of the casual look from the main menu and back, in the desktop's script language.
+const battle = [
+  'wait 1', 'tap Play(LookSelection)', 'wait 8', 'tap itemInfo0', 'wait 17', 'tap LetsStartBtn', 'wait 2.5',
+  ...['dressScroller/Item1', 'CatagoryImage1', 'hairScrolleer/Item1', 'MakeUp(0)', 'BangelsScroller/Item1',
+    'CatagoryImage7', 'necklaceScroller/Item1'].flatMap((t) => [`tap ${t}`, 'wait 0.6']),
+  'tap Submit', 'wait 26', 'tap Play(MainMenu)', 'wait 12',
+];
+
+// Lets the browser draw a few frames of what the game shows now.
+const drawn = (page) => page.evaluate(() => new Promise((done) => {
+  let left = 5;
+  const next = () => (--left ? requestAnimationFrame(next) : done());
+  requestAnimationFrame(next);
+}));
+
 async function main() {
-  const server = await startServer();
+  const folder = mkdtempSync(path.join(tmpdir(), 'dressup-bench-'));
+  const game = await startServer({ answers: path.join(folder, 'game.jsonl') });
+  const bare = await startServer({ folder: path.join(root, 'build/web-bare'), answers: path.join(folder, 'bare.jsonl') });
+  game.answers = path.join(folder, 'game.jsonl');
+  bare.answers = path.join(folder, 'bare.jsonl');
   const browser = await startBrowser();
   try {
-    const cold = [], warm = [], bytes = [];
-    for (let i = 0; i < rounds; i++) {
-      const visit = await firstVisit(browser, server.url);
-      cold.push(visit.cold); warm.push(visit.warm); bytes.push(visit.firstBytes);
-    }
+    const ours = await startUp(browser, game, { everything: true });
+    const base = await startUp(browser, bare, { everything: false });
 
     const context = await browser.createBrowserContext();
-    const look = await openGame(context, server.url + '?scene=IndianLehngaLook');
+    const look = await openGame(context, game.url + '?scene=IndianLehngaLook');
     await play(look, 'wait 3');
     const size = await look.evaluate(() => [Module.canvas.width, Module.canvas.height]);
     const draws = [];
     for (let i = 0; i < rounds; i++) draws.push(await look.evaluate(() => Module.ccall('dressup_time_draws', 'number', ['number'], [60])));
-    const heap = await look.evaluate(() => Module.HEAP8.buffer.byteLength);
     await look.close();
+
+    // The heap after each battle, each screen of it drawn on the way: it grows while the
+    // first battle fills the caches, and no more after it.
+    const menu = await openGame(context, game.url);
+    const heaps = [];
+    for (let b = 0; b < battles; b++) {
+      for (const line of battle) {
+        await play(menu, line);
+        await drawn(menu);
+      }
+      heaps.push(await menu.evaluate(() => Module.HEAP8.buffer.byteLength));
+    }
+    await menu.close();
 
     // The menu's play button pulses: drawn at the ambient rate at first, then not at all once
     // nobody has touched the page for a while (the paced loop's rest).
-    const menu = await openGame(context, server.url);
+    const still = await openGame(context, game.url);
     const pid = browser.process().pid;
     const cpuOver = async (seconds) => {
       const cpuBefore = browserCpuSeconds(pid);
@@ -91,22 +172,27 @@ async function main() {
     const idle = await cpuOver(10);
     await context.close();
 
-    const figures = [
-      ['page open to the first drawn frame, cold (new profile)', median(cold), 'ms', 2000],
-      ['page open to the first drawn frame, warm (service worker)', median(warm), 'ms', 1000],
-      ['bytes transferred on the first visit', median(bytes) / 1048576, 'MB', 6],
-      [`drawn lehnga look frame at ${size[0]} x ${size[1]}`, median(draws), 'ms', 8],
-      ['WebAssembly heap in the lehnga look', heap / 1048576, 'MB', 128],
-      ['CPU of the browser, main menu, its first seconds (the button pulses)', ambient * 100, '% of a core', null],
-      ['CPU of the browser while the main menu sits still (at rest)', idle * 100, '% of a core', null],
+    const times = (a, b) => `${(a / b).toFixed(2)}x bare`;
+    const rows = [
+      ['bytes to the first frame', `${megabytes(ours.firstBytes).toFixed(2)} MB (bare ${megabytes(base.firstBytes).toFixed(2)} MB, ${times(ours.firstBytes, base.firstBytes)})`, 'at most 2.2 MB'],
+      ['bytes of the whole first visit, counted at the server', `${megabytes(ours.whole.sent).toFixed(2)} MB in ${ours.whole.count} answers; the files sent once ${megabytes(ours.whole.once).toFixed(2)} MB${ours.whole.twice.length ? '; sent twice: ' + ours.whole.twice.join(' ') : ''}`, 'at most the files sent once'],
+      ['first frame at slow 4G (1.6 Mbit/s, 150 ms)', `${(ours.slow / 1000).toFixed(1)} s (bare ${(base.slow / 1000).toFixed(1)} s, ${times(ours.slow, base.slow)})`, 'at most 12 s'],
+      ['first frame, cold (new profile)', `${ours.cold.toFixed(0)} ms (bare ${base.cold.toFixed(0)} ms, ${times(ours.cold, base.cold)})`, 'at most 1.5x bare'],
+      ['first frame, warm (service worker; bare: HTTP cache)', `${ours.warm.toFixed(0)} ms (bare ${base.warm.toFixed(0)} ms, ${times(ours.warm, base.warm)})`, 'at most 1.5x bare'],
+      [`drawn lehnga look frame at ${size[0]} x ${size[1]}`, `${median(draws).toFixed(1)} ms`, 'at most 8 ms'],
+      [`WebAssembly heap after each of ${battles} battles`, heaps.map((h) => megabytes(h).toFixed(1)).join(' / ') + ' MB', 'flat after the first battle'],
+      ['CPU of the browser, main menu, its first seconds (the button pulses)', `${(ambient * 100).toFixed(2)} % of a core`, 'report'],
+      ['CPU of the browser while the main menu sits still (at rest)', `${(idle * 100).toFixed(2)} % of a core`, 'report'],
     ];
     console.log('| figure | value | goal |\n|---|---|---|');
-    for (const [name, value, unit, goal] of figures)
-      console.log(`| ${name} | ${value.toFixed(unit === 'ms' ? 1 : 2)} ${unit} | ${goal === null ? 'report' : 'at most ' + goal + ' ' + unit} |`);
-    writeFileSync(path.join(root, 'build/web-bench.json'), JSON.stringify({ cold, warm, bytes, draws, heap, ambient, idle, size }, null, 2));
+    for (const [name, value, goal] of rows) console.log(`| ${name} | ${value} | ${goal} |`);
+    writeFileSync(path.join(root, 'build/web-bench.json'),
+      JSON.stringify({ ours, bare: base, draws, heaps, ambient, idle, size }, null, 2));
   } finally {
     await browser.close();
-    server.close();
+    game.close();
+    bare.close();
+    rmSync(folder, { recursive: true, force: true });
   }
 }
 

@@ -56,8 +56,11 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             self.send_header("Content-Encoding", "gzip")
         self.end_headers()
         if with_body:
-            with open(send, "rb") as f:
-                self.copyfile(f, self.wfile)
+            try:
+                with open(send, "rb") as f:
+                    self.copyfile(f, self.wfile)
+            except (BrokenPipeError, ConnectionResetError):
+                return  # the browser went away (a closed page)
         self.record(200, info.st_size if with_body else 0)
 
     def record(self, status, body):
