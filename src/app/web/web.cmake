@@ -41,7 +41,9 @@ include_directories(BEFORE SYSTEM "${CMAKE_CURRENT_LIST_DIR}/include")
 # JavaScript way, and no trip out of WebAssembly for each call that may throw. EM_ASM's page
 # code names its arguments $0, $1, ...
 add_compile_options(-fwasm-exceptions -mtail-call -Wno-deprecated-experimental-coroutine -Wno-dollar-in-identifier-extension)
-# The program is linked for size: it is what the first visit waits for.
+# The program is compiled and linked for size: it is what the first visit waits for.
+set(CMAKE_C_FLAGS_RELEASE "-Oz -DNDEBUG")
+set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG")
 add_link_options(-fwasm-exceptions -mtail-call -Oz)
 
 # In the page the art sits at /assets and the typeface where Debian keeps it: the page brings
