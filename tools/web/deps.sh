@@ -89,10 +89,10 @@ for s in "${sources[@]}"; do
 done
 folder() { find "$work" -maxdepth 1 -mindepth 1 -type d -name "$1-[0-9]*" | sed -n 1p; }
 
-cm() {  # cmake project folder, build folder, options...
+cm() {  # cmake project folder, build folder, options... (build_type=MinSizeRel cm ... for size)
   local src="$1" build="$2"
   shift 2
-  emcmake cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF \
+  emcmake cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE="${build_type:-Release}" -DBUILD_SHARED_LIBS=OFF \
     -DCMAKE_INSTALL_PREFIX="$prefix.tmp" -DCMAKE_PREFIX_PATH="$prefix.tmp" \
     -DCMAKE_FIND_ROOT_PATH="$prefix.tmp" "$@" >"$build.log" 2>&1 || { tail -40 "$build.log" >&2; exit 1; }
   cmake --build "$build" -j "$web_jobs" >>"$build.log" 2>&1 || { tail -40 "$build.log" >&2; exit 1; }
@@ -135,8 +135,9 @@ cm "$(folder libsdl2-image)" "$work/b-image" -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAG
 cm "$(folder freetype)" "$work/b-freetype" -DFT_REQUIRE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
   -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 # HarfBuzz on that FreeType shapes the labels' scripts (Devanagari's conjuncts and vowel signs)
-# inside SDL2_ttf, as Debian's SDL2_ttf does.
-cm "$(folder harfbuzz)" "$work/b-harfbuzz" -DHB_HAVE_FREETYPE=ON -DHB_BUILD_SUBSET=OFF -DHB_BUILD_UTILS=OFF \
+# inside SDL2_ttf, as Debian's SDL2_ttf does. Built for size: a label is shaped once and kept,
+# and at full speed it was a sixth of the program the first visit waits for.
+build_type=MinSizeRel cm "$(folder harfbuzz)" "$work/b-harfbuzz" -DHB_HAVE_FREETYPE=ON -DHB_BUILD_SUBSET=OFF -DHB_BUILD_UTILS=OFF \
   -DHB_HAVE_GLIB=OFF -DHB_HAVE_ICU=OFF -DHB_HAVE_GOBJECT=OFF
 cm "$(folder libsdl2-ttf)" "$work/b-ttf" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=ON -DSDL2TTF_SAMPLES=OFF
 # The effects are WAV, the music loops Ogg Vorbis, read by the stb_vorbis the mixer carries.
