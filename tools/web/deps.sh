@@ -136,7 +136,7 @@ cm "$(folder freetype)" "$work/b-freetype" -DFT_REQUIRE_ZLIB=ON -DFT_DISABLE_BZI
   -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 # HarfBuzz on that FreeType shapes the labels' scripts (Devanagari's conjuncts and vowel signs)
 # inside SDL2_ttf, as Debian's SDL2_ttf does. Built for size: a label is shaped once and kept,
-# and at full speed it was a sixth of the program the first visit waits for.
+# and at full speed it is a large part of the program the first visit waits for.
 build_type=MinSizeRel cm "$(folder harfbuzz)" "$work/b-harfbuzz" -DHB_HAVE_FREETYPE=ON -DHB_BUILD_SUBSET=OFF -DHB_BUILD_UTILS=OFF \
   -DHB_HAVE_GLIB=OFF -DHB_HAVE_ICU=OFF -DHB_HAVE_GOBJECT=OFF
 cm "$(folder libsdl2-ttf)" "$work/b-ttf" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=ON -DSDL2TTF_SAMPLES=OFF
