@@ -10,4 +10,10 @@ double FrameClock::Tick(double now) {
     return elapsed;
 }
 
+double FrameClock::Resume(double now) {
+    const double elapsed = last_ < 0.0 ? 0.0 : std::max(0.0, now - last_);
+    last_ = now;
+    return elapsed;
+}
+
 }  // namespace app

@@ -10,6 +10,9 @@ public:
 
     // The time since the previous tick, at most kLongestFrame; 0 at the first tick.
     double Tick(double nowSeconds);
+    // The time since the previous tick, whole: after a rest in which nothing ran, so that
+    // the game's clocks catch up with the real one in one step.
+    double Resume(double nowSeconds);
 
 private:
     double last_ = -1.0;

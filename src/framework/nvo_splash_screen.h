@@ -25,6 +25,7 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    Pace UpdatePace() const override { return loadNow ? Pace::Moves : Pace::Follows; }
 
 private:
     void SendSceneDesignEvent();

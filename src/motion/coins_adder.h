@@ -26,6 +26,7 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    Pace UpdatePace() const override { return addNow || resetNow ? Pace::Moves : Pace::Follows; }
 
 private:
     engine::Routine CoinsAddition();

@@ -17,4 +17,5 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    Pace UpdatePace() const override { return Pace::Moves; }
 };

@@ -19,6 +19,7 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    Pace UpdatePace() const override { return Pace::Decorates; }
 
 private:
     void Pulse();

@@ -54,6 +54,7 @@ public:
 protected:
     void OnEnable() override;
     void Update() override;
+    Pace UpdatePace() const override { return inLoop || reFresh ? Pace::Moves : Pace::Follows; }
 
 private:
     engine::Routine AnimEffectAction();

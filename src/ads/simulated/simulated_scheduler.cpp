@@ -1,6 +1,7 @@
 #include "ads/simulated/simulated_scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/engine/time.h"
 
@@ -13,6 +14,12 @@ void SimulatedScheduler::After(double seconds, std::function<void()> action) {
     // Registered afresh each time, since an engine reset forgets its systems.
     Engine::Get().RemoveSystem(this);
     Engine::Get().AddSystem(this);
+}
+
+double SimulatedScheduler::SecondsToWork() const {
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const Task& task : tasks_) soonest = std::min(soonest, task.due - clock_);
+    return std::max(0.0, soonest);
 }
 
 void SimulatedScheduler::Tick() {

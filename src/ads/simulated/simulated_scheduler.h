@@ -20,6 +20,7 @@ public:
     // Runs `action` at the first tick at least `seconds` from now.
     void After(double seconds, std::function<void()> action);
     void Tick() override;
+    double SecondsToWork() const override;
 
 private:
     struct Task {

@@ -29,9 +29,23 @@ PixelRect fitted(const PixelRect& r, glm::vec2 shape) {
     return {r.x + (r.w - w) * 0.5f, r.y + (r.h - h) * 0.5f, w, h};
 }
 
+// Filtering costs a third of a frame in a software rasteriser and changes nothing in a copy at
+// the picture's own size: a texture is filtered only while it is drawn scaled or turned. The
+// renderer sets a texture's filter at once but draws later, so what it has queued goes first.
+void filter(SDL_Renderer* renderer, SDL_Texture* t, bool smooth) {
+    SDL_ScaleMode mode = SDL_ScaleModeNearest;
+    SDL_GetTextureScaleMode(t, &mode);
+    const SDL_ScaleMode wanted = smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+    if (mode == wanted) return;
+    SDL_RenderFlush(renderer);
+    SDL_SetTextureScaleMode(t, wanted);
+}
+}  // namespace
+
 // Copies `src` of `t` to `dst`, turned about the box's centre when needed.
-void copy(SDL_Renderer* renderer, SDL_Texture* t, const SDL_Rect& src, const PixelRect& dst, const PixelRect& box,
-          float rotation, bool flipX, bool flipY) {
+void CanvasPainter::Copy(SDL_Texture* t, const SDL_Rect& src, const PixelRect& dst, const PixelRect& box,
+                         float rotation, bool flipX, bool flipY) {
+    SDL_Renderer* renderer = renderer_;
     const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     if (rotation == 0.0f) {
         // Whole pixels keep a picture drawn at its own size on the renderer's plain copy, and
@@ -40,18 +54,19 @@ void copy(SDL_Renderer* renderer, SDL_Texture* t, const SDL_Rect& src, const Pix
         SDL_Rect d = whole(dst);
         if (std::abs(dst.w - static_cast<float>(src.w)) < 0.75f) d.w = src.w;
         if (std::abs(dst.h - static_cast<float>(src.h)) < 0.75f) d.h = src.h;
+        filter(renderer, t, smoothScaled_ && (d.w != src.w || d.h != src.h));
         if (flip == 0)
             SDL_RenderCopy(renderer, t, &src, &d);
         else
             SDL_RenderCopyEx(renderer, t, &src, &d, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
         return;
     }
+    filter(renderer, t, smoothScaled_);
     const SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
     const SDL_FPoint centre{box.x + box.w * 0.5f - dst.x, box.y + box.h * 0.5f - dst.y};
     // The canvas turns counter-clockwise with y up; the renderer turns clockwise with y down.
     SDL_RenderCopyExF(renderer, t, &src, &d, -rotation, &centre, static_cast<SDL_RendererFlip>(flip));
 }
-}  // namespace
 
 CanvasPainter::CanvasPainter(SDL_Renderer* renderer, SpriteCache& sprites, TextCache& texts)
     : renderer_(renderer), sprites_(sprites), texts_(texts) {}
@@ -217,7 +232,7 @@ void CanvasPainter::DrawImage(const Letterbox& box, const DrawCommand& c) {
                             c.flipY ? frame.y + frame.h - bottom * sy : frame.y + top * sy, (x1 - x0) * sx,
                             (bottom - top) * sy};
         if (CopyDirectly(r, src, dst, image.color, c)) return;
-        copy(renderer_, r.texture, src, dst, full, c.rect.rotation, c.flipX, c.flipY);
+        Copy(r.texture, src, dst, full, c.rect.rotation, c.flipX, c.flipY);
     };
     if (r.bands.empty()) piece(r.part);
     for (const SDL_Rect& band : r.bands) piece(band);
@@ -262,7 +277,7 @@ void CanvasPainter::DrawLabelIn(const PixelRect& r, const std::string& english, 
     if (align == engine::TextAnchor::Center) dst.x = r.x + (r.w - dst.w) * 0.5f;
     if (align == engine::TextAnchor::Right) dst.x = r.x + r.w - dst.w;
     tint(label->texture, label->tinted ? engine::Color{1, 1, 1, color.a} : color);
-    copy(renderer_, label->texture, {0, 0, label->width, label->height}, dst, r, rotation, false, false);
+    Copy(label->texture, {0, 0, label->width, label->height}, dst, r, rotation, false, false);
 }
 
 void CanvasPainter::FillRect(const Letterbox& box, const engine::CanvasRect& rect, engine::Color color) {

@@ -25,6 +25,9 @@ public:
     // Drawing into a picture in memory (SDL's software renderer on `surface`): pictures at
     // their own size are copied straight into it, which is much quicker than the renderer's copy.
     void DrawDirectlyInto(SDL_Surface* surface) { target_ = surface; }
+    // Whether pictures drawn scaled or turned are filtered (the window's); pictures at their
+    // own size never are.
+    void SetSmoothScaling(bool smooth) { smoothScaled_ = smooth; }
     // A flat rectangle or a label in canvas units, for overlays drawn over the game.
     void FillRect(const Letterbox& box, const engine::CanvasRect& rect, engine::Color color);
     void DrawLabel(const Letterbox& box, const engine::CanvasRect& rect, const std::string& text, float fontSize,
@@ -46,6 +49,8 @@ private:
     void DrawText(const Letterbox& box, const DrawCommand& c);
     void DrawLabelIn(const PixelRect& r, const std::string& text, float pixelSize, float unit, bool bold, engine::Color color,
                      engine::TextAnchor align, float rotation);
+    void Copy(SDL_Texture* t, const SDL_Rect& src, const PixelRect& dst, const PixelRect& box, float rotation,
+              bool flipX, bool flipY);
     void Clip(const Letterbox& box, const std::optional<engine::CanvasRect>& clip);
     SDL_Texture* White();
 
@@ -54,6 +59,7 @@ private:
     TextCache& texts_;
     SDL_Texture* white_ = nullptr;
     SDL_Surface* target_ = nullptr;
+    bool smoothScaled_ = false;
     std::vector<SpriteCache::Wanted> wanted_;
 };
 

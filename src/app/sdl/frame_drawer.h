@@ -23,6 +23,7 @@ public:
     bool SavePng(const std::string& file, std::string& error);
 
     SpriteCache& sprites() { return sprites_; }
+    CanvasPainter& painter() { return painter_; }
     // For a renderer that draws into `surface` in memory (see CanvasPainter::DrawDirectlyInto).
     void DrawDirectlyInto(SDL_Surface* surface) {
         sprites_.SetKeepPixels(surface != nullptr);

@@ -13,6 +13,7 @@
 #include "platform/engine/engine.h"
 #include "platform/input/focus.h"
 #include "platform/input/input.h"
+#include "platform/engine/main_thread.h"
 #include "platform/files/printable_text.h"
 #include "platform/input/shortcut_keys.h"
 
@@ -56,7 +57,6 @@ bool GameWindow::FindDisplay(std::string& error) {
 std::unique_ptr<GameWindow> GameWindow::Open(std::string& error) {
     if (!FindDisplay(error)) return nullptr;
     std::unique_ptr<GameWindow> w(new GameWindow());
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // The renderer gathers a frame's copies and sends them together, also when a driver is
     // named (SDL only does so by itself when none is).
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
@@ -95,6 +95,9 @@ std::unique_ptr<GameWindow> GameWindow::Open(std::string& error) {
     w->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     w->drawer_ = FrameDrawer::Create(w->renderer_, AssetFolder(), error);
     if (!w->drawer_) return nullptr;
+    // Scaled and turned pictures are smoothed in the window, each as it is drawn (never all
+    // textures at once, which would filter the copies at their own size too).
+    w->drawer_->painter().SetSmoothScaling(true);
     // The sound device opens after the first frame is shown; clips asked for before play then.
     w->sound_ = std::make_unique<SoundPlayer>(AssetFolder() + "/sounds", false);
     engine::AudioSource::SetSink(w->sound_.get());
@@ -103,12 +106,20 @@ std::unique_ptr<GameWindow> GameWindow::Open(std::string& error) {
     SDL_SetWindowMinimumSize(w->window_, kStartWidth / 4, kStartHeight / 4);
     // Text input starts when a text box is pressed, not before.
     SDL_StopTextInput();
+    // An action posted from another thread (a network's report) wakes a loop that rests.
+    static const Uint32 wakeEvent = SDL_RegisterEvents(1);
+    engine::MainThread::SetWake([] {
+        SDL_Event e{};
+        e.type = wakeEvent;
+        SDL_PushEvent(&e);
+    });
     w->sleepSetting_ = engine::Application::sleepTimeout + 1;
     w->ApplySleepSetting();
     return w;
 }
 
 GameWindow::~GameWindow() {
+    engine::MainThread::SetWake(nullptr);
     engine::AudioSource::SetSink(nullptr);
     sound_.reset();
     drawer_.reset();
@@ -232,7 +243,8 @@ bool GameWindow::PumpEvents() {
 }
 
 bool GameWindow::WaitEvents(double seconds) {
-    const int ms = static_cast<int>(seconds * 1000.0);
+    // A rest with nothing timed ahead waits for an event, an hour at a time.
+    const int ms = static_cast<int>(std::min(seconds, 3600.0) * 1000.0);
     SDL_Event e;
     if (ms > 0 && SDL_WaitEventTimeout(&e, ms)) {
         router_.SetLetterbox(drawer_->letterbox());

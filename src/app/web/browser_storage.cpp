@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/web/page_hooks.h"
 #include "core/nvo_save_load.h"
 #include "core/save_backups.h"
 #include "platform/files/file_ops.h"
@@ -50,5 +51,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* dressup_import_save(const char* path
     saveAnswer.clear();
     if (!SaveBackups::Restore(path))
         saveAnswer = "that file is not a Dressup Studio save this game can read, so your progress is as it was";
+    // What shows the progress is drawn again.
+    app::WakePage();
     return saveAnswer.c_str();
 }

@@ -78,6 +78,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* dressup_run_script(const char* text)
     if (!app::shown) return "the game has not started";
     app::PageScriptHost host;
     const auto result = engine::RunScript(engine::ParseScript(text), host);
+    app::WakePage();
     if (!result.ok) app::answer = "line " + std::to_string(result.line) + ": " + result.error;
     return app::answer.c_str();
 }

@@ -20,5 +20,8 @@ std::string DescribeTextField(const engine::InputField* field);
 // the canvas (no loading screen, no dialog's dimmed cover) and no advert shows; the page's own
 // controls show only then.
 bool NothingOverBackdrop();
+// The page changed the game between frames (a script, an imported save): frames again, and
+// the next one looks at what changed.
+void WakePage();
 
 }  // namespace app

@@ -1,10 +1,14 @@
 // The game in a browser page: the browser calls for each frame (its animation frames), so
 // there is no loop of our own; each call is one turn of the desktop's paced loop, which steps
-// the game on its own clock and draws only what changed. The window, its drawing, input and
-// sound are the desktop's; the data folder lives in the browser's storage (browser_storage).
+// the game on its own clock and draws only what changed. While the loop rests (nothing runs)
+// the page asks for no frames at all, until input, a posted action, a call from the page or
+// the next timed wait. The window, its drawing, input and sound are the desktop's; the data
+// folder lives in the browser's storage (browser_storage).
 #include <emscripten.h>
+#include <emscripten/eventloop.h>
 #include <emscripten/html5.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -32,8 +36,40 @@ struct Page {
     int bareFrame = -1;
     bool inMemory = false;
     std::string fieldTold;
+    bool asleep = false;
+    long alarm = 0;
 };
 Page page;
+
+// Frames again, from the next animation frame on.
+void wake() {
+    if (!page.asleep) return;
+    page.asleep = false;
+    if (page.alarm) emscripten_clear_timeout(page.alarm);
+    page.alarm = 0;
+    emscripten_resume_main_loop();
+}
+
+void wakeForAlarm(void*) {
+    page.alarm = 0;
+    wake();
+}
+
+// Every event SDL takes from the page (a touch, a key, a resize, a posted action's wake)
+// brings the frames back.
+int SDLCALL wakeForEvent(void*, SDL_Event*) {
+    wake();
+    return 1;
+}
+
+// No frames while the loop rests; an alarm for its next timed wait.
+void sleepWhileResting() {
+    if (!page.loop->resting()) return;
+    page.asleep = true;
+    emscripten_pause_main_loop();
+    const double seconds = page.loop->WaitSeconds(PacedLoop::Now());
+    if (std::isfinite(seconds)) page.alarm = emscripten_set_timeout(wakeForAlarm, seconds * 1000.0 + 1.0, nullptr);
+}
 
 // The canvas takes the whole page. With WebGL, SDL keeps it at the page's size from then on;
 // without, the window is as large as the page in device pixels, and kept so here.
@@ -85,8 +121,21 @@ void frame() {
         page.fieldTold = field;
         EM_ASM({ if (Module.onTextField) Module.onTextField(UTF8ToString($0)); }, field.c_str());
     }
+    sleepWhileResting();
 }
 }  // namespace
+
+void WakePage() {
+    if (page.loop) page.loop->Nudge();
+    wake();
+}
+
+}  // namespace app
+
+// The page's own wake-up, for what reaches the page without passing SDL (a resized page).
+extern "C" EMSCRIPTEN_KEEPALIVE void dressup_wake() { app::WakePage(); }
+
+namespace app {
 
 int RunWindowed(const Options& given) {
     std::string error;
@@ -106,6 +155,8 @@ int RunWindowed(const Options& given) {
     engine::Engine::Get().SetSceneFilesReady(SceneFilesReady);
     InstallPageHooks(*page.window, o.fps);
     page.loop = std::make_unique<PacedLoop>(*page.window, o.fps, PacedLoop::Waits::Elsewhere);
+    SDL_AddEventWatch(wakeForEvent, nullptr);
+    EM_ASM({ window.addEventListener('resize', function() { Module._dressup_wake(); }); });
     // Frames come from the browser; main returns and the page keeps running.
     emscripten_set_main_loop(frame, 0, false);
     return 0;

@@ -51,6 +51,17 @@ public:
     // A name for log lines: the component's type.
     virtual std::string TypeName() const;
 
+    // What this component's Update does to the game when it is called now, for a back-end
+    // that stops stepping while the game is still (see Engine::Ahead):
+    //   Follows   nothing until input, a routine or a call changes something it follows (the
+    //             default, and what an Update that is not overridden does);
+    //   Moves     something each frame (a turning object, a filling bar, a clock it counts);
+    //   Decorates ambient motion only (a pulse), which a back-end may leave unstepped while
+    //             nobody plays.
+    // An Update that counts time or moves things by itself says so here.
+    enum class Pace { Follows, Moves, Decorates };
+    virtual Pace UpdatePace() const { return Pace::Follows; }
+
 protected:
     // Components without per-frame work say so in their constructor, so the frame loop does
     // not visit them (widgets and most engine components).

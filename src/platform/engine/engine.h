@@ -27,6 +27,8 @@ class FrameSystem {
 public:
     virtual ~FrameSystem() = default;
     virtual void Tick() = 0;
+    // Real seconds until a tick has work (0: the next; infinity: none until told).
+    virtual double SecondsToWork() const { return 0.0; }
 };
 
 // Something that may hold the game still for a frame (a full-screen advert, as on a phone).
@@ -113,6 +115,18 @@ public:
     void AddInvoke(Behaviour& owner, std::function<void()> action, double seconds);
     void CancelInvokes(const Behaviour& owner);
     int runningRoutineCount() const;
+
+    // What the frames to come hold, for a back-end that rests while the game is still: the
+    // real seconds until the next frame has work (0: the next one; infinity: none until input
+    // or a posted action), and whether ambient motion goes on meanwhile.
+    struct Ahead {
+        double seconds = 0.0;
+        bool decorating = false;
+    };
+    Ahead LookAhead() const;
+    // Whether the last frame ran anything beyond Updates that follow or decorate (a Start, a
+    // moving Update, a routine, a delayed call, a system with work, a posted action, a load).
+    bool lastFrameWorked() const;
 
     void AddSystem(FrameSystem* system);
     void RemoveSystem(FrameSystem* system);

@@ -41,18 +41,23 @@ void Engine::Step(double realSeconds) {
 
 void Engine::RunFrame(double realSeconds) {
     Impl& m = *impl_;
+    m.worked = !m.pendingStarts.empty() || m.pendingLoad >= 0 || (m.async && !m.async->isDone) ||
+               !m.doomedObjects.empty() || !m.doomedComponents.empty();
     AdvanceClocks(realSeconds);
     m.RunPendingStarts();
     m.RunUpdates();
     m.ResumeDueRoutines();
     m.RunDueInvokes();
     m.TickSystems();
-    MainThread::Drain();
+    if (MainThread::Drain() > 0) m.worked = true;
     m.AdvanceAsyncLoad();
     // End of frame.
+    if (!m.doomedObjects.empty() || !m.doomedComponents.empty() || m.pendingLoad >= 0) m.worked = true;
     m.FlushDestroys();
     LoadRequestedScene();
 }
+
+bool Engine::lastFrameWorked() const { return impl_->worked; }
 
 void Engine::Impl::RunPendingStarts() {
     for (int pass = 0; pass < kStartPasses && !pendingStarts.empty(); ++pass) {
@@ -75,7 +80,9 @@ void Engine::Impl::RunUpdates() {
     const std::size_t count = updates.size();
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* b = updates[i];
-        if (b && b->live_ && b->started_) Guard(b, "Update", [b] { b->Update(); });
+        if (!b || !b->live_ || !b->started_) continue;
+        if (b->UpdatePace() == Behaviour::Pace::Moves) worked = true;
+        Guard(b, "Update", [b] { b->Update(); });
     }
     if (updatesDirty) {
         std::erase(updates, nullptr);
@@ -91,7 +98,10 @@ void Engine::Impl::ResumeDueRoutines() {
     const std::size_t count = routines.size();
     for (std::size_t i = 0; i < count; ++i) {
         detail::RoutineEntry& e = *routines[i];
-        if (Due(e)) Resume(e);
+        if (Due(e)) {
+            worked = true;
+            Resume(e);
+        }
     }
     inRoutineStage = false;
     SweepRoutines();
@@ -103,6 +113,7 @@ void Engine::Impl::RunDueInvokes() {
         detail::Invocation& inv = invokes[i];
         if (inv.cancelled || Time::frameCount <= inv.armedFrame || Time::time + Time::kEpsilon < inv.target) continue;
         inv.cancelled = true;
+        worked = true;
         auto action = std::move(inv.action);
         Behaviour* owner = inv.owner;
         Guard(owner, "Invoke", action);
@@ -111,7 +122,10 @@ void Engine::Impl::RunDueInvokes() {
 }
 
 void Engine::Impl::TickSystems() {
-    for (FrameSystem* s : std::vector<FrameSystem*>(systems)) Guard("frame system", [s] { s->Tick(); });
+    for (FrameSystem* s : std::vector<FrameSystem*>(systems)) {
+        if (s->SecondsToWork() <= Time::unscaledDeltaTime + Time::kEpsilon) worked = true;
+        Guard("frame system", [s] { s->Tick(); });
+    }
 }
 
 void Engine::Impl::AdvanceAsyncLoad() {

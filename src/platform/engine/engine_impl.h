@@ -45,6 +45,8 @@ struct Engine::Impl {
     std::shared_ptr<AsyncOperation> async;
     RoutineId nextRoutine = 0;
     bool inRoutineStage = false;
+    // Whether the frame running (or last run) did more than call Updates that follow.
+    bool worked = false;
     // Scenes last, so that they go first when the engine ends, while the lists above still
     // exist for the components' last calls.
     std::unique_ptr<Scene> survivors;

@@ -1,6 +1,7 @@
 #include "platform/input/input.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/widgets/button.h"
 #include "platform/engine/engine.h"
@@ -56,6 +57,10 @@ public:
     void EnsureRegistered() {
         Engine::Get().RemoveSystem(this);
         Engine::Get().AddSystem(this);
+    }
+    // A finger down may become a hold or a drag at any frame.
+    double SecondsToWork() const override {
+        return pointer.down ? 0.0 : std::numeric_limits<double>::infinity();
     }
     void Tick() override {
         if (!pointer.down || pointer.dragging || pointer.holding || !pointer.hold) return;

@@ -1,6 +1,7 @@
 #include "platform/tween/tween_system.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/engine/game_object.h"
 
@@ -45,6 +46,10 @@ std::size_t TweenSystem::runningCount() const {
 void TweenSystem::Sweep() {
     if (ticking_) return;
     std::erase_if(tweens_, [](const std::unique_ptr<Tween>& t) { return t->ended_; });
+}
+
+double TweenSystem::SecondsToWork() const {
+    return runningCount() > 0 ? 0.0 : std::numeric_limits<double>::infinity();
 }
 
 void TweenSystem::Tick() {

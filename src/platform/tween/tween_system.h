@@ -22,6 +22,7 @@ public:
     void Sweep();
 
     void Tick() override;
+    double SecondsToWork() const override;
 
 private:
     TweenSystem() = default;
