@@ -1,7 +1,11 @@
 #include "app/sdl/canvas_painter.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <functional>
+#include <string>
 
 #include "core/reading_settings.h"
 #include "core/string_table.h"
@@ -27,6 +31,39 @@ PixelRect fitted(const PixelRect& r, glm::vec2 shape) {
     const float s = std::min(r.w / shape.x, r.h / shape.y);
     const float w = shape.x * s, h = shape.y * s;
     return {r.x + (r.w - w) * 0.5f, r.y + (r.h - h) * 0.5f, w, h};
+}
+
+// A digest of what decides a command's pixels, a word at a time.
+class Mix {
+public:
+    void Word(std::uint64_t w) { value_ = (value_ ^ w) * 0x9E3779B97F4A7C15ull + (value_ >> 31); }
+    void Add(float f) { Word(std::bit_cast<std::uint32_t>(f)); }
+    void Text(const std::string& s) { Word(std::hash<std::string>{}(s)); }
+    std::uint64_t value() const { return value_; }
+
+private:
+    std::uint64_t value_ = 0x243F6A8885A308D3ull;
+};
+
+// The whole pixels a rectangle touches, with one more all round for the edges' blending.
+PixelBox outward(const PixelRect& r) {
+    return {static_cast<int>(std::floor(r.x)) - 1, static_cast<int>(std::floor(r.y)) - 1,
+            static_cast<int>(std::ceil(r.x + r.w)) + 1, static_cast<int>(std::ceil(r.y + r.h)) + 1};
+}
+
+// Where `r` goes turned by `degrees` about the centre of `pivot`.
+PixelBox rotated(const PixelRect& r, const PixelRect& pivot, float degrees) {
+    if (degrees == 0.0f) return outward(r);
+    const float a = glm::radians(degrees), cs = std::cos(a), sn = std::sin(a);
+    const float cx = pivot.x + pivot.w * 0.5f, cy = pivot.y + pivot.h * 0.5f;
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const glm::vec2 p : {glm::vec2(r.x, r.y), glm::vec2(r.x + r.w, r.y), glm::vec2(r.x, r.y + r.h),
+                              glm::vec2(r.x + r.w, r.y + r.h)}) {
+        const float dx = p.x - cx, dy = p.y - cy;
+        const float x = cx + dx * cs - dy * sn, y = cy + dx * sn + dy * cs;
+        x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+    }
+    return outward({x0, y0, x1 - x0, y1 - y0});
 }
 
 // Filtering costs a third of a frame in a software rasteriser and changes nothing in a copy at
@@ -91,10 +128,12 @@ void CanvasPainter::Clip(const Letterbox& box, const std::optional<engine::Canva
         const SDL_Rect c = whole(box.ToPixel(*clip));
         if (!SDL_IntersectRect(&area, &c, &area)) area = {0, 0, 0, 0};
     }
+    if (damage_ && !SDL_IntersectRect(&area, &*damage_, &area)) area = {0, 0, 0, 0};
     SDL_RenderSetClipRect(renderer_, &area);
 }
 
-void CanvasPainter::Paint(const Letterbox& box, const std::vector<DrawCommand>& commands) {
+void CanvasPainter::Paint(const Letterbox& box, const std::vector<DrawCommand>& commands, FrameDamage* damage) {
+    damage_.reset();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     const SDL_Rect canvas = whole(box.viewport());
@@ -113,15 +152,9 @@ void CanvasPainter::Paint(const Letterbox& box, const std::vector<DrawCommand>& 
     sprites_.Prepare(wanted_);
     std::size_t first = commands.size();
     while (first > 0 && !CoversOpaquely(box, commands[first - 1])) --first;
-    // Painting the screen twice over costs as much as a large picture: the bands only.
-    if (canvas.x > 0 || canvas.y > 0 || canvas.w < outW || canvas.h < outH)
-        PaintBands(box, first > 0 ? &commands[first - 1] : nullptr, outW, outH);
-    if (first == 0) {
-        SDL_SetRenderDrawColor(renderer_, 24, 20, 28, 255);
-        SDL_RenderFillRect(renderer_, &canvas);
-    } else {
-        --first;
-    }
+    const DrawCommand* backdrop = first > 0 ? &commands[first - 1] : nullptr;
+    const bool underNothing = first == 0;
+    if (!underNothing) --first;
     wanted_.clear();
     for (std::size_t i = first; i < commands.size(); ++i)
         if (commands[i].image && commands[i].picture) {
@@ -129,6 +162,29 @@ void CanvasPainter::Paint(const Letterbox& box, const std::vector<DrawCommand>& 
             wanted_.push_back({&commands[i].picture.name, size.w, size.h});
         }
     sprites_.Prepare(wanted_);
+    if (damage) {
+        std::vector<Footprint> prints;
+        prints.reserve(commands.size() - first + 1);
+        // Which command hides all under it is part of what is drawn.
+        prints.push_back({underNothing ? ~0ull : first, {}});
+        for (std::size_t i = first; i < commands.size(); ++i) prints.push_back(FootprintOf(box, commands[i]));
+        const auto part = damage->Next(std::move(prints), {canvas.x, canvas.y, canvas.x + canvas.w, canvas.y + canvas.h});
+        if (part) {
+            if (part->empty()) return;
+            damage_ = SDL_Rect{part->x0, part->y0, part->x1 - part->x0, part->y1 - part->y0};
+        }
+    }
+    // Painting the screen twice over costs as much as a large picture: the bands only, and
+    // they stay as they are in a kept picture drawn again in parts.
+    if (!damage_ && (canvas.x > 0 || canvas.y > 0 || canvas.w < outW || canvas.h < outH))
+        PaintBands(box, backdrop, outW, outH);
+    if (underNothing) {
+        // Under nothing that hides it all, the canvas's own colour.
+        Clip(box, std::nullopt);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 24, 20, 28, 255);
+        SDL_RenderFillRect(renderer_, &canvas);
+    }
     for (std::size_t i = first; i < commands.size(); ++i) {
         const DrawCommand& c = commands[i];
         Clip(box, c.clip);
@@ -166,7 +222,7 @@ void CanvasPainter::PaintBands(const Letterbox& box, const DrawCommand* backdrop
         const SDL_Rect inTexture{src.x - r.part.x, src.y - r.part.y, src.w, src.h};
         const PixelRect to{static_cast<float>(dst.x), static_cast<float>(dst.y), static_cast<float>(dst.w),
                            static_cast<float>(dst.h)};
-        copy(renderer_, r.texture, inTexture, to, to, 0.0f, false, false);
+        Copy(r.texture, inTexture, to, to, 0.0f, false, false);
     }
 }
 
@@ -238,6 +294,44 @@ void CanvasPainter::DrawImage(const Letterbox& box, const DrawCommand& c) {
     for (const SDL_Rect& band : r.bands) piece(band);
 }
 
+Footprint CanvasPainter::FootprintOf(const Letterbox& box, const DrawCommand& c) {
+    Mix mix;
+    PixelRect at, pivot;
+    float rotation = c.rect.rotation;
+    if (c.image) {
+        const engine::Image& image = *c.image;
+        at = pivot = PictureBox(box, c);
+        const SDL_Rect size = whole(at);
+        const SpriteCache::Raster* r = c.picture ? &sprites_.Get(c.picture.name, size.w, size.h) : nullptr;
+        mix.Add(image.color.r), mix.Add(image.color.g), mix.Add(image.color.b), mix.Add(image.color.a);
+        mix.Add(image.fillAmount());
+        mix.Word(reinterpret_cast<std::uintptr_t>(r ? r->texture : nullptr));
+        if (r) mix.Word(static_cast<std::uint64_t>(r->width) << 32 | static_cast<std::uint32_t>(r->height));
+        mix.Text(c.picture.name);
+    } else {
+        const engine::Text& text = *c.text;
+        pivot = box.ToPixel(c.rect);
+        const FittedLabel fitted = FitLabel(pivot, text.text, static_cast<float>(text.fontSize) * c.scale * box.scale(),
+                                            box.scale(), text.bold, text.alignment, text.color);
+        if (!fitted.label) return {mix.value(), {}};
+        at = fitted.at;
+        mix.Add(text.color.r), mix.Add(text.color.g), mix.Add(text.color.b), mix.Add(text.color.a);
+        mix.Word(reinterpret_cast<std::uintptr_t>(fitted.label->texture));
+        mix.Text(text.text);
+    }
+    mix.Add(at.x), mix.Add(at.y), mix.Add(at.w), mix.Add(at.h), mix.Add(rotation);
+    mix.Word(static_cast<std::uint64_t>(c.flipX) << 1 | static_cast<std::uint64_t>(c.flipY));
+    PixelBox reach = rotated(at, pivot, rotation);
+    const PixelRect view = box.viewport();
+    reach = reach.Intersect(outward(view));
+    if (c.clip) {
+        const PixelRect clip = box.ToPixel(*c.clip);
+        mix.Add(clip.x), mix.Add(clip.y), mix.Add(clip.w), mix.Add(clip.h);
+        reach = reach.Intersect(outward(clip));
+    }
+    return {mix.value(), reach};
+}
+
 bool CanvasPainter::CopyDirectly(const SpriteCache::Raster& r, const SDL_Rect& src, const PixelRect& dst,
                                  engine::Color color, const DrawCommand& c) {
     if (!target_ || !r.surface || c.rect.rotation != 0.0f || c.flipX || c.flipY || !(color == engine::Color{}))
@@ -265,19 +359,28 @@ void CanvasPainter::DrawText(const Letterbox& box, const DrawCommand& c) {
                 text.color, text.alignment, c.rect.rotation);
 }
 
-void CanvasPainter::DrawLabelIn(const PixelRect& r, const std::string& english, float ownSize, float unit, bool bold,
-                                engine::Color color, engine::TextAnchor align, float rotation) {
+CanvasPainter::FittedLabel CanvasPainter::FitLabel(const PixelRect& r, const std::string& english, float ownSize,
+                                                   float unit, bool bold, engine::TextAnchor align,
+                                                   engine::Color color) {
     // The label keeps its English text; the player reads it in the chosen language and size.
     const std::string text = StringTable::Localize(english);
     const TextCache::Label* label =
         texts_.Fit(text, ownSize, unit, ReadingSettings::textScale(), bold, r.w, r.h, align, color).label;
-    if (!label) return;
+    if (!label) return {};
     PixelRect dst{r.x, r.y + (r.h - static_cast<float>(label->height)) * 0.5f, static_cast<float>(label->width),
                   static_cast<float>(label->height)};
     if (align == engine::TextAnchor::Center) dst.x = r.x + (r.w - dst.w) * 0.5f;
     if (align == engine::TextAnchor::Right) dst.x = r.x + r.w - dst.w;
-    tint(label->texture, label->tinted ? engine::Color{1, 1, 1, color.a} : color);
-    Copy(label->texture, {0, 0, label->width, label->height}, dst, r, rotation, false, false);
+    return {label, dst};
+}
+
+void CanvasPainter::DrawLabelIn(const PixelRect& r, const std::string& english, float ownSize, float unit, bool bold,
+                                engine::Color color, engine::TextAnchor align, float rotation) {
+    const FittedLabel fitted = FitLabel(r, english, ownSize, unit, bold, align, color);
+    if (!fitted.label) return;
+    const TextCache::Label& label = *fitted.label;
+    tint(label.texture, label.tinted ? engine::Color{1, 1, 1, color.a} : color);
+    Copy(label.texture, {0, 0, label.width, label.height}, fitted.at, r, rotation, false, false);
 }
 
 void CanvasPainter::FillRect(const Letterbox& box, const engine::CanvasRect& rect, engine::Color color) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/draw_list.h"
+#include "app/frame_damage.h"
 #include "app/letterbox.h"
 #include "app/sdl/sprite_cache.h"
 #include "app/sdl/text_cache.h"
@@ -20,8 +21,10 @@ public:
     CanvasPainter(const CanvasPainter&) = delete;
     CanvasPainter& operator=(const CanvasPainter&) = delete;
 
-    // Clears the window (bars filled with the screen's backdrop, canvas dark) and draws the list.
-    void Paint(const Letterbox& box, const std::vector<DrawCommand>& commands);
+    // Clears the window (bars filled with the screen's backdrop, canvas dark) and draws the
+    // list. With `damage`, over a picture of the last frame it painted: only what changed
+    // since then is drawn again.
+    void Paint(const Letterbox& box, const std::vector<DrawCommand>& commands, FrameDamage* damage = nullptr);
     // Drawing into a picture in memory (SDL's software renderer on `surface`): pictures at
     // their own size are copied straight into it, which is much quicker than the renderer's copy.
     void DrawDirectlyInto(SDL_Surface* surface) { target_ = surface; }
@@ -47,8 +50,17 @@ private:
     bool CopyDirectly(const SpriteCache::Raster& r, const SDL_Rect& src, const PixelRect& dst, engine::Color color,
                       const DrawCommand& c);
     void DrawText(const Letterbox& box, const DrawCommand& c);
-    void DrawLabelIn(const PixelRect& r, const std::string& text, float pixelSize, float unit, bool bold, engine::Color color,
-                     engine::TextAnchor align, float rotation);
+    // The label a text draws in `r` (smaller when it would spill) and where it goes.
+    struct FittedLabel {
+        const TextCache::Label* label = nullptr;
+        PixelRect at;
+    };
+    FittedLabel FitLabel(const PixelRect& r, const std::string& english, float ownSize, float unit, bool bold,
+                         engine::TextAnchor align, engine::Color color);
+    // What decides a command's pixels, and where they can go.
+    Footprint FootprintOf(const Letterbox& box, const DrawCommand& c);
+    void DrawLabelIn(const PixelRect& r, const std::string& text, float pixelSize, float unit, bool bold,
+                     engine::Color color, engine::TextAnchor align, float rotation);
     void Copy(SDL_Texture* t, const SDL_Rect& src, const PixelRect& dst, const PixelRect& box, float rotation,
               bool flipX, bool flipY);
     void Clip(const Letterbox& box, const std::optional<engine::CanvasRect>& clip);
@@ -59,6 +71,8 @@ private:
     TextCache& texts_;
     SDL_Texture* white_ = nullptr;
     SDL_Surface* target_ = nullptr;
+    // The part of the picture drawn again this frame, when not all of it is.
+    std::optional<SDL_Rect> damage_;
     bool smoothScaled_ = false;
     std::vector<SpriteCache::Wanted> wanted_;
 };

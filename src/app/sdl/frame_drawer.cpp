@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <cstdint>
+#include <string_view>
 
 #include "app/png_writer.h"
 #include "app/sdl/advert_cover_painter.h"
@@ -46,6 +47,7 @@ FrameDrawer::FrameDrawer(SDL_Renderer* renderer, const std::string& assetFolder,
 }
 
 FrameDrawer::~FrameDrawer() {
+    if (picture_) SDL_DestroyTexture(picture_);
     if (typingDrawer != this) return;
     typingDrawer = nullptr;
     engine::InputField::drawable = nullptr;
@@ -58,9 +60,37 @@ Letterbox FrameDrawer::letterbox() const {
     return Letterbox(w, h);
 }
 
+void FrameDrawer::KeepPicture(bool keep) {
+    SDL_RendererInfo info{};
+    // SDL's software renderer draws straight into memory: its own copies cost as much as a frame.
+    keepPicture_ = keep && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE) &&
+                   std::string_view(info.name ? info.name : "") != "software";
+    damage_.Forget();
+}
+
+SDL_Texture* FrameDrawer::Picture(int w, int h) {
+    if (picture_ && w == pictureW_ && h == pictureH_) return picture_;
+    if (picture_) SDL_DestroyTexture(picture_);
+    picture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    pictureW_ = w;
+    pictureH_ = h;
+    damage_.Forget();
+    if (picture_) SDL_SetTextureBlendMode(picture_, SDL_BLENDMODE_NONE);
+    return picture_;
+}
+
 void FrameDrawer::Draw() {
     const Letterbox box = letterbox();
-    painter_.Paint(box, CollectDrawCommands());
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_Texture* kept = keepPicture_ ? Picture(w, h) : nullptr;
+    if (kept && SDL_SetRenderTarget(renderer_, kept) == 0) {
+        painter_.Paint(box, CollectDrawCommands(), &damage_);
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, kept, nullptr, nullptr);
+    } else {
+        painter_.Paint(box, CollectDrawCommands());
+    }
     if (overlay) overlay(painter_, box);
     // A new scene lets go of what the last one showed and this one does not.
     const engine::Scene& scene = engine::SceneManager::GetActiveScene();

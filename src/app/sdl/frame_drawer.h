@@ -19,6 +19,12 @@ public:
 
     // Draws the loaded scenes and the overlay for an output of the renderer's size.
     void Draw();
+    // Keeps the picture of the scenes in a texture of the output's size and draws again only
+    // what changed in it, then copies it out whole (renderers that draw into textures). The
+    // overlay is drawn over the copy, never into the picture.
+    void KeepPicture(bool keep);
+    // The next frame is drawn whole (the kept picture was lost).
+    void ForgetPicture() { damage_.Forget(); }
     // Writes what the renderer holds now as a PNG.
     bool SavePng(const std::string& file, std::string& error);
 
@@ -44,6 +50,12 @@ private:
     TextCache texts_;
     CanvasPainter painter_;
     std::string shownScene_;
+    bool keepPicture_ = false;
+    SDL_Texture* picture_ = nullptr;
+    int pictureW_ = 0, pictureH_ = 0;
+    FrameDamage damage_;
+    // The picture at the output's size, made anew (and drawn whole) when that changed.
+    SDL_Texture* Picture(int w, int h);
 };
 
 }  // namespace app

@@ -98,6 +98,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(std::string& error) {
     // Scaled and turned pictures are smoothed in the window, each as it is drawn (never all
     // textures at once, which would filter the copies at their own size too).
     w->drawer_->painter().SetSmoothScaling(true);
+    w->drawer_->KeepPicture(true);
     // The sound device opens after the first frame is shown; clips asked for before play then.
     w->sound_ = std::make_unique<SoundPlayer>(AssetFolder() + "/sounds", false);
     engine::AudioSource::SetSink(w->sound_.get());
@@ -190,6 +191,12 @@ void GameWindow::HandleEvent(const SDL_Event& e) {
             }
             break;
         case SDL_KEYDOWN: HandleKey(e.key); break;
+        // Textures drawn into may lose their pixels: the kept picture is drawn whole again.
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            drawer_->ForgetPicture();
+            redraw_ = true;
+            break;
         case SDL_TEXTINPUT: entry_.Type(e.text.text); break;
         default: nav_.HandleController(e); break;
     }
@@ -338,6 +345,7 @@ void GameWindow::Frame(double seconds, bool present) {
 }
 
 bool GameWindow::Screenshot(const std::string& file, std::string& error) {
+    drawer_->ForgetPicture();
     drawer_->Draw();
     const bool ok = drawer_->SavePng(file, error);
     SDL_RenderPresent(renderer_);

@@ -1,0 +1,44 @@
+#pragma once
+// What of a frame must be drawn again, from what each of its draw commands shows and where,
+// held against the frame before: the pixels that a changed command covered or covers now.
+// A frame that differs in its list of commands, or whose changes cover much of the canvas,
+// is drawn whole. No SDL here, so that it is tested on its own.
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace app {
+
+struct PixelBox {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // [x0, x1) x [y0, y1), y down
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+    long area() const { return empty() ? 0 : static_cast<long>(x1 - x0) * (y1 - y0); }
+    PixelBox Union(const PixelBox& o) const;
+    PixelBox Intersect(const PixelBox& o) const;
+    bool operator==(const PixelBox&) const = default;
+};
+
+// One command as drawn: a digest of everything that decides its pixels, and where they go.
+struct Footprint {
+    std::uint64_t digest = 0;
+    PixelBox box;
+};
+
+class FrameDamage {
+public:
+    // Above this part of the canvas a frame is drawn whole: a clipped redraw saves little.
+    static constexpr double kWholeShare = 0.6;
+
+    // The part of `canvas` to draw again for a frame of these footprints: nullopt for the
+    // whole frame, an empty box for nothing. Keeps them for the next frame.
+    std::optional<PixelBox> Next(std::vector<Footprint> frame, const PixelBox& canvas);
+    // The next frame is drawn whole (the picture it goes over was lost).
+    void Forget() { known_ = false; }
+
+private:
+    std::vector<Footprint> last_;
+    PixelBox canvas_;
+    bool known_ = false;
+};
+
+}  // namespace app
