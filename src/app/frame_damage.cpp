@@ -15,15 +15,40 @@ PixelBox PixelBox::Intersect(const PixelBox& o) const {
     return r.empty() ? PixelBox{} : r;
 }
 
-std::optional<PixelBox> FrameDamage::Next(std::vector<Footprint> frame, const PixelBox& canvas) {
-    std::optional<PixelBox> damage;
+namespace {
+// Adds `box` to boxes that stay apart: it takes in every box it touches.
+void gather(std::vector<PixelBox>& boxes, PixelBox box) {
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (auto it = boxes.begin(); it != boxes.end(); ++it)
+            if (it->Touches(box)) {
+                box = box.Union(*it);
+                boxes.erase(it);
+                grew = true;
+                break;
+            }
+    }
+    boxes.push_back(box);
+}
+}  // namespace
+
+std::optional<std::vector<PixelBox>> FrameDamage::Next(std::vector<Footprint> frame, const PixelBox& canvas) {
+    std::optional<std::vector<PixelBox>> damage;
     if (known_ && canvas == canvas_ && frame.size() == last_.size()) {
-        PixelBox changed;
-        for (std::size_t i = 0; i < frame.size(); ++i)
-            if (frame[i].digest != last_[i].digest || !(frame[i].box == last_[i].box))
-                changed = changed.Union(last_[i].box).Union(frame[i].box);
-        changed = changed.Intersect(canvas);
-        if (static_cast<double>(changed.area()) <= kWholeShare * static_cast<double>(canvas.area())) damage = changed;
+        std::vector<PixelBox> boxes;
+        for (std::size_t i = 0; i < frame.size(); ++i) {
+            if (frame[i].digest == last_[i].digest && frame[i].box == last_[i].box) continue;
+            for (const PixelBox& b : {last_[i].box.Intersect(canvas), frame[i].box.Intersect(canvas)})
+                if (!b.empty()) gather(boxes, b);
+        }
+        if (boxes.size() > kMostBoxes) {
+            PixelBox all;
+            for (const PixelBox& b : boxes) all = all.Union(b);
+            boxes = {all};
+        }
+        long area = 0;
+        for (const PixelBox& b : boxes) area += b.area();
+        if (static_cast<double>(area) <= kWholeShare * static_cast<double>(canvas.area())) damage = std::move(boxes);
     }
     last_ = std::move(frame);
     canvas_ = canvas;

@@ -1,8 +1,9 @@
 #pragma once
 // What of a frame must be drawn again, from what each of its draw commands shows and where,
-// held against the frame before: the pixels that a changed command covered or covers now.
-// A frame that differs in its list of commands, or whose changes cover much of the canvas,
-// is drawn whole. No SDL here, so that it is tested on its own.
+// held against the frame before: the pixels that a changed command covered or covers now, as
+// a few boxes (a pulsing button and a sliding model far apart are two). A frame that differs
+// in its list of commands, or whose changes cover much of the canvas, is drawn whole. No SDL
+// here, so that it is tested on its own.
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -15,6 +16,7 @@ struct PixelBox {
     long area() const { return empty() ? 0 : static_cast<long>(x1 - x0) * (y1 - y0); }
     PixelBox Union(const PixelBox& o) const;
     PixelBox Intersect(const PixelBox& o) const;
+    bool Touches(const PixelBox& o) const { return !Intersect(o).empty(); }
     bool operator==(const PixelBox&) const = default;
 };
 
@@ -29,9 +31,12 @@ public:
     // Above this part of the canvas a frame is drawn whole: a clipped redraw saves little.
     static constexpr double kWholeShare = 0.6;
 
-    // The part of `canvas` to draw again for a frame of these footprints: nullopt for the
-    // whole frame, an empty box for nothing. Keeps them for the next frame.
-    std::optional<PixelBox> Next(std::vector<Footprint> frame, const PixelBox& canvas);
+    // More boxes than this are drawn as the one box around them all.
+    static constexpr std::size_t kMostBoxes = 4;
+
+    // The parts of `canvas` to draw again for a frame of these footprints, apart from each
+    // other: nullopt for the whole frame, none for nothing. Keeps them for the next frame.
+    std::optional<std::vector<PixelBox>> Next(std::vector<Footprint> frame, const PixelBox& canvas);
     // The next frame is drawn whole (the picture it goes over was lost).
     void Forget() { known_ = false; }
 

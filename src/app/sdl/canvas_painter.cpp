@@ -162,35 +162,47 @@ void CanvasPainter::Paint(const Letterbox& box, const std::vector<DrawCommand>& 
             wanted_.push_back({&commands[i].picture.name, size.w, size.h});
         }
     sprites_.Prepare(wanted_);
+    // Where each command can paint, and the parts of the kept picture to paint again.
+    std::vector<PixelBox> reach;
+    std::optional<std::vector<PixelBox>> parts;
     if (damage) {
         std::vector<Footprint> prints;
         prints.reserve(commands.size() - first + 1);
         // Which command hides all under it is part of what is drawn.
         prints.push_back({underNothing ? ~0ull : first, {}});
-        for (std::size_t i = first; i < commands.size(); ++i) prints.push_back(FootprintOf(box, commands[i]));
-        const auto part = damage->Next(std::move(prints), {canvas.x, canvas.y, canvas.x + canvas.w, canvas.y + canvas.h});
-        if (part) {
-            if (part->empty()) return;
-            damage_ = SDL_Rect{part->x0, part->y0, part->x1 - part->x0, part->y1 - part->y0};
+        for (std::size_t i = first; i < commands.size(); ++i) {
+            prints.push_back(FootprintOf(box, commands[i]));
+            reach.push_back(prints.back().box);
         }
+        parts = damage->Next(std::move(prints), {canvas.x, canvas.y, canvas.x + canvas.w, canvas.y + canvas.h});
     }
     // Painting the screen twice over costs as much as a large picture: the bands only, and
     // they stay as they are in a kept picture drawn again in parts.
-    if (!damage_ && (canvas.x > 0 || canvas.y > 0 || canvas.w < outW || canvas.h < outH))
+    if (!parts && (canvas.x > 0 || canvas.y > 0 || canvas.w < outW || canvas.h < outH))
         PaintBands(box, backdrop, outW, outH);
-    if (underNothing) {
-        // Under nothing that hides it all, the canvas's own colour.
-        Clip(box, std::nullopt);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, 24, 20, 28, 255);
-        SDL_RenderFillRect(renderer_, &canvas);
-    }
-    for (std::size_t i = first; i < commands.size(); ++i) {
-        const DrawCommand& c = commands[i];
-        Clip(box, c.clip);
-        if (c.image) DrawImage(box, c);
-        else DrawText(box, c);
-    }
+    const auto paintIn = [&](const PixelBox* part) {
+        if (part) damage_ = SDL_Rect{part->x0, part->y0, part->x1 - part->x0, part->y1 - part->y0};
+        if (underNothing) {
+            // Under nothing that hides it all, the canvas's own colour.
+            Clip(box, std::nullopt);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, 24, 20, 28, 255);
+            SDL_RenderFillRect(renderer_, &canvas);
+        }
+        for (std::size_t i = first; i < commands.size(); ++i) {
+            // What cannot reach the part is not even sent to the renderer.
+            if (part && !reach[i - first].Touches(*part)) continue;
+            const DrawCommand& c = commands[i];
+            Clip(box, c.clip);
+            if (c.image) DrawImage(box, c);
+            else DrawText(box, c);
+        }
+    };
+    if (parts)
+        for (const PixelBox& part : *parts) paintIn(&part);
+    else
+        paintIn(nullptr);
+    damage_.reset();
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 

@@ -16,7 +16,9 @@ namespace {
 constexpr long kSettleFrames = 12;
 // Pictures unused this long are let go.
 constexpr long kForgetFrames = 600;
-constexpr std::size_t kMaxRastersPerPicture = 8;
+// The size shown now and the one it comes from: a picture between two views (the model
+// zoomed in for make-up) needs no more, and each size more is a screenful of memory.
+constexpr std::size_t kMaxRastersPerPicture = 2;
 constexpr int kMaxSide = 4096;
 // Pictures larger than this many pixels are drawn in several bands at once.
 constexpr long kBandPixels = 96 * 1024;
