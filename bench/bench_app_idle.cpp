@@ -4,8 +4,12 @@
 //   cpu_percent: CPU time (all threads) per second of wall time over 10 s, in % of a core:
 //     MainMenu (after its entrance, the pulse at rest), Look (the lehnga studio sitting
 //     still) and Moving (the model sliding between its views, a tap a second); goal for the
-//     still ones: at most 5 %;
-//   frame_ratio (Moving): CPU a drawn frame over the bare loop's CPU a frame (goal: at most 1.5);
+//     still ones: at most 0.5 %;
+//   frame_ratio (Moving): CPU a drawn frame over the bare loop's CPU a frame (goal: at most 1.3);
+//   Pulse: the main menu in its first seconds, its button pulsing (drawn at the ambient rate);
+//     frame_ratio, goal: at most 0.5;
+//   anonymous_MB: the game's anonymous memory at the end of the measure; in Moving also
+//     anonymous_ratio, over the still look's (goal: at most 1.2);
 //   frames_per_second: frames shown; never above the display's rate (`display_hz`; 60 when
 //     the display does not say).
 // The processes run in a window on the display there is (tools/bench.sh starts Xvfb when
@@ -33,6 +37,7 @@ struct Figures {
     double cpuPercent = 0;
     double framesPerSecond = 0;
     double cpuPerFrameMs = 0;
+    double anonymousMb = 0;
 };
 
 double DisplayHz() {
@@ -61,7 +66,8 @@ Figures BareLoop() {
 
 // The game in its window, measured over 10 s once `settle` seconds have passed since its first
 // frame; a script plays when one is given.
-Figures Game(const std::string& scene, const std::string& script, double settle) {
+Figures Game(const std::string& scene, const std::string& script, double settle,
+             double measure = kMeasureSeconds) {
     const auto folder = std::filesystem::temp_directory_path() / "dressup-bench-idle";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
@@ -78,11 +84,12 @@ Figures Game(const std::string& scene, const std::string& script, double settle)
     const double from = first + settle;
     child.SleepUntil(from);
     const double cpu0 = child.CpuSeconds();
-    child.SleepUntil(from + kMeasureSeconds);
+    child.SleepUntil(from + measure);
     const double cpu = child.CpuSeconds() - cpu0;
-    const int frames = child.Count("present", from, from + kMeasureSeconds);
-    f.cpuPercent = cpu / kMeasureSeconds * 100.0;
-    f.framesPerSecond = frames / kMeasureSeconds;
+    const int frames = child.Count("present", from, from + measure);
+    f.anonymousMb = child.AnonymousMb();
+    f.cpuPercent = cpu / measure * 100.0;
+    f.framesPerSecond = frames / measure;
     f.cpuPerFrameMs = frames > 0 ? cpu / frames * 1000.0 : 0.0;
     return f;
 }
@@ -103,6 +110,7 @@ void Report(benchmark::State& state, const Figures& f, const Figures& bare) {
     state.counters["bare_cpu_per_frame_ms"] = bare.cpuPerFrameMs;
     state.counters["frame_ratio"] = bare.cpuPerFrameMs > 0 ? f.cpuPerFrameMs / bare.cpuPerFrameMs : 0.0;
     state.counters["display_hz"] = DisplayHz();
+    state.counters["anonymous_MB"] = f.anonymousMb;
 }
 
 Figures& Bare() {
@@ -117,9 +125,22 @@ void BM_WindowCpu_MainMenu(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowCpu_MainMenu)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The main menu from its entrance's end until the pulse rests (10 s after the start).
+void BM_WindowCpu_Pulse(benchmark::State& state) {
+    Figures f;
+    for (auto _ : state) f = Game("", "", 3.0, 6.0);
+    Report(state, f, Bare());
+}
+BENCHMARK(BM_WindowCpu_Pulse)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+Figures& StillLook() {
+    static Figures still = Game("IndianLehngaLook", "", kSettleSeconds);
+    return still;
+}
+
 void BM_WindowCpu_Look(benchmark::State& state) {
     Figures f;
-    for (auto _ : state) f = Game("IndianLehngaLook", "", kSettleSeconds);
+    for (auto _ : state) f = StillLook();
     Report(state, f, Bare());
 }
 BENCHMARK(BM_WindowCpu_Look)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -129,6 +150,7 @@ void BM_WindowCpu_Moving(benchmark::State& state) {
     // Measured from the first tap on.
     for (auto _ : state) f = Game("IndianLehngaLook", MovingScript(), 12.5);
     Report(state, f, Bare());
+    state.counters["anonymous_ratio"] = StillLook().anonymousMb > 0 ? f.anonymousMb / StillLook().anonymousMb : 0.0;
 }
 BENCHMARK(BM_WindowCpu_Moving)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -2,7 +2,7 @@
 // this suite (baseline/bare_sdl.cpp: SDL2 alone, and with SDL_image, SDL_ttf and SDL_mixer),
 // each a fresh process, side by side in one run:
 //   start_ratio_libs / start_ratio_bare: from starting the process to its first frame shown
-//     (the game's main menu), over the bare programs' (goals: at most 1.1 and 1.6);
+//     (the game's main menu), over the bare programs' (goals: at most 0.9 and 1.6);
 //   extra_MB: resident memory in the lehnga look, above the bare program with the same
 //     libraries after its frame (goal: at most 30 MB).
 // The processes run in a window on the display there is (tools/bench.sh starts Xvfb when

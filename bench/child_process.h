@@ -117,10 +117,15 @@ public:
         return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
     }
     // Resident memory in MB ("Rss:" of the process's summary).
-    double ResidentMb() const {
+    double ResidentMb() const { return SummaryMb("Rss:"); }
+    // Anonymous memory (heaps, rasters in memory, the GL driver's buffers), in MiB.
+    double AnonymousMb() const { return SummaryMb("Anonymous:"); }
+    // A figure of the process's memory summary, in MiB.
+    double SummaryMb(const std::string& key) const {
         std::ifstream summary("/proc/" + std::to_string(pid_) + "/smaps_rollup");
         for (std::string line; std::getline(summary, line);)
-            if (line.compare(0, 4, "Rss:") == 0) return static_cast<double>(std::atol(line.c_str() + 4)) / 1024.0;
+            if (line.compare(0, key.size(), key) == 0)
+                return static_cast<double>(std::atol(line.c_str() + key.size())) / 1024.0;
         return 0.0;
     }
     // Ends the process (if it has not ended) and waits for it.

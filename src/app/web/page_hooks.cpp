@@ -107,8 +107,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* dressup_focus_ring() {
     return app::answer.c_str();
 }
 
-// Milliseconds per drawn frame over `count` draws of the current scene, each finished by the
-// graphics device (one pixel read back) before the next.
+// Milliseconds per drawn frame over `count` whole draws of the current scene, each finished by
+// the graphics device (one pixel read back) before the next.
 extern "C" EMSCRIPTEN_KEEPALIVE double dressup_time_draws(int count) {
     if (!app::shown || count <= 0) return -1.0;
     SDL_Renderer* renderer = SDL_GetRenderer(app::shown->window());
@@ -118,6 +118,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE double dressup_time_draws(int count) {
     SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
     const double start = emscripten_get_now();
     for (int i = 0; i < count; ++i) {
+        // Each drawn whole, as a new screen is (the window otherwise draws only what changed).
+        app::shown->drawer().ForgetPicture();
         app::shown->drawer().Draw();
         SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
     }
