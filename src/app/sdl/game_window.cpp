@@ -279,8 +279,9 @@ void GameWindow::HandleWindowEvent(const SDL_WindowEvent& e) {
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-            // The picture is drawn again at the window's size as it is now.
+            // The picture is drawn again, whole, at the window's size as it is now.
             redraw_ = true;
+            drawer_->ForgetPicture();
             input_ = true;
             router_.SetLetterbox(drawer_->letterbox());
             break;
