@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "app/svg_recolour.h"
+#include "core/item_details.h"
 
 namespace app {
 namespace {
@@ -20,7 +21,7 @@ std::optional<std::string> FileText(const std::string& folder, const std::string
 }  // namespace
 
 std::optional<std::string> PictureText(const std::string& folder, const std::string& name) {
-    const ColouredName coloured = SplitColouredName(name);
+    const ItemDetails::Coloured coloured = ItemDetails::Split(name);
     auto text = FileText(folder, coloured.picture);
     if (!text || coloured.colour.empty()) return text;
     const std::string source = FamilySourceOf(coloured.picture);

@@ -82,13 +82,20 @@ void EachColour(const std::string& text, Each each) {
     }
 }
 
-// The first fill of the text: the item's body, drawn first.
-std::optional<std::string> FirstFill(const std::string& text) {
-    const std::size_t at = text.find(" fill=\"#");
-    if (at == std::string::npos || at + 15 > text.size()) return std::nullopt;
-    const std::string hex = text.substr(at + 8, 6);
-    if (!IsHex6(hex) || text[at + 14] != '"') return std::nullopt;
-    return Lower(hex);
+// The first colour the text paints with, a fill or a line: the item's body, drawn first.
+std::optional<std::string> FirstColour(const std::string& text) {
+    std::optional<std::string> first;
+    std::size_t firstAt = std::string::npos;
+    for (const std::string_view attribute : {" fill=\"#", " stroke=\"#"}) {
+        const std::size_t at = text.find(attribute);
+        const std::size_t start = at + attribute.size();
+        if (at == std::string::npos || at > firstAt || start + 7 > text.size() || text[start + 6] != '"') continue;
+        const std::string hex = text.substr(start, 6);
+        if (!IsHex6(hex)) continue;
+        first = Lower(hex);
+        firstAt = at;
+    }
+    return first;
 }
 
 bool InFamily(const Hsl& main, const Hsl& c) {
@@ -97,12 +104,6 @@ bool InFamily(const Hsl& main, const Hsl& c) {
 }
 }  // namespace
 
-ColouredName SplitColouredName(const std::string& name) {
-    const std::size_t tilde = name.rfind('~');
-    if (tilde == std::string::npos || !IsHex6(std::string_view(name).substr(tilde + 1))) return {name, ""};
-    return {name.substr(0, tilde), Lower(name.substr(tilde + 1))};
-}
-
 std::string FamilySourceOf(const std::string& picture) {
     if (picture.size() > kIconSuffix.size() && picture.compare(picture.size() - kIconSuffix.size(), kIconSuffix.size(), kIconSuffix) == 0)
         return picture.substr(0, picture.size() - kIconSuffix.size());
@@ -110,7 +111,7 @@ std::string FamilySourceOf(const std::string& picture) {
 }
 
 std::string Recoloured(const std::string& text, const std::string& familySource, const std::string& colour) {
-    const auto first = FirstFill(familySource);
+    const auto first = FirstColour(familySource);
     if (!first || !IsHex6(colour)) return text;
     const Hsl main = ToHsl(*first);
     const Hsl target = ToHsl(Lower(colour));

@@ -1,7 +1,7 @@
 #pragma once
-// Item colours drawn from one set of pictures. A picture name may end in "~rrggbb":
-// "lehnga/dress_03~c2185b" is lehnga/dress_03 in that colour. The colour takes the place of
-// the item's own: the first fill of the item's picture and every fill of its family (its
+// Item colours drawn from one set of pictures. A picture name may end in "~rrggbb"
+// (core/item_details.h): "lehnga/dress_03~c2185b" is lehnga/dress_03 in that colour. The colour takes the place of
+// the item's own: the first colour of the item's picture (a fill or a line) and every colour of its family (its
 // shades and lights, the same hue, or the same greys for a metal), each moved to the new
 // hue keeping its lightness and strength against the item's own, so the folds, borders and
 // shine stay as drawn. Accents of other hues (a gem, a border pattern) keep theirs.
@@ -13,13 +13,6 @@
 
 namespace app {
 
-struct ColouredName {
-    std::string picture;  // the picture's own name
-    std::string colour;   // "rrggbb", lower case; empty for the picture as drawn
-};
-
-// Splits off a colour suffix; a suffix that is not six hex digits stays part of the name.
-ColouredName SplitColouredName(const std::string& name);
 // The picture whose fills decide the family: the item's own for an icon.
 std::string FamilySourceOf(const std::string& picture);
 // `text` with the family of `familySource`'s first fill moved to `colour` ("rrggbb").

@@ -8,28 +8,8 @@ namespace {
 
 using app::FamilySourceOf;
 using app::Recoloured;
-using app::SplitColouredName;
 
-TEST(SvgRecolour, OnlyASuffixOfSixHexDigitsNamesAColour) {
-    struct Case {
-        const char* name;
-        const char* picture;
-        const char* colour;
-    };
-    const Case cases[] = {
-        {"lehnga/dress_03~C2185B", "lehnga/dress_03", "c2185b"},
-        {"lehnga/dress_03_icon~00ff00", "lehnga/dress_03_icon", "00ff00"},
-        {"lehnga/dress_03", "lehnga/dress_03", ""},
-        {"lehnga/dress_03~red", "lehnga/dress_03~red", ""},
-        {"lehnga/dress_03~c2185", "lehnga/dress_03~c2185", ""},
-        {"lehnga/dress_03~c2185b0", "lehnga/dress_03~c2185b0", ""},
-        {"~c2185b", "", "c2185b"},
-    };
-    for (const Case& c : cases) {
-        const auto split = SplitColouredName(c.name);
-        EXPECT_EQ(split.picture, c.picture) << c.name;
-        EXPECT_EQ(split.colour, c.colour) << c.name;
-    }
+TEST(SvgRecolour, AnIconsColoursComeFromItsItem) {
     EXPECT_EQ(FamilySourceOf("lehnga/dress_03_icon"), "lehnga/dress_03");
     EXPECT_EQ(FamilySourceOf("lehnga/dress_03"), "lehnga/dress_03");
 }

@@ -1,0 +1,56 @@
+#include "core/item_details.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <unordered_map>
+
+namespace {
+bool IsHex6(std::string_view text) {
+    return text.size() == 6 &&
+           std::all_of(text.begin(), text.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+}
+
+const ItemDetailsEntry* Find(std::string_view picture) {
+    static const auto byPicture = [] {
+        std::unordered_map<std::string_view, const ItemDetailsEntry*> map;
+        for (const ItemDetailsEntry& entry : ItemDetailsEntries()) map.emplace(entry.picture, &entry);
+        return map;
+    }();
+    const auto it = byPicture.find(ItemDetails::Split(picture).picture);
+    return it == byPicture.end() ? nullptr : it->second;
+}
+}  // namespace
+
+ItemDetails::Coloured ItemDetails::Split(std::string_view name) {
+    const std::size_t tilde = name.rfind('~');
+    if (tilde == std::string_view::npos || !IsHex6(name.substr(tilde + 1))) return {std::string(name), ""};
+    std::string colour(name.substr(tilde + 1));
+    for (char& c : colour) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return {std::string(name.substr(0, tilde)), colour};
+}
+
+std::string ItemDetails::InColour(std::string_view picture, std::string_view colour) {
+    const std::string own = Split(picture).picture;
+    const auto colours = ColoursOf(own);
+    if (colour.empty() || !IsHex6(colour) || (!colours.empty() && colours.front() == colour)) return own;
+    return own + "~" + std::string(colour);
+}
+
+std::string_view ItemDetails::NameOf(std::string_view picture) {
+    const ItemDetailsEntry* entry = Find(picture);
+    return entry ? entry->name : std::string_view();
+}
+
+std::vector<std::string> ItemDetails::ColoursOf(std::string_view picture) {
+    std::vector<std::string> colours;
+    const ItemDetailsEntry* entry = Find(picture);
+    if (!entry) return colours;
+    std::string_view list = entry->colours;
+    while (!list.empty()) {
+        const std::size_t space = list.find(' ');
+        colours.emplace_back(list.substr(0, space));
+        list = space == std::string_view::npos ? std::string_view() : list.substr(space + 1);
+    }
+    return colours;
+}
