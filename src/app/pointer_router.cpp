@@ -14,6 +14,10 @@ void PointerRouter::Move(glm::vec2 pixel) {
     if (!coveredPress_) engine::Input::PointerMove(box_.ToCanvas(pixel));
 }
 
+void PointerRouter::Hover(std::optional<glm::vec2> pixel) {
+    engine::Input::PointerHover(pixel ? std::optional<glm::vec2>(box_.ToCanvas(*pixel)) : std::nullopt);
+}
+
 bool PointerRouter::Release(glm::vec2 pixel) {
     if (coveredPress_) {
         coveredPress_ = false;

@@ -3,6 +3,7 @@
 // routing in canvas units, through the window's letterbox. While something covers the whole
 // game (a full-screen advert) its own handler takes the presses instead.
 #include <functional>
+#include <optional>
 
 #include <glm/glm.hpp>
 
@@ -19,6 +20,8 @@ public:
 
     void Press(glm::vec2 pixel);
     void Move(glm::vec2 pixel);
+    // The mouse moving with no button down; none when it left the window.
+    void Hover(std::optional<glm::vec2> pixel);
     // True when the release clicked a button of the game.
     bool Release(glm::vec2 pixel);
 

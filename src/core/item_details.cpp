@@ -5,6 +5,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/widgets/sprite.h"
+
 namespace {
 bool IsHex6(std::string_view text) {
     return text.size() == 6 &&
@@ -17,14 +19,19 @@ const ItemDetailsEntry* Find(std::string_view picture) {
         for (const ItemDetailsEntry& entry : ItemDetailsEntries()) map.emplace(entry.picture, &entry);
         return map;
     }();
-    const auto it = byPicture.find(ItemDetails::Split(picture).picture);
+    std::string own = ItemDetails::Split(picture).picture;
+    // An icon tells of its item.
+    constexpr std::string_view icon = "_icon";
+    if (own.size() > icon.size() && own.compare(own.size() - icon.size(), icon.size(), icon) == 0)
+        own.resize(own.size() - icon.size());
+    const auto it = byPicture.find(own);
     return it == byPicture.end() ? nullptr : it->second;
 }
 }  // namespace
 
 ItemDetails::Coloured ItemDetails::Split(std::string_view name) {
-    const std::size_t tilde = name.rfind('~');
-    if (tilde == std::string_view::npos || !IsHex6(name.substr(tilde + 1))) return {std::string(name), ""};
+    const std::size_t tilde = engine::ColourSuffixAt(name);
+    if (tilde == std::string_view::npos) return {std::string(name), ""};
     std::string colour(name.substr(tilde + 1));
     for (char& c : colour) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return {std::string(name.substr(0, tilde)), colour};

@@ -31,8 +31,10 @@ public:
     // The picture worn in `colour`; the item's own colour, or none, is the picture itself.
     static std::string InColour(std::string_view picture, std::string_view colour);
 
-    // The item's short name by its picture (in any colour); empty for a picture with none.
+    // The item's short name by its picture or its icon (in any colour); empty for a picture
+    // with none.
     static std::string_view NameOf(std::string_view picture);
-    // The colours the item can be worn in, its own first; empty when it comes in one.
+    // The colours the item (or its icon) can be worn in, its own first; empty when it comes
+    // in one.
     static std::vector<std::string> ColoursOf(std::string_view picture);
 };

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/item_details.h"
+#include "platform/widgets/sprite.h"
 
 namespace {
 
@@ -27,6 +28,9 @@ TEST(ItemDetails, OnlyASuffixOfSixHexDigitsNamesAColour) {
         EXPECT_EQ(split.picture, c.picture) << c.name;
         EXPECT_EQ(split.colour, c.colour) << c.name;
     }
+    // A button showing the icon of a coloured picture shows the icon in that colour.
+    EXPECT_EQ(engine::IconOf("lehnga/dress_03~c2185b").name, "lehnga/dress_03_icon~c2185b");
+    EXPECT_EQ(engine::IconOf("lehnga/dress_03").name, "lehnga/dress_03_icon");
 }
 
 TEST(ItemDetails, EveryItemHasAShortNameOfItsOwnInItsStrip) {
@@ -40,6 +44,7 @@ TEST(ItemDetails, EveryItemHasAShortNameOfItsOwnInItsStrip) {
         EXPECT_TRUE(seen.insert(strip + "|" + name).second) << entry.picture << ": " << name;
     }
     EXPECT_EQ(ItemDetails::NameOf("lehnga/dress_03~c2185b"), ItemDetails::NameOf("lehnga/dress_03"));
+    EXPECT_EQ(ItemDetails::NameOf("lehnga/dress_03_icon~c2185b"), ItemDetails::NameOf("lehnga/dress_03"));
     EXPECT_EQ(ItemDetails::NameOf("lehnga/no_such_item"), "");
 }
 
@@ -54,6 +59,8 @@ TEST(ItemDetails, AnItemIsWornInFourToSixColoursItsOwnFirstAndABackdropInOne) {
     EXPECT_EQ(ItemDetails::InColour("lehnga/dress_03~" + dress[1], dress[2]), "lehnga/dress_03~" + dress[2]);
     EXPECT_EQ(ItemDetails::InColour("lehnga/dress_03~" + dress[1], ""), "lehnga/dress_03");
     EXPECT_EQ(ItemDetails::InColour("lehnga/dress_03", "bad"), "lehnga/dress_03");
+    EXPECT_EQ(ItemDetails::InColour("lehnga/dress_03_icon", dress[0]), "lehnga/dress_03_icon");
+    EXPECT_EQ(ItemDetails::InColour("lehnga/dress_03_icon", dress[3]), "lehnga/dress_03_icon~" + dress[3]);
 }
 
 }  // namespace

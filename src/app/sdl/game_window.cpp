@@ -160,7 +160,10 @@ void GameWindow::HandleEvent(const SDL_Event& e) {
     }
     switch (e.type) {
         case SDL_QUIT: open_ = false; break;
-        case SDL_WINDOWEVENT: HandleWindowEvent(e.window); break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_LEAVE) router_.Hover(std::nullopt);
+            HandleWindowEvent(e.window);
+            break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
                 PressAt(MousePixel(e.button.x, e.button.y));
@@ -168,6 +171,8 @@ void GameWindow::HandleEvent(const SDL_Event& e) {
         case SDL_MOUSEMOTION:
             if ((e.motion.state & SDL_BUTTON_LMASK) && e.motion.which != SDL_TOUCH_MOUSEID)
                 router_.Move(MousePixel(e.motion.x, e.motion.y));
+            else if (e.motion.which != SDL_TOUCH_MOUSEID)
+                router_.Hover(MousePixel(e.motion.x, e.motion.y));
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)

@@ -109,6 +109,11 @@ std::string parseLine(std::string_view line, ScriptCommand& cmd) {
         if (head.size() != 3 || !toDouble(head[2], cmd.seconds) || cmd.seconds < 0 || cmd.seconds > kMaxWaitSeconds)
             return "expected: hold PATH SECONDS (0 to 86400)";
         cmd.path = head[1];
+    } else if (verb == "hover") {
+        // The mouse brought to rest over the object, no button down.
+        cmd.kind = K::Hover;
+        if (auto e = want(2, "hover PATH"); !e.empty()) return e;
+        cmd.path = head[1];
     } else if (verb == "key") {
         cmd.kind = K::Key;
         const auto key = head.size() == 2 ? NavKeyNamed(head[1]) : std::nullopt;
@@ -312,6 +317,13 @@ bool RunCommand(const ScriptCommand& cmd, ScriptHost& host, std::string& error) 
             return o && hold(*o, cmd, host, error);
         }
         case K::Key: PressNavKey(static_cast<NavKey>(cmd.key)); return true;
+        case K::Hover: {
+            GameObject* o = object();
+            glm::vec2 at;
+            if (!o || !pressPoint(*o, cmd.path, at, error)) return false;
+            Input::PointerHover(at);
+            return true;
+        }
     }
     return false;
 }

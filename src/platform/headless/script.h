@@ -17,7 +17,7 @@ namespace engine {
 class GameObject;
 
 struct ScriptCommand {
-    enum class Kind { Tap, Drag, Click, Type, Wait, Frames, Dump, Screenshot, Hold, Key };
+    enum class Kind { Tap, Drag, Click, Type, Wait, Frames, Dump, Screenshot, Hold, Key, Hover };
     Kind kind = Kind::Wait;
     int line = 0;
     std::string path;  // object path, or file for dump and screenshot

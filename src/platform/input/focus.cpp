@@ -347,6 +347,13 @@ void Focus::Clear() {
     ++s.revision;
 }
 
+Button* Focus::Focused() { return state().button.get(); }
+
+void Focus::FocusOn(Button& button) {
+    const Widget* w = widgetOf(button);
+    Set(FocusTarget{w ? RectOf(*w) : CanvasRect{}, &button, -1});
+}
+
 void Focus::SetCover(FocusCover cover) { state().cover = std::move(cover); }
 
 void Focus::Reset() {

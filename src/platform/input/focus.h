@@ -69,6 +69,10 @@ public:
     // change knows to draw.
     static std::uint64_t revision();
     static void Clear();
+    // The control the ring is on, if any; and putting the ring on one (a screen whose controls
+    // changed under the ring moves it to where the player was).
+    static Button* Focused();
+    static void FocusOn(Button& button);
 
     static void SetCover(FocusCover cover);
     // No ring and no cover, as in a new process.

@@ -83,6 +83,7 @@ void EndHold(const Ref<PressHold>& held) {
     hold.onHoldEnd.ForEachListener([&](const auto& fn) { Engine::Guard(&hold, "hold end", fn); });
 }
 int escapeFrame = -1;
+std::optional<glm::vec2> hover;
 }  // namespace
 
 void VisitDrawOrder(const std::function<void(Widget&, const std::optional<CanvasRect>&)>& visit) {
@@ -142,6 +143,7 @@ Button* Input::ButtonAt(glm::vec2 p) {
 }
 
 void Input::PointerDown(glm::vec2 p) {
+    hover.reset();
     pointer = Pointer{};
     pointer.down = true;
     pointer.start = pointer.last = p;
@@ -192,6 +194,9 @@ bool Input::Tap(glm::vec2 p) {
 
 bool Input::pointerIsDown() { return pointer.down; }
 bool Input::pointerIsHolding() { return pointer.down && pointer.holding; }
+
+void Input::PointerHover(std::optional<glm::vec2> p) { hover = pointer.down ? std::nullopt : p; }
+std::optional<glm::vec2> Input::hoverPoint() { return hover; }
 
 void Input::PressKey(Key) { escapeFrame = Time::frameCount + 1; }
 bool Input::GetKeyDown(Key) { return escapeFrame == Time::frameCount; }

@@ -58,6 +58,10 @@ public:
     static bool pointerIsDown();
     // Whether the press now down has become a hold.
     static bool pointerIsHolding();
+    // Where a mouse rests while no button is down (a finger never hovers): what a tooltip
+    // names. None once a press begins or the mouse leaves the game.
+    static void PointerHover(std::optional<glm::vec2> canvasPoint);
+    static std::optional<glm::vec2> hoverPoint();
 
     // A key press seen by GetKeyDown during the next frame.
     static void PressKey(Key key);
