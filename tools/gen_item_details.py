@@ -62,6 +62,45 @@ JEWELLERY = {"necklace", "mangalsutra", "mala", "bangles", "earrings", "jhumka",
              "bouquet"}
 
 
+# The same words in Hindi, for the string table.
+HINDI = {
+    "Rose": "रानी गुलाबी", "Ruby": "माणिक-लाल", "Red": "लाल", "Coral": "मूँगिया", "Peach": "आड़ू-रंगी",
+    "Salmon": "हल्का लाल", "Saffron": "केसरिया", "Tangerine": "नारंगी", "Marigold": "गेंदा-पीला",
+    "Mustard": "सरसों-पीला", "Lemon": "नींबू-पीला", "Lime": "नींबू-हरा", "Olive": "जैतूनी", "Leaf": "पत्ती-हरा",
+    "Emerald": "पन्ना-हरा", "Mint": "पुदीना-हरा", "Jade": "हरित", "Teal": "टील", "Turquoise": "फ़िरोज़ी",
+    "Sky": "आसमानी", "Peacock": "मोरपंखी", "Denim": "डेनिम-नीला", "Navy": "गहरा नीला", "Indigo": "नील",
+    "Lavender": "लैवेंडर", "Violet": "बैंगनी", "Purple": "जामुनी", "Plum": "प्लम", "Orchid": "ऑर्किड",
+    "Magenta": "मैजेंटा", "Blush": "हल्का गुलाबी", "Pink": "गुलाबी", "Berry": "बेरी", "Wine": "वाइन",
+    "Maroon": "मैरून", "Rust": "ज़ंग-रंगी", "Chocolate": "चॉकलेटी", "Caramel": "कैरेमल", "Sand": "रेतीला",
+    "Cream": "क्रीम", "Ivory": "हाथीदाँत-सफ़ेद", "White": "सफ़ेद", "Silver": "रुपहला", "Grey": "स्लेटी",
+    "Charcoal": "गहरा स्लेटी", "Black": "काला",
+    "silk": "रेशमी", "polka-dot": "बिंदीदार", "striped": "धारीदार", "checked": "चेकदार", "floral": "फूलदार",
+    "brocade": "ब्रोकेड", "star-print": "सितारों वाला", "banded": "पट्टीदार",
+    "lehnga": "लहंगा", "saree": "साड़ी", "gown": "गाउन", "dress": "ड्रेस", "top": "टॉप", "shorts": "शॉर्ट्स",
+    "dupatta": "दुपट्टा", "shoes": "जूते", "necklace": "हार", "mangalsutra": "मंगलसूत्र", "mala": "माला",
+    "bangles": "चूड़ियाँ", "earrings": "बालियाँ", "jhumkas": "झुमके", "maang tikka": "माँग टीका", "bindi": "बिंदी",
+    "nath": "नथ", "bouquet": "गुलदस्ता", "glasses": "चश्मा", "lipstick": "लिपस्टिक", "eye shadow": "आईशैडो",
+    "brows": "भौंहें", "blush": "ब्लश", "mehndi": "मेहंदी",
+    "Gold": "सोने के", "Pale gold": "हल्के सोने के", "Copper": "ताँबे के", "Champagne": "शैम्पेन रंग के",
+    "Steel": "स्टील के", "ruby": "माणिक", "emerald": "पन्ना", "sapphire": "नीलम", "amethyst": "जमुनिया",
+    "amber": "कहरुवा", "turquoise": "फ़िरोज़ा", "pearl": "मोती", "topaz": "पुखराज",
+    "Dark brown": "गहरा भूरा", "Chestnut": "कत्थई", "Honey": "शहद-रंगी", "Burgundy": "बरगंडी",
+    "Blue-black": "नीला-काला", "Sandy": "रेतीला",
+    "long hair": "लंबे बाल", "high bun": "ऊँचा जूड़ा", "bob": "बॉब कट", "side plait": "साइड चोटी",
+    "curls": "घुँघराले बाल", "ponytail": "पोनीटेल",
+    "Palace hall": "महल का हॉल", "Garden": "बाग़", "City lights": "शहर की रोशनी", "Beach": "समुद्र तट",
+    "Spotlight stage": "स्पॉटलाइट मंच", "Starry night": "तारों भरी रात", "Flower wall": "फूलों की दीवार",
+    "Hills": "पहाड़ियाँ", "Cosy room": "आरामदेह कमरा", "Wedding mandap": "शादी का मंडप", "Arches": "मेहराबें",
+    "Rainy day": "बरसात का दिन",
+    "Vine": "बेल", "Dotted": "बिंदीदार", "Palm flower": "हथेली का फूल", "Lace": "जाली", "Paisley": "कैरी",
+    "Swirl": "घुमावदार",
+}
+# The nouns Hindi takes as feminine: the words before them agree ("हरी साड़ी", "सोने की चूड़ियाँ").
+FEMININE = {"saree", "dress", "bangles", "earrings", "mala", "bindi", "nath", "lipstick", "mehndi"}
+# Metals as the jewellery names start them ("Silver" there is of silver, not silvery).
+HINDI_METALS = {"Silver": "चाँदी के"}
+
+
 def rgb(hex_colour):
     return [int(hex_colour[k:k + 2], 16) for k in (1, 3, 5)]
 
@@ -81,25 +120,42 @@ def fills(text):
 
 
 def name(look, stem, i, text):
+    """The item's name as its words in order, each English with its Hindi."""
     colours = fills(text)
     first = colours[0] if colours else "#ffffff"
     noun = NOUNS.get(stem, stem)
     noun = noun.get(look, "dress") if isinstance(noun, dict) else noun
     if stem == "background":
-        return THEME_WORDS[THEMES[i % len(THEMES)]]
+        return [THEME_WORDS[THEMES[i % len(THEMES)]]]
     if stem == "hair":
-        return f"{HAIR_WORDS.get(first, colour_word(first))} {HAIR_STYLES[(i + i // len(HAIR)) % 6]}"
+        return [HAIR_WORDS.get(first, colour_word(first)), HAIR_STYLES[(i + i // len(HAIR)) % 6]]
     if stem in CLOTHES:
-        fabric = FABRICS[PATTERNS[i % len(PATTERNS)]]
-        return f"{colour_word(first)} {fabric} {noun}"
+        return [colour_word(first), FABRICS[PATTERNS[i % len(PATTERNS)]], noun]
     if stem in JEWELLERY:
         metal = next((METALS[c] for c in colours if c in METALS), None)
         gem = next((GEM_WORDS[c] for c in colours if c in GEM_WORDS), None)
-        parts = [p for p in (metal, gem) if p]
-        return " ".join(parts + [noun]).capitalize() if parts else f"{colour_word(first)} {noun}"
+        return [p for p in (metal, gem) if p] + [noun] if metal or gem else [colour_word(first), noun]
     if stem == "mehndi":
-        return f"{MEHNDI[i % len(MEHNDI)]} mehndi"
-    return f"{colour_word(first)} {noun}"
+        return [MEHNDI[i % len(MEHNDI)], "mehndi"]
+    return [colour_word(first), noun]
+
+
+def english(words):
+    text = " ".join(words)
+    return text[0].upper() + text[1:]
+
+
+def hindi_of(stem, words):
+    """Word by word; a jewellery piece's metal reads as what it is made of, and a hair style
+    comes before its colour (which then need not agree with it)."""
+    if stem == "hair":
+        return f"{HINDI[words[1]]}, {HINDI[words[0]]} रंग"
+    first = HINDI_METALS.get(words[0], HINDI[words[0]]) if stem in JEWELLERY else HINDI[words[0]]
+    before = [first] + [HINDI[w] for w in words[1:-1]]
+    if words[-1] in FEMININE:
+        before = [" ".join(("की" if w == "के" else w[:-1] + "ी" if w.endswith("ा") else w) for w in part.split(" "))
+                  for part in before]
+    return " ".join(before + [HINDI[words[-1]]])
 
 
 # How many colours an item can be worn in, its own first.
@@ -146,20 +202,22 @@ def names():
         for picture in pictures:
             stem, number = picture.rsplit("_", 1)
             text = open(os.path.join(folder, picture + ".svg")).read()
-            n = name(look, stem, int(number) - 1, text)
+            words = name(look, stem, int(number) - 1, text)
+            n, h = english(words), hindi_of(stem, words)
             # Two items of one strip never share a name: the later one says which it is.
             seen = taken.setdefault((stem, n), 0)
             taken[(stem, n)] = seen + 1
             if seen:
-                n = f"{n} {['', 'II', 'III', 'IV', 'V', 'VI', 'VII', 'VIII'][min(seen, 7)]}"
-            out.append((f"{look}/{picture}", n, " ".join(c[1:] for c in worn_in(look, stem, text))))
+                mark = ['', 'II', 'III', 'IV', 'V', 'VI', 'VII', 'VIII'][min(seen, 7)]
+                n, h = f"{n} {mark}", f"{h} {mark}"
+            out.append((f"{look}/{picture}", n, h, " ".join(c[1:] for c in worn_in(look, stem, text))))
     return out
 
 
 def source(entries):
     lines = ["// Written by tools/gen_item_details.py from the item pictures; do not edit by hand.",
              '#include "core/item_details.h"', "", "namespace {", "constexpr ItemDetailsEntry kItems[] = {"]
-    lines += [f'    {{"{picture}", "{text}", "{colours}"}},' for picture, text, colours in entries]
+    lines += [f'    {{"{picture}", "{text}", "{hindi}", "{colours}"}},' for picture, text, hindi, colours in entries]
     lines += ["};", "}  // namespace", "", "std::span<const ItemDetailsEntry> ItemDetailsEntries() { return kItems; }", ""]
     return "\n".join(lines)
 

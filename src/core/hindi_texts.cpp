@@ -199,6 +199,10 @@ constexpr TranslatedText kTexts[] = {
     {"The reward could not be kept just now: try again", "इनाम अभी सेव नहीं हो सका: फिर से कोशिश करें"},
     {"The clock moved ahead: daily rewards still come one a day", "घड़ी आगे हो गई है: रोज़ का इनाम फिर भी दिन में एक ही"},
     {"A new item in the {0} look is yours!", "{0} लुक की एक नई चीज़ अब आपकी!"},
+    // The look cards' progress and the studio's colours and filter.
+    {"{#0} / {#1} items", "{#0} / {#1} चीज़ें"},
+    {"No battles yet", "अभी कोई मुक़ाबला नहीं"},
+    {"Won {#0} of {#1}, best {#2}", "{#1} में से {#0} जीते, सबसे अच्छा {#2}"},
     // Lists: each part is read on its own ("Hair 5, Dress 7").
     {"{0}, {1}", "{0}, {1}"},
     {"{0} {#1}", "{0} {#1}"},

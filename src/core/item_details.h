@@ -13,6 +13,8 @@
 struct ItemDetailsEntry {
     const char* picture;
     const char* name;
+    // The name in Hindi, for the string table.
+    const char* hindi;
     // The colours as "rrggbb" separated by spaces, the item's own first; empty for none.
     const char* colours;
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/hindi_texts.h"
+#include "core/item_details.h"
 
 namespace {
 // A template split at its slots: literals[0] {slot0} literals[1] {slot1} ... literals[n].
@@ -67,6 +68,8 @@ const Index& index() {
             if (auto p = parsePattern(t.english, t.hindi)) ix.patterns.push_back(std::move(*p));
             else ix.exact.emplace(t.english, t.hindi);
         }
+        // The items' names come with the item table.
+        for (const ItemDetailsEntry& item : ItemDetailsEntries()) ix.exact.emplace(item.name, item.hindi);
         return ix;
     }();
     return built;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/item_details.h"
+#include "core/string_table.h"
 #include "platform/widgets/sprite.h"
 
 namespace {
@@ -46,6 +47,9 @@ TEST(ItemDetails, EveryItemHasAShortNameOfItsOwnInItsStrip) {
     EXPECT_EQ(ItemDetails::NameOf("lehnga/dress_03~c2185b"), ItemDetails::NameOf("lehnga/dress_03"));
     EXPECT_EQ(ItemDetails::NameOf("lehnga/dress_03_icon~c2185b"), ItemDetails::NameOf("lehnga/dress_03"));
     EXPECT_EQ(ItemDetails::NameOf("lehnga/no_such_item"), "");
+    // The string table reads every name in Hindi.
+    EXPECT_EQ(StringTable::Translate("Gold ruby jhumkas", Language::Hindi), "सोने के माणिक झुमके");
+    for (const ItemDetailsEntry& entry : ItemDetailsEntries()) EXPECT_TRUE(StringTable::Covers(entry.name)) << entry.name;
 }
 
 TEST(ItemDetails, AnItemIsWornInFourToSixColoursItsOwnFirstAndABackdropInOne) {
