@@ -1,13 +1,17 @@
 // The judging explained: the "Why?" sheet shows, round by round, what each side wore, what
 // each item scored and the totals, all read from the record the verdict was read from.
 #include "battle/look_battle.h"
+#include "core/item_details.h"
 #include "core/item_rank.h"
 
 namespace {
 std::string itemsLine(const char* who, const std::vector<JudgedItem>& items, int score) {
     std::string line = std::string(who) + ": ";
-    for (std::size_t i = 0; i < items.size(); ++i)
-        line += (i ? ", " : "") + items[i].category + " " + std::to_string(items[i].score);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        // The item by its name where it has one, else by its category.
+        const std::string_view name = ItemDetails::NameOf(items[i].icon.name);
+        line += (i ? ", " : "") + (name.empty() ? items[i].category : std::string(name)) + " " + std::to_string(items[i].score);
+    }
     if (items.empty()) line += "nothing judged";
     return line + " = " + std::to_string(score);
 }

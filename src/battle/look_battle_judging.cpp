@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/look_battle.h"
+#include "core/item_colours.h"
 #include "core/game_manager.h"
 #include "core/item_rank.h"
 #include "core/player_extras.h"
@@ -91,7 +92,9 @@ void LookBattle::ScoreRound(JudgingRound round) {
             engine::Sprite icon;
             if (layer && layer->gameObject().activeSelf()) {
                 const auto& sprites = look_.Sprites(c);
-                const auto worn = std::find(sprites.begin(), sprites.end(), layer->sprite);
+                const auto worn = std::find_if(sprites.begin(), sprites.end(), [&](const engine::Sprite& s) {
+                    return ItemColours::SameItem(s, layer->sprite);
+                });
                 icon = worn == sprites.end()
                            ? layer->sprite
                            : ItemIconAt(look_.Items(c), sprites, static_cast<std::size_t>(worn - sprites.begin()));

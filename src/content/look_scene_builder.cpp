@@ -15,6 +15,7 @@
 
 #include "battle/look_battle.h"
 #include "content/content_builder.h"
+#include "content/look_depth_content.h"
 #include "content/game_art.h"
 #include "content/look_art_layout.h"
 #include "content/menu_scenes.h"
@@ -57,6 +58,7 @@ public:
         ui().videoNotAvalible =
             &MessagePanel(root, "videoNotAvalible", "No video available right now", "CloseVideoNotAvalible");
         BuildStudioTools({*look_, root, *ui().aLLScrollers, *ui().LevelComplete, look_->CharactorMover->gameObject()});
+        BuildItemTooltip(root);
         engine::GameObject& notice = Screen(root, "AdPenl", Pic(Art::AdvertNotice)).gameObject();
         Label(notice, "Notice", {0.0f, 0.0f}, {800.0f, 200.0f}, "An advert is coming up", 56);
         notice.SetActive(false);
@@ -185,6 +187,8 @@ private:
         takeOff.gameObject().SetActive(false);
         BuildReadyControl(studio);
         BuildChecklist(studio);
+        BuildStripFilter(studio, *look_);
+        BuildColourPalette(studio, *look_);
     }
 
     // Where the ready control will be: what it still waits for.

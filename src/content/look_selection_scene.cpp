@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/content_builder.h"
+#include "content/look_card_progress_content.h"
 #include "content/game_art.h"
 #include "content/menu_scenes.h"
 #include "core/all_looks.h"
@@ -74,6 +75,7 @@ void BuildLookSelection(engine::Scene& scene) {
     // The cards come in one after another each time the screen opens.
     auto& entrance = cards.AddComponent<UIAnimationsManager>();
     for (const auto& card : selection.itemInfo) entrance.scaleAbleItems.push_back(&card->gameObject());
+    BuildLookCardProgress(root, selection.itemInfo);
     entrance.scaleTime = 0.35f;
     entrance.nextScaleDelay = 0.1f;
     entrance.scaleType = UIAnimationsManager::ScaleType::easeOutBack;

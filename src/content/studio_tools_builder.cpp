@@ -71,6 +71,9 @@ void BuildTryOnMarker(engine::GameObject& root, StudioTools& tools) {
     tools.tryOnCoinBadge = &price;
     tools.tryOnVideoBadge = &Picture(marker, "tryOnVideoBadge", {30.0f, -28.0f}, {56.0f, 56.0f}, Pic(Art::VideoBadge)).gameObject();
     tools.tryOnMarker = &marker;
+    // The item's name under the tag, on a backing of its own.
+    engine::GameObject& nameTag = Picture(marker, "tryOnNameTag", {0.0f, -90.0f}, {440.0f, 60.0f}, Pic(Art::Dialog)).gameObject();
+    tools.tryOnName = &Label(nameTag, "tryOnName", {0.0f, 0.0f}, {420.0f, 50.0f}, "", 30);
     marker.SetActive(false);
 }
 

@@ -203,6 +203,10 @@ constexpr TranslatedText kTexts[] = {
     {"{#0} / {#1} items", "{#0} / {#1} चीज़ें"},
     {"No battles yet", "अभी कोई मुक़ाबला नहीं"},
     {"Won {#0} of {#1}, best {#2}", "{#1} में से {#0} जीते, सबसे अच्छा {#2}"},
+    {"All", "सभी"},
+    {"Owned", "अपनी"},
+    {"Locked", "बंद"},
+    {"Nothing here yet", "यहाँ अभी कुछ नहीं"},
     // Lists: each part is read on its own ("Hair 5, Dress 7").
     {"{0}, {1}", "{0}, {1}"},
     {"{0} {#1}", "{0} {#1}"},

@@ -11,6 +11,7 @@ bool ColourPalette::Open(const engine::Sprite& worn, Chosen chosen) {
     chosen_ = std::move(chosen);
     for (std::size_t i = 0; i < swatch.size(); ++i) {
         const bool used = i < colours_.size();
+        if (i < swatchButton.size() && swatchButton[i]) swatchButton[i]->SetActive(used);
         if (!swatch[i]) continue;
         swatch[i]->gameObject().SetActive(used);
         if (used) swatch[i]->sprite = ItemDetails::InColour(picture_, colours_[i]);

@@ -21,6 +21,8 @@ public:
     // One swatch per colour, each an image that shows its picture's icon, and its ring.
     std::vector<engine::Ref<engine::Image>> swatch;
     std::vector<engine::Ref<engine::GameObject>> swatchRing;
+    // The object pressed for each swatch, shown only for the colours there are.
+    std::vector<engine::Ref<engine::GameObject>> swatchButton;
     engine::Ref<engine::Text> paletteName;
 
     using Chosen = std::function<void(const std::string& colour)>;

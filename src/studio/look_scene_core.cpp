@@ -15,6 +15,7 @@
 #include "core/vibration.h"
 #include "core/item_rank.h"
 #include "platform/engine/engine.h"
+#include "core/item_colours.h"
 #include "studio/look_scene_detail.h"
 
 namespace look_scene_detail {
@@ -113,11 +114,12 @@ void LookSceneCore::SetupItemData(LockList& unlockItems, ItemButtons& itemsInfo)
 void LookSceneCore::SetItemIcon(const ItemButtons& refList, const std::vector<engine::Sprite>& btnIcons) {
     const std::size_t count = std::min(refList.size(), btnIcons.size());
     for (std::size_t i = 0; i < count; ++i)
-        if (btnIcons[i] && refList[i] && refList[i]->itemIcon) refList[i]->itemIcon->sprite = btnIcons[i];
+        if (btnIcons[i] && refList[i] && refList[i]->itemIcon) refList[i]->itemIcon->sprite = ItemColours::Worn(btnIcons[i]);
 }
 
 void LookSceneCore::GetItemsInfo() {
     if (const int category = CurrentCategory(); category >= 0) SetItemsInfo(itemLists[static_cast<std::size_t>(category)]);
+    ShowStripFiltered();
 }
 
 void LookSceneCore::ShowCurrentStripAlone() {
@@ -136,7 +138,9 @@ int LookSceneCore::WornPosition(const ItemButtons& itemInfo) const {
     const engine::Image& layer = *layers[at];
     if (!layer.gameObject().activeSelf() || !layer.sprite) return -1;
     const std::vector<engine::Sprite>& pictures = itemSprites[at];
-    const auto worn = std::find(pictures.begin(), pictures.end(), layer.sprite);
+    // Whatever colour it is worn in.
+    const auto worn = std::find_if(pictures.begin(), pictures.end(),
+                                   [&](const engine::Sprite& p) { return ItemColours::SameItem(p, layer.sprite); });
     return worn == pictures.end() ? -1 : static_cast<int>(worn - pictures.begin());
 }
 
@@ -192,6 +196,7 @@ void LookSceneCore::DisableScrollers() {
     for (std::size_t i = 0; i < CatagoryImage.size(); ++i)
         CatagoryImage[i]->sprite = look_scene_detail::Entry(CatagoryDefaultSprites, i, "CatagoryDefaultSprites");
     for (const auto& scroller : scrollers) scroller->SetActive(false);
+    ClosePalette();
 }
 
 void LookSceneCore::SelectedCatagory(int index) {
@@ -248,6 +253,9 @@ void LookSceneCore::CheckSelectedItem(ItemButtons& itemInfoList, const std::vect
         return;
     }
     const int category = CurrentCategory();
+    // A second tap on what she wears opens its colours.
+    if (category >= 0 && WornPosition(itemInfoList) == position && OpenPalette(category, position)) return;
+    ClosePalette();
     if (category >= 0 && p < itemSprites.size() && itemSprites[p] && itemImage) PutOn(category, position, itemImage, itemSprites[p]);
     battle.CheckInterstitialAD();
 }
@@ -273,7 +281,7 @@ void LookSceneCore::PutOn(int category, int position, const engine::Ref<engine::
     // Hidden and shown again so that the layer's appear animation replays.
     itemImage->gameObject().SetActive(false);
     itemImage->gameObject().SetActive(true);
-    itemImage->sprite = sprite;
+    itemImage->sprite = ItemColours::Worn(sprite);
 }
 
 void LookSceneCore::UneuipItem() {

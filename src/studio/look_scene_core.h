@@ -33,7 +33,9 @@
 #include "platform/engine/routine.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/text.h"
+#include "studio/colour_palette.h"
 #include "studio/item_info.h"
+#include "studio/strip_filter.h"
 #include "studio/look_ui_elements.h"
 #include "studio/reward_type.h"
 #include "studio/studio_look.h"
@@ -124,6 +126,18 @@ public:
     void CheckSelectedItem(ItemButtons& itemInfoList, const std::vector<engine::Sprite>& itemSprites,
                            const engine::Ref<engine::Image>& itemImage);
     void UneuipItem();
+
+    // The item colours' palette and the strips' filter (look_scene_depth.cpp).
+    engine::Ref<ColourPalette> colourPalette;
+    engine::Ref<StripFilter> stripFilter;
+    // Opens the palette of the item worn at `position`; false when it comes in one colour.
+    bool OpenPalette(int category, int position);
+    void ChooseColour(int category, int position, const std::string& colour);
+    void ClosePalette();
+    // Keeps the colours the model wears as the items' choices, and shows them in the strips.
+    void FollowWornColours();
+    // The current strip as the filter shows it.
+    void ShowStripFiltered();
 
     // Unlocking.
     void CheckVideoStatus();

@@ -40,7 +40,11 @@ void LookSceneCore::AfterStudioChange() {
     ShowCoins();
 }
 
-void LookSceneCore::ShowWornItems() { GetItemsInfo(); }
+void LookSceneCore::ShowWornItems() {
+    // What the tools put back brings its colours: they become the items' choices.
+    FollowWornColours();
+    GetItemsInfo();
+}
 
 std::vector<engine::Ref<engine::GameObject>> LookSceneCore::PhotoSubjects() {
     std::vector<engine::Ref<engine::GameObject>> subjects;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/item_details.h"
 #include "studio/outfit_file.h"
 
 namespace {
@@ -35,6 +36,17 @@ std::optional<SavedOutfit> takeSlot(const engine::Json& slot, const std::string&
         else
             skipped(where + ".items." + key, "an item position from 0 to 9999", position);
     }
+    // Colours came later: an outfit saved before them has none.
+    if (const auto colours = slot.find("colours"); colours != slot.end()) {
+        if (!colours->is_object()) skipped(where + ".colours", "an object of colours", *colours);
+        else
+            for (const auto& [key, colour] : colours->items()) {
+                if (colour.is_string() && !ItemDetails::Split("~" + colour.get<std::string>()).colour.empty())
+                    outfit.colours[key] = colour.get<std::string>();
+                else
+                    skipped(where + ".colours." + key, "a colour rrggbb", colour);
+            }
+    }
     return outfit;
 }
 }  // namespace
@@ -64,7 +76,9 @@ engine::Json OutfitBook::ToJson() const {
             }
             engine::Json items = engine::Json::object();
             for (const auto& [key, position] : slot->items) items[key] = position;
-            list.push_back({{"name", slot->name}, {"items", std::move(items)}, {"thumbnail", slot->thumbnail}});
+            engine::Json entry = {{"name", slot->name}, {"items", std::move(items)}, {"thumbnail", slot->thumbnail}};
+            if (!slot->colours.empty()) entry["colours"] = slot->colours;
+            list.push_back(std::move(entry));
         }
         file[look] = std::move(list);
     }

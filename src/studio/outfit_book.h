@@ -17,6 +17,8 @@ struct SavedOutfit {
     std::vector<std::pair<std::string, int>> items;
     // The thumbnail's file name, in the data folder.
     std::string thumbnail;
+    // The colour ("rrggbb") of each item worn in one of its other colours, by category key.
+    std::map<std::string, std::string> colours;
     bool operator==(const SavedOutfit&) const = default;
 };
 

@@ -1,5 +1,8 @@
 #include "studio/studio_tools.h"
 
+#include "core/item_colours.h"
+#include "core/item_details.h"
+
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -40,6 +43,13 @@ std::string CategoryTitle(const std::string& key) {
     if (key.size() > suffix.size() && key.compare(key.size() - suffix.size(), suffix.size(), suffix) == 0)
         return key.substr(0, key.size() - suffix.size());
     return key;
+}
+
+// An item as the player reads it: its name, or its category and number where it has none.
+std::string ItemTitle(const StudioCategory& category, int position) {
+    const engine::Sprite* picture = category.SpriteAt(position);
+    const std::string_view name = picture ? ItemDetails::NameOf(picture->name) : std::string_view();
+    return name.empty() ? CategoryTitle(category.key) + " " + std::to_string(position + 1) : std::string(name);
 }
 
 void Dim(const engine::Ref<engine::Button>& button, bool usable) {
@@ -189,7 +199,12 @@ SavedOutfit StudioTools::OutfitNow(const std::string& name) {
     saved.name = name;
     for (const StudioCategory& category : Look()->StudioCategories()) {
         if (!category.layer || !category.layer->gameObject().activeSelf()) continue;
-        if (const int position = category.WornPosition(); position >= 0) saved.items.emplace_back(category.key, position);
+        if (const int position = category.WornPosition(); position >= 0) {
+            saved.items.emplace_back(category.key, position);
+            // The colour it is worn in goes with it.
+            if (const std::string colour = ItemDetails::Split(category.layer->sprite.name).colour; !colour.empty())
+                saved.colours[category.key] = colour;
+        }
     }
     return saved;
 }
@@ -263,7 +278,7 @@ void StudioTools::WearOutfit(int slot) {
             if (categories[c].key != key) continue;
             known = true;
             if (categories[c].Wearable(position)) wear[c] = position;
-            else skipped.push_back(CategoryTitle(key) + " " + std::to_string(position + 1) +
+            else skipped.push_back(ItemTitle(categories[c], position) +
                                    (position < categories[c].itemCount() ? " (locked)" : " (not in this look)"));
         }
         if (!known) skipped.push_back(CategoryTitle(key) + " (not in this look)");
@@ -272,8 +287,13 @@ void StudioTools::WearOutfit(int slot) {
         if (wear[c] < 0 && !categories[c].backdrop && categories[c].layer &&
             std::none_of(saved->items.begin(), saved->items.end(), [&](const auto& i) { return i.first == categories[c].key; }))
             categories[c].layer->gameObject().SetActive(false);
-    for (std::size_t c = 0; c < categories.size(); ++c)
-        if (wear[c] >= 0) studio->PutOnItem(static_cast<int>(c), wear[c]);
+    for (std::size_t c = 0; c < categories.size(); ++c) {
+        if (wear[c] < 0) continue;
+        // In the colour it was saved in.
+        const auto colour = saved->colours.find(categories[c].key);
+        ItemColours::Choose(*categories[c].SpriteAt(wear[c]), colour == saved->colours.end() ? std::string() : colour->second);
+        studio->PutOnItem(static_cast<int>(c), wear[c]);
+    }
     studio->AfterStudioChange();
     WatchOutfit();
     std::string message = "Wearing '" + saved->name + "'";
@@ -344,6 +364,7 @@ void StudioTools::TryOn(int category, int position) {
     if (tryOnVideoBadge) tryOnVideoBadge->SetActive(item.videoUnlock);
     if (tryOnCoinBadge) tryOnCoinBadge->SetActive(!item.videoUnlock && item.coinsUnlock);
     if (tryOnPrice) tryOnPrice->text = std::to_string(item.requiredCoins);
+    if (tryOnName) tryOnName->text = std::string(ItemDetails::NameOf(row.SpriteAt(position)->name));
     if (tryOnMarker) tryOnMarker->SetActive(true);
     engine::Log::Info("Trying on " + CategoryTitle(row.key) + " " + std::to_string(position + 1));
     ShowUndoRedo();

@@ -67,6 +67,8 @@ public:
     engine::Ref<engine::GameObject> tryOnMarker;
     engine::Ref<engine::GameObject> tryOnCoinBadge;
     engine::Ref<engine::Text> tryOnPrice;
+    // The item's name on the try-on tag.
+    engine::Ref<engine::Text> tryOnName;
     engine::Ref<engine::GameObject> tryOnVideoBadge;
 
     // Buttons call these.

@@ -1,5 +1,7 @@
 #include "studio/worn_outfit.h"
 
+#include "core/item_colours.h"
+
 WornOutfit CaptureOutfit(const std::vector<StudioCategory>& categories) {
     WornOutfit outfit(categories.size());
     for (std::size_t c = 0; c < categories.size(); ++c) {
@@ -47,6 +49,6 @@ void ShowOnModel(const StudioCategory& category, int position) {
         if (layer) layer->gameObject().SetActive(false);
     for (const auto& layer : category.showsOnPutOn)
         if (layer) layer->gameObject().SetActive(true);
-    category.layer->sprite = *sprite;
+    category.layer->sprite = ItemColours::Worn(*sprite);
     category.layer->gameObject().SetActive(true);
 }

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <set>
 
+#include "core/item_details.h"
 #include "core/nvo_save_load.h"
 #include "core/save_data.h"
 #include "game_content_fixture.h"
@@ -224,7 +225,7 @@ TEST_F(StudioToolsTest, WardrobeSavesWearsRenamesAndClearsOutfits) {
     EXPECT_EQ(Dress().WornPosition(), 1);
     EXPECT_EQ(Categories()[1].WornPosition(), hair);
     EXPECT_EQ(engine::FindByPath("wardrobeMessage")->GetComponent<engine::Text>()->text,
-              "Wearing 'Party'; skipped dress " + std::to_string(locked + 1) +
+              "Wearing 'Party'; skipped " + std::string(ItemDetails::NameOf((*Categories()[0].SpriteAt(locked)).name)) +
                   " (locked), shoes 10000 (not in this look), wings (not in this look)");
 
     Play("type outfitSlots2.nameField Gala\ntap outfitSlots2.renameBtn\n");

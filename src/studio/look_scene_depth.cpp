@@ -1,0 +1,48 @@
+// The look-scene controller's colours and strip filter: a tap on the item the model already
+// wears opens its palette; a colour goes on the model and into the strip at once and is kept
+// for the item; what the tools put back (undo, redo, a saved outfit) keeps its colours; and
+// the current strip shows what the filter lets through.
+#include "core/item_colours.h"
+#include "studio/look_scene_core.h"
+
+bool LookSceneCore::OpenPalette(int category, int position) {
+    if (!colourPalette || category < 0 || category >= definition_.CategoryCount()) return false;
+    const auto at = static_cast<std::size_t>(category);
+    const auto& layer = layers[at];
+    if (!layer || position < 0 || static_cast<std::size_t>(position) >= itemSprites[at].size()) return false;
+    return colourPalette->Open(layer->sprite, [this, category, position](const std::string& colour) {
+        ChooseColour(category, position, colour);
+    });
+}
+
+void LookSceneCore::ChooseColour(int category, int position, const std::string& colour) {
+    const auto at = static_cast<std::size_t>(category);
+    const engine::Sprite& picture = itemSprites[at][static_cast<std::size_t>(position)];
+    ItemColours::Choose(picture, colour);
+    if (const auto& layer = layers[at]; layer && layer->gameObject().activeSelf() && ItemColours::SameItem(layer->sprite, picture))
+        layer->sprite = ItemColours::Worn(picture);
+    SetItemIcon(itemLists[at], itemSprites[at]);
+    if (itemSelectSFX) itemSelectSFX->Play();
+}
+
+void LookSceneCore::ClosePalette() {
+    if (colourPalette) colourPalette->Close();
+}
+
+void LookSceneCore::FollowWornColours() {
+    for (int c = 0; c < definition_.CategoryCount(); ++c) {
+        const auto at = static_cast<std::size_t>(c);
+        const auto& layer = layers[at];
+        if (layer && layer->gameObject().activeSelf() && WornPosition(itemLists[at]) >= 0) ItemColours::Follow(layer->sprite);
+        SetItemIcon(itemLists[at], itemSprites[at]);
+    }
+}
+
+void LookSceneCore::ShowStripFiltered() {
+    const int category = CurrentCategory();
+    if (!stripFilter || category < 0) return;
+    const auto& scroller = scrollers[static_cast<std::size_t>(category)];
+    engine::GameObject* view = scroller ? scroller->parent() : nullptr;
+    engine::ScrollView* scroll = view ? view->GetComponent<engine::ScrollView>() : nullptr;
+    if (scroll) stripFilter->Apply(*scroll, itemLists[static_cast<std::size_t>(category)]);
+}
