@@ -253,10 +253,10 @@ void LookSceneCore::CheckSelectedItem(ItemButtons& itemInfoList, const std::vect
         return;
     }
     const int category = CurrentCategory();
-    // A second tap on what she wears opens its colours.
-    if (category >= 0 && WornPosition(itemInfoList) == position && OpenPalette(category, position)) return;
-    ClosePalette();
+    const bool wornAlready = category >= 0 && WornPosition(itemInfoList) == position;
     if (category >= 0 && p < itemSprites.size() && itemSprites[p] && itemImage) PutOn(category, position, itemImage, itemSprites[p]);
+    // A second tap on what she wears also opens its colours; any other tap closes them.
+    if (!wornAlready || !OpenPalette(category, position)) ClosePalette();
     battle.CheckInterstitialAD();
 }
 

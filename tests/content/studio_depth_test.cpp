@@ -12,6 +12,7 @@
 #include "menus/look_card_progress.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/script.h"
+#include "studio/look_scene_core.h"
 #include "studio/outfit_book.h"
 #include "studio/strip_filter.h"
 #include "studio/studio_tools.h"
@@ -86,6 +87,18 @@ TEST_F(StudioDepthTest, AColourGoesOnTheModelAndTheStripAndUndoRedoTheWardrobeAn
         ASSERT_GE(position, 0);
         EXPECT_EQ(Worn(), ItemColours::Worn(*Dress().SpriteAt(position)).name);
     }
+}
+
+TEST_F(StudioDepthTest, ATapOnTheDressWornFromTheStartStillPutsItOnAndOpensItsColours) {
+    Start("CasualLook");
+    Play("wait 8\ntap LetsStartBtn\nwait 1\ntap dressScroller/Item0\nframes 2\n");
+    const auto* look = dynamic_cast<const LookSceneCore*>(Tools().look.get());
+    ASSERT_NE(look, nullptr);
+    EXPECT_TRUE(look->ReadinessNamed("IsDressTrue"));
+    EXPECT_TRUE(Active("palettePanel"));
+    // Another item closes them.
+    Play("tap dressScroller/Item1\nframes 2\n");
+    EXPECT_FALSE(Active("palettePanel"));
 }
 
 TEST_F(StudioDepthTest, TheFilterShowsOwnedOrLockedItemsAndTheHighlightGoesWithTheWornOne) {
