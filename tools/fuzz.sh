@@ -4,7 +4,8 @@
 # runs until stopped). A second argument names one target (save_load, save_round_trip,
 # prefs, ad_settings, outfits, script); without it every target runs in turn. New inputs that found
 # new paths are kept in build/fuzz/corpus-*, crashes in build/fuzz/crash-*. Each run ends
-# with libFuzzer's summary line: edges covered (cov) and inputs per second (exec/s).
+# with libFuzzer's summary line: edges covered (cov) and inputs per second (exec/s). An input
+# that takes more than per_input_seconds is a find, as a crash is.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs="${1:-3000}"
@@ -19,6 +20,36 @@ cmake --build build/fuzz --target fuzz_all -j "$(nproc)"
 if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 # Long enough for a file far larger and deeper than any the game writes.
 max_len=262144
+# A read is linear in the file's size: no input of max_len bytes takes near this many
+# seconds, so an input that does is a find (kept as build/fuzz/crash-*-timeout-*), as a crash
+# is.
+per_input_seconds=2
+# Large seeds of the shapes that make a reader work hardest (many small objects, many keys,
+# one key again and again, nesting at the limit), generated here rather than kept in the
+# repository: a reader that is slower than linear meets them at once.
+large=build/fuzz/seeds-large
+mkdir -p "$large"
+python3 - "$large" "$max_len" <<'PY'
+import sys
+folder, size = sys.argv[1], int(sys.argv[2]) - 64
+def fill(head, unit, tail):
+    parts, used, i = [], len(head) + len(tail), 0
+    while used + len(unit(i)) + 1 <= size:
+        parts.append(unit(i))
+        used += len(parts[-1]) + 1
+        i += 1
+    return head + ",".join(parts) + tail
+seeds = {
+    "small_objects.json": fill("[", lambda i: "{}", "]"),
+    "players.json": fill('{"Players": [', lambda i: "{}", "]}"),
+    "many_keys.json": fill("{", lambda i: f'"k{i}": {{}}', "}"),
+    "one_key_again.json": fill("{", lambda i: '"Coins": 1', "}"),
+    "deep_again.json": fill("[", lambda i: "[" * 63 + "0" + "]" * 63, "]"),
+}
+for name, text in seeds.items():
+    with open(f"{folder}/{name}", "w") as f:
+        f.write(text)
+PY
 for target in save_load save_round_trip prefs ad_settings outfits script; do
   [ -n "$only" ] && [ "$only" != "$target" ] && continue
   case "$target" in
@@ -27,11 +58,13 @@ for target in save_load save_round_trip prefs ad_settings outfits script; do
   esac
   work="build/fuzz/corpus-$target"
   mkdir -p "$work"
-  args=(-max_len=$max_len -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="build/fuzz/crash-$target-")
+  extra=("$large")
+  [ "$target" = script ] && extra=()
+  args=(-max_len=$max_len -timeout=$per_input_seconds -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="build/fuzz/crash-$target-")
   [ "$runs" != "0" ] && args+=(-runs="$runs")
   log="build/fuzz/log-$target.txt"
   echo "fuzzing $target"
-  if ! build/fuzz/fuzz/fuzz_"$target" "${args[@]}" "$work" "$seeds" >"$log" 2>&1; then
+  if ! build/fuzz/fuzz/fuzz_"$target" "${args[@]}" "$work" "$seeds" "${extra[@]}" >"$log" 2>&1; then
     tail -n 40 "$log"
     echo "fuzz_$target failed (whole output in $log)"
     exit 1

@@ -25,12 +25,20 @@ public:
     void operator()(std::string_view key, T& field) {
         const auto found = object_.find(key);
         if (found == object_.end()) return;
-        Read(*found, field, prefix_ + std::string(key));
+        Read(*found, field, Prefix() + std::string(key));
     }
 
 private:
     JsonRecordReader(const engine::Json& object, std::string prefix, std::string_view source)
-        : object_(object), prefix_(std::move(prefix)), source_(source) {}
+        : object_(object), prefix_(std::move(prefix)), base_(&prefix_), source_(source) {}
+    // The reader of entry `index` of the list at `listPath`: its prefix is made only when a
+    // key of the entry is present, so that a list of millions of empty entries costs no text.
+    JsonRecordReader(const engine::Json& object, const std::string& listPath, std::size_t index, std::string_view source)
+        : object_(object), base_(&listPath), index_(static_cast<std::ptrdiff_t>(index)), source_(source) {}
+    JsonRecordReader(const JsonRecordReader&) = delete;
+    JsonRecordReader& operator=(const JsonRecordReader&) = delete;
+
+    std::string Prefix() const { return index_ < 0 ? *base_ : *base_ + "[" + std::to_string(index_) + "]."; }
 
     // The place as the warnings name it: "\"lehngaLookeElements.dressLocked\" in <source>".
     std::string Where(const std::string& path) const { return "\"" + path + "\" in " + std::string(source_); }
@@ -65,11 +73,14 @@ private:
         std::vector<T> entries(value.size());
         for (std::size_t i = 0; i < value.size(); ++i) {
             if (!value[i].is_object()) {
-                engine::WarnJsonSkipped(Where(path), "an object at entry " + std::to_string(i),
-                                        std::string(value[i].type_name()) + " (read as a new entry)");
+                if (engine::JsonSkipTally::Naming())
+                    engine::WarnJsonSkipped(Where(path), "an object at entry " + std::to_string(i),
+                                            std::string(value[i].type_name()) + " (read as a new entry)");
+                else
+                    engine::JsonSkipTally::Note();
                 continue;
             }
-            JsonRecordReader inner(value[i], path + "[" + std::to_string(i) + "].", source_);
+            JsonRecordReader inner(value[i], path, i, source_);
             T::visit(entries[i], inner);
         }
         list = std::move(entries);
@@ -77,5 +88,7 @@ private:
 
     const engine::Json& object_;
     std::string prefix_;
+    const std::string* base_;
+    std::ptrdiff_t index_ = -1;  // of the entry in its list, or -1 for a record
     std::string_view source_;
 };

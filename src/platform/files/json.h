@@ -25,30 +25,63 @@ using Json = nlohmann::ordered_json;
 inline constexpr int kMaxJsonDepth = 64;
 
 // Counts the values skipped while it lives (nested tallies count into the outer ones too).
-// Main thread only, like the loaders.
+// The first kNamed skipped values of the outermost tally get a warning each; the rest are
+// only counted and summed up in one warning as it ends, so that a file of millions of bad
+// values reads as fast as any other and does not flood the log. Main thread only, like the
+// loaders.
 class JsonSkipTally {
 public:
+    static constexpr int kNamed = 20;
+
     JsonSkipTally() : outer_(Innermost()) { Innermost() = this; }
     ~JsonSkipTally() {
         Innermost() = outer_;
-        if (outer_ != nullptr) outer_->count_ += count_;
+        if (outer_ != nullptr) {
+            outer_->count_ += count_;
+        } else if (unnamed_ > 0) {
+            Log::Warning("... and " + std::to_string(unnamed_) + " more values skipped in the same way, not named one by one");
+        }
     }
     JsonSkipTally(const JsonSkipTally&) = delete;
     JsonSkipTally& operator=(const JsonSkipTally&) = delete;
 
     int count() const { return count_; }
-    static void Note() {
-        if (Innermost() != nullptr) ++Innermost()->count_;
+    // Counts one skipped value; true when its warning is to be written.
+    static bool Note() {
+        JsonSkipTally* inner = Innermost();
+        if (inner == nullptr) return true;
+        ++inner->count_;
+        JsonSkipTally& top = inner->Outermost();
+        if (top.named_ < kNamed) {
+            ++top.named_;
+            return true;
+        }
+        ++top.unnamed_;
+        return false;
     }
+    // Counts `n` skipped values whose warnings were written elsewhere.
+    static void Count(std::size_t n) {
+        if (Innermost() != nullptr) Innermost()->count_ += static_cast<int>(n);
+    }
+    // Whether the next skipped value gets a warning of its own: a reader builds the words
+    // of one only then.
+    static bool Naming() { return Innermost() == nullptr || Innermost()->Outermost().named_ < kNamed; }
 
 private:
     static JsonSkipTally*& Innermost() {
         static JsonSkipTally* innermost = nullptr;
         return innermost;
     }
+    JsonSkipTally& Outermost() {
+        JsonSkipTally* top = this;
+        while (top->outer_ != nullptr) top = top->outer_;
+        return *top;
+    }
 
     JsonSkipTally* outer_;
     int count_ = 0;
+    int named_ = 0;    // of the outermost tally
+    int unnamed_ = 0;  // of the outermost tally
 };
 
 // Parses a file's text. Nesting deeper than kMaxJsonDepth stops the parse there, before a
@@ -59,10 +92,10 @@ bool ParseJsonText(std::string_view text, Json& out, std::string& reason, std::s
 
 // `where` names the place for the warning, e.g. "\"Coins\" in /data/SavedGame.json".
 inline void WarnJsonSkipped(std::string_view where, std::string_view expected, std::string_view found) {
+    if (!JsonSkipTally::Note()) return;
     std::string line = "Skipped ";
     line.append(where).append(": expected ").append(expected).append(", found ").append(found);
     Log::Warning(line);
-    JsonSkipTally::Note();
 }
 
 inline std::string JsonFoundText(const Json& value) {
@@ -144,7 +177,10 @@ inline bool ReadJsonValue(const Json& value, std::vector<bool>& out, std::string
             list.push_back(value[i].get<bool>());
             continue;
         }
-        WarnJsonSkipped(where, "true or false at entry " + std::to_string(i), JsonFoundText(value[i]) + " (read as true)");
+        if (JsonSkipTally::Naming())
+            WarnJsonSkipped(where, "true or false at entry " + std::to_string(i), JsonFoundText(value[i]) + " (read as true)");
+        else
+            JsonSkipTally::Note();
         list.push_back(true);
     }
     out = std::move(list);

@@ -64,3 +64,84 @@ TEST(JsonReadTest, ListOfBooleansIsReadEntryByEntry) {
     EXPECT_TRUE(engine::Log::Contains("true or false at entry 1, found number", engine::LogLevel::Warning));
     EXPECT_EQ(ReadInto("{}", before), std::make_pair(before, false));
 }
+
+namespace {
+std::string ObjectOfKeys(int keys, const std::string& repeatedKey = "") {
+    std::string text = "{";
+    for (int i = 0; i < keys; ++i) text += (i ? ", \"k" : "\"k") + std::to_string(i) + "\": " + std::to_string(i);
+    if (!repeatedKey.empty()) text += ", \"" + repeatedKey + "\": \"last\"";
+    return text + "}";
+}
+}  // namespace
+
+// The guarded parse builds the value itself, one step a token: it must give what the
+// library's own parser gives, repeated keys included (the last value, in the first's place).
+TEST(JsonParseTest, GivesTheValueTheLibraryGives) {
+    const std::string texts[] = {
+        "[]", "{}", "[{}, {}, [[]], {\"a\": [1, 2.5, \"x\", null, true]}]",
+        "{\"b\": 1, \"a\": {\"c\": [false]}, \"b\": 2}",
+        ObjectOfKeys(3, "k1"),
+        ObjectOfKeys(40),           // past the keys looked along, into a table
+        ObjectOfKeys(40, "k2"),     // a repeat found in the table
+        ObjectOfKeys(40, "k39"),
+        "{\"outer\": " + ObjectOfKeys(20, "k0") + ", \"outer\": [1]}",
+        "\"just a string\"", "12", "-3", "18446744073709551615",
+    };
+    for (const std::string& text : texts) {
+        Json parsed;
+        std::string reason;
+        ASSERT_TRUE(engine::ParseJsonText(text, parsed, reason, "test")) << text << ": " << reason;
+        EXPECT_EQ(parsed.dump(), Json::parse(text).dump()) << text;
+    }
+}
+
+TEST(JsonParseTest, RefusesWhatTheLibraryRefusesWithItsReason) {
+    for (const std::string text : {"", "[1,", "{\"a\" 1}", "[1] x", "1e999", "{\"a\": tru}"}) {
+        Json parsed = 7;
+        std::string reason;
+        EXPECT_FALSE(engine::ParseJsonText(text, parsed, reason, "test")) << text;
+        EXPECT_EQ(parsed, 7) << text;
+        std::string libraryReason;
+        try {
+            (void)Json::parse(text);
+        } catch (const Json::exception& error) {
+            libraryReason = error.what();
+        }
+        EXPECT_EQ(reason, libraryReason) << text;
+    }
+}
+
+TEST(JsonParseTest, RepeatedKeysAreNamedUpToAFewAndTheRestCountedInOneLine) {
+    std::string text = "{";
+    for (int i = 0; i < 30; ++i) text += std::string(i ? ", " : "") + "\"k" + std::to_string(i % 10) + "\": " + std::to_string(i);
+    text += "}";
+    engine::Log::Clear();
+    engine::JsonSkipTally tally;
+    Json parsed;
+    std::string reason;
+    ASSERT_TRUE(engine::ParseJsonText(text, parsed, reason, "file.json"));
+    EXPECT_EQ(parsed.size(), 10u);
+    EXPECT_EQ(parsed["k3"], 23);
+    EXPECT_EQ(tally.count(), 20);
+    ASSERT_EQ(engine::Log::Entries().size(), 9u);
+    EXPECT_EQ(engine::Log::Entries()[0].text, "Key \"k0\" is given twice in one object in file.json; the last value is taken");
+    EXPECT_EQ(engine::Log::Entries()[8].text, "... and 12 more keys given twice in file.json; the last value of each is taken");
+}
+
+TEST(JsonReadTest, SkippedValuesPastAFewAreCountedInOneLine) {
+    engine::Log::Clear();
+    std::vector<bool> list;
+    {
+        engine::JsonSkipTally tally;
+        Json many = Json::array();
+        for (int i = 0; i < 100; ++i) many.push_back(i);
+        EXPECT_TRUE(engine::ReadJsonValue(many, list, "\"list\""));
+        std::int32_t n = 0;
+        EXPECT_FALSE(engine::ReadJsonValue(Json("x"), n, "\"n\""));
+        EXPECT_EQ(tally.count(), 101);
+        EXPECT_EQ(engine::Log::Entries().size(), static_cast<std::size_t>(engine::JsonSkipTally::kNamed));
+    }
+    EXPECT_EQ(list, std::vector<bool>(100, true));
+    ASSERT_EQ(engine::Log::Entries().size(), static_cast<std::size_t>(engine::JsonSkipTally::kNamed) + 1);
+    EXPECT_EQ(engine::Log::Entries().back().text, "... and 81 more values skipped in the same way, not named one by one");
+}
