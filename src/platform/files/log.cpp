@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/printable_text.h"
+
 namespace engine {
 namespace {
 std::vector<LogEntry>& entries() {
@@ -11,10 +13,13 @@ std::vector<LogEntry>& entries() {
 bool echo = false;
 
 void write(LogLevel level, std::string_view text) {
+    // Lines quote names and text from files and from typing: every line is made printable
+    // here, once, so that no caller can let a control byte through to a terminal.
+    std::string line = PrintableText(text);
     auto& list = entries();
     if (list.size() >= Log::kMaxEntries) list.erase(list.begin(), list.begin() + Log::kMaxEntries / 2);
-    list.push_back({level, std::string(text)});
-    if (echo) std::fprintf(stderr, "[%s] %.*s\n", Log::LevelName(level), static_cast<int>(text.size()), text.data());
+    if (echo) std::fprintf(stderr, "[%s] %s\n", Log::LevelName(level), line.c_str());
+    list.push_back({level, std::move(line)});
 }
 }  // namespace
 

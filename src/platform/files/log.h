@@ -1,6 +1,7 @@
 #pragma once
 // The engine log: information, warning and error lines. Every line is kept in memory (the
-// dump and the tests read it) and echoed to standard error when echo is on.
+// dump and the tests read it) and echoed to standard error when echo is on. Every line is
+// kept and echoed as PrintableText makes it: control bytes and hidden marks as escapes.
 #include <string>
 #include <string_view>
 #include <vector>
