@@ -41,9 +41,13 @@ void BackupsPanel::ConfirmRestore() {
     setShown(confirmPanel, false);
     asked_ = -1;
     if (index < 0 || static_cast<std::size_t>(index) >= shown_.size()) return;
-    const bool restored = SaveBackups::Restore(shown_[static_cast<std::size_t>(index)].path);
+    std::string why;
+    const bool restored = SaveBackups::Restore(shown_[static_cast<std::size_t>(index)].path, &why);
     Refresh();
-    if (!restored) return;
+    if (!restored) {
+        ScreenNotice::Show("The backup was not put back: " + why + ". Your progress is as it was.");
+        return;
+    }
     onRestored.Invoke();
     // Said on screen, over the panel: the list itself looks the same before and after.
     ScreenNotice::Show("Progress restored");

@@ -2,7 +2,8 @@
 // The backups of the progress on a settings screen: a row per copy, newest first, with its
 // date, coins and open looks; a damaged copy says so and has no restore control. Restoring
 // asks first; a yes puts the copy in place of the progress, saves it, and tells the screen
-// (which then shows its settings and balance afresh).
+// (which then shows its settings and balance afresh). A restore that cannot be done says so
+// on screen, with why, and leaves the progress as it was.
 #include <vector>
 
 #include "core/save_backups.h"

@@ -7,6 +7,7 @@
 #include "core/json_record_writer.h"
 #include "core/save_backups.h"
 #include "core/save_data.h"
+#include "core/screen_notice.h"
 #include "platform/engine/application.h"
 #include "platform/files/json_file_store.h"
 #include "platform/files/log.h"
@@ -17,6 +18,8 @@ std::string NVO_SaveLoad::filePath;
 namespace {
 
 std::optional<engine::JsonFileStore> saveFile;
+// Whether the last save failed: a notice is shown only at the first of a run of failures.
+bool failing = false;
 
 engine::JsonFileStore& SaveFile() {
     if (!saveFile) saveFile.emplace(NVO_SaveLoad::FilePath(), engine::JsonFileStore::Names{"Save file", "progress"});
@@ -34,9 +37,14 @@ const std::string& NVO_SaveLoad::FilePath() {
 void NVO_SaveLoad::ResetFilePath() {
     filePath.clear();
     saveFile.reset();
+    failing = false;
 }
 
 std::string NVO_SaveLoad::HashGenerator(std::string_view saveContent) { return engine::Sha256Hex(saveContent); }
+
+std::string NVO_SaveLoad::DigestOf(const SaveData& record) {
+    return HashGenerator(JsonRecordWriter::ToText(*SaveData::HashedCopyOf(record)));
+}
 
 const std::string& NVO_SaveLoad::PrepareSaveText() {
     static JsonRecordWriter::SharedTexts hashedText;
@@ -51,7 +59,20 @@ const std::string& NVO_SaveLoad::PrepareSaveText() {
     return liveText;
 }
 
-void NVO_SaveLoad::SaveProgress() { SaveFile().Save(PrepareSaveText()); }
+void NVO_SaveLoad::SaveProgress() { SaveProgressKept(); }
+
+bool NVO_SaveLoad::SaveProgressKept(std::string* why) {
+    engine::JsonFileStore& file = SaveFile();
+    if (file.Save(PrepareSaveText())) {
+        failing = false;
+        return true;
+    }
+    const std::string reason = engine::PlainReason(file.lastFailure().code);
+    if (why != nullptr) *why = reason;
+    if (!failing) ScreenNotice::Show("Your progress is not being saved: " + reason);
+    failing = true;
+    return false;
+}
 
 void NVO_SaveLoad::LoadProgress() {
     engine::JsonFileStore& file = SaveFile();

@@ -11,14 +11,23 @@
 #include <string>
 #include <string_view>
 
+struct SaveData;
+
 class NVO_SaveLoad {
 public:
     NVO_SaveLoad() = delete;
 
     static void SaveProgress();
+    // SaveProgress, telling whether the file was written; when it was not, `why` says why in
+    // a few words for the player ("the disk is full"). The first failure after a save that
+    // worked (or after the start) also shows a notice on screen, so that the player knows
+    // that progress is not being kept; later failures in the same run of them do not.
+    static bool SaveProgressKept(std::string* why = nullptr);
     static void LoadProgress();
     static void DeleteProgress();
     static std::string HashGenerator(std::string_view saveContent);
+    // The digest a save of `record` carries.
+    static std::string DigestOf(const SaveData& record);
 
     // The part of a save before the write: stamps the digest on the live record and returns
     // the text to write, in a buffer that every save reuses.

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 
 #include "core/backups_panel.h"
+#include "core/json_record_reader.h"
 #include "core/save_backups.h"
 #include "platform/engine/engine.h"
 #include "save_store_fixture.h"
@@ -198,3 +200,156 @@ TEST_F(BackupsPanelTest, ListsTheCopiesAndRestoresOnlyAfterAYes) {
 }
 
 }  // namespace
+
+namespace {
+
+// A game-written copy of day 1 with `change` made to its object; with `restamp` the digest
+// is made to match again, as one who knows the format would.
+class TamperedBackupTest : public SaveBackupsTest {
+protected:
+    std::string CopyWith(const std::function<void(engine::Json&)>& change, bool restamp) {
+        StartWith(1, 300);
+        const std::string path = SaveBackups::List().at(0).path;
+        engine::Json doc = engine::Json::parse(ReadBytes(path));
+        change(doc);
+        if (restamp) {
+            SaveData record;
+            JsonRecordReader::Overwrite(record, doc, "test");
+            doc["hashOfSaveData"] = NVO_SaveLoad::DigestOf(record);
+        }
+        WriteBytes(path, doc.dump(4));
+        return path;
+    }
+};
+
+}  // namespace
+
+// The list says what a restore would give: a copy that a restore could not put back as it
+// stands is damaged in the list too, and is never restored.
+TEST_F(TamperedBackupTest, ACopyTheGameWouldNotHaveWrittenIsDamagedAndNotRestored) {
+    struct Case {
+        const char* name;
+        std::function<void(engine::Json&)> change;
+        bool restamp;
+    };
+    const Case cases[] = {
+        {"coins beyond 32 bits", [](engine::Json& d) { d["Coins"] = 2147483648LL; }, true},
+        {"an empty object", [](engine::Json& d) { d = engine::Json::object(); }, false},
+        {"negative coins", [](engine::Json& d) { d["Coins"] = -5; }, true},
+        {"negative levels", [](engine::Json& d) { d["Levels"] = -1; }, true},
+        {"a million levels unlocked", [](engine::Json& d) { d["LevelsUnlocked"] = 1000000; }, true},
+        {"ten thousand looks", [](engine::Json& d) { d["ModeProps"] = engine::Json(std::vector<engine::Json>(10000, {{"isLocked", false}})); }, true},
+        {"coins changed by hand", [](engine::Json& d) { d["Coins"] = 5000; }, false},
+        {"a digest that is not one", [](engine::Json& d) { d["hashOfSaveData"] = "0"; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        NVO_SaveLoad::ResetFilePath();
+        const std::string path = CopyWith(c.change, c.restamp);
+        const auto list = SaveBackups::List();
+        ASSERT_EQ(list.size(), 1u);
+        EXPECT_TRUE(list[0].damaged);
+        EXPECT_EQ(SaveBackups::Describe(list[0]), Date(1) + " \xC2\xB7 damaged");
+
+        SaveData::Instance().Coins = 123;
+        NVO_SaveLoad::SaveProgress();
+        const std::string before = ReadBytes(SavePath());
+        std::string why;
+        EXPECT_FALSE(SaveBackups::Restore(path, &why));
+        EXPECT_EQ(why, "that copy is damaged");
+        EXPECT_EQ(SaveData::Instance().Coins, 123);
+        EXPECT_EQ(ReadBytes(SavePath()), before);
+    }
+}
+
+TEST_F(SaveBackupsTest, ARestoreThatCannotBeSavedLeavesTheProgressAsItWasAndSaysWhy) {
+    StartWith(1, 300);
+    const std::string copy = SaveBackups::List().at(0).path;
+    SaveData::Instance().Coins = 5000;
+    NVO_SaveLoad::SaveProgress();
+    const std::string before = ReadBytes(SavePath());
+    engine::Log::Clear();
+    std::string why;
+    {
+        // The copy reads; every write after it fails, as in a read-only data folder.
+        engine::FaultyFileOps readOnly(2, engine::FaultyFileOps::Mode::FromThenOn, EROFS);
+        engine::FileOps::Scoped installed(readOnly);
+        EXPECT_FALSE(SaveBackups::Restore(copy, &why));
+    }
+    EXPECT_EQ(why, "the data folder is read-only");
+    EXPECT_EQ(SaveData::Instance().Coins, 5000);
+    EXPECT_EQ(ReadBytes(SavePath()), before);
+    EXPECT_FALSE(engine::Log::Contains("Progress restored", engine::LogLevel::Info));
+    EXPECT_TRUE(engine::Log::Contains("Progress not restored from " + copy, engine::LogLevel::Warning));
+    // What is in memory saves to what was there.
+    NVO_SaveLoad::SaveProgress();
+    EXPECT_EQ(ReadBytes(SavePath()), before);
+}
+
+// Only the game's own names, exactly, are counted, pruned and cleaned; a link in place of
+// the folder is never followed.
+TEST_F(SaveBackupsTest, ALinkInPlaceOfTheFolderIsNeverFollowed) {
+    const std::filesystem::path elsewhere = folder / "elsewhere";
+    std::filesystem::create_directories(elsewhere);
+    const std::vector<std::string> theirs = {"SavedGame-2026-11-01.json", "SavedGame-2026-11-02.json",
+                                             "SavedGame-2026-11-03.json", "SavedGame-2026-11-04.json",
+                                             "SavedGame-2026-11-05.json", "SavedGame-2026-11-06.json",
+                                             "my-notes.tmp-2026.txt", "SavedGame-2026-11-01.json.tmp-abcdef"};
+    for (const std::string& name : theirs) WriteBytes(elsewhere / name, "theirs");
+    std::filesystem::create_directory_symlink(elsewhere, folder / "Backups");
+    for (int day = 1; day <= 3; ++day) StartWith(day, 100 * day);
+    for (const std::string& name : theirs) EXPECT_EQ(ReadBytes(elsewhere / name), "theirs") << name;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(elsewhere), {}), static_cast<long>(theirs.size()));
+    EXPECT_TRUE(SaveBackups::List().empty());
+    EXPECT_TRUE(engine::Log::Contains("is not used, as it is a link", engine::LogLevel::Warning));
+}
+
+TEST_F(SaveBackupsTest, OnlyTheGamesOwnTempFilesAreCleaned) {
+    const std::filesystem::path backups = folder / "Backups";
+    std::filesystem::create_directories(backups);
+    const std::string kept[] = {"my-notes.tmp-2026.txt", "SavedGame-2026-12-01.json.tmp-abc", "notes.json",
+                                "SavedGame-2026-12-01.json.tmp-abcdefg", "Other.json.tmp-abcdef"};
+    for (const std::string& name : kept) WriteBytes(backups / name, "mine");
+    WriteBytes(backups / "SavedGame-2026-11-30.json.tmp-Ab3dE9", "{");
+    std::filesystem::create_symlink(backups / "notes.json", backups / "SavedGame-2026-11-29.json.tmp-linked");
+    StartWith(1, 100);
+    for (const std::string& name : kept) EXPECT_EQ(ReadBytes(backups / name), "mine") << name;
+    EXPECT_FALSE(std::filesystem::exists(backups / "SavedGame-2026-11-30.json.tmp-Ab3dE9"));
+    EXPECT_TRUE(std::filesystem::is_symlink(backups / "SavedGame-2026-11-29.json.tmp-linked"));
+}
+
+TEST_F(SaveBackupsTest, CopiesDatedInTheFutureOrOnNoDayAreKeptButNeverCounted) {
+    const std::filesystem::path backups = folder / "Backups";
+    std::filesystem::create_directories(backups);
+    const std::string odd[] = {"SavedGame-2030-01-01.json", "SavedGame-2030-01-02.json", "SavedGame-2030-01-03.json",
+                               "SavedGame-2030-01-04.json", "SavedGame-2030-01-05.json", "SavedGame-9999-99-99.json",
+                               "SavedGame-2026-02-30.json"};
+    for (const std::string& name : odd) WriteBytes(backups / name, "{}");
+    StartWith(1, 100);
+    for (const std::string& name : odd) EXPECT_TRUE(std::filesystem::exists(backups / name)) << name;
+    const auto list = SaveBackups::List();
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].date, Date(1));
+    EXPECT_EQ(list[0].coins, 100);
+    int warnings = 0;
+    for (const auto& w : Warnings()) warnings += w.text.find("SavedGame-9999-99-99.json") != std::string::npos;
+    EXPECT_EQ(warnings, 1);
+    for (int day = 2; day <= 8; ++day) StartWith(day, 100 * day);
+    EXPECT_EQ(SaveBackups::List().size(), static_cast<std::size_t>(SaveBackups::kKept));
+    EXPECT_EQ(SaveBackups::List().front().date, Date(8));
+    for (const std::string& name : odd) EXPECT_TRUE(std::filesystem::exists(backups / name)) << name;
+}
+
+TEST_F(SaveBackupsTest, ADamagedCopyUnderTodaysNameIsReplacedWithAWarning) {
+    const std::filesystem::path backups = folder / "Backups";
+    std::filesystem::create_directories(backups);
+    WriteBytes(backups / ("SavedGame-" + Date(1) + ".json"), "{ torn");
+    StartWith(1, 100);
+    const auto list = SaveBackups::List();
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_FALSE(list[0].damaged);
+    EXPECT_EQ(list[0].coins, 100);
+    EXPECT_TRUE(engine::Log::Contains("is damaged", engine::LogLevel::Warning));
+}

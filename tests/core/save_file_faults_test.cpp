@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <functional>
 
+#include "core/screen_notice.h"
+#include "platform/engine/engine.h"
 #include "save_store_fixture.h"
 
 using engine::FaultyFileOps;
@@ -245,4 +247,37 @@ TEST_F(SaveStoreTest, ValueThatDoesNotFitItsFieldIsSkippedAndTheRestLoads) {
         NVO_SaveLoad::SaveProgress();
         EXPECT_EQ(ReadBytes(SavePath() + ".broken-1"), original);
     }
+}
+
+// The player sees that progress is not being kept, and why: once when saves start to fail,
+// not at every failing save, and again after they worked in between.
+TEST_F(SaveStoreTest, FailingSavesShowANoticeOnceForEachRunOfFailures) {
+    engine::Engine::Get().Reset();
+    auto& root = engine::Engine::Get().NewScene().CreateObject("ScreenNotice");
+    auto& notice = root.AddComponent<ScreenNotice>();
+    notice.panel = &root.AddChild("noticePanel");
+    notice.message = &root.AddChild("noticeText").AddComponent<engine::Text>();
+    ASSERT_TRUE(ScreenNotice::Instance);
+    const std::pair<int, const char*> runs[] = {
+        {ENOSPC, "Your progress is not being saved: the disk is full"},
+        {EROFS, "Your progress is not being saved: the data folder is read-only"},
+        {EFBIG, "Your progress is not being saved: a file would be larger than the system allows"},
+    };
+    for (const auto& [code, shown] : runs) {
+        {
+            FaultyFileOps failing(1, FaultyFileOps::Mode::FromThenOn, code);
+            engine::FileOps::Scoped installed(failing);
+            std::string why;
+            EXPECT_FALSE(NVO_SaveLoad::SaveProgressKept(&why));
+            EXPECT_EQ(notice.message->text, shown);
+            EXPECT_TRUE(notice.panel->activeSelf());
+            notice.message->text.clear();
+            NVO_SaveLoad::SaveProgress();
+            NVO_SaveLoad::SaveProgress();
+            EXPECT_EQ(notice.message->text, "") << "a second notice in the same run of failures";
+        }
+        EXPECT_TRUE(NVO_SaveLoad::SaveProgressKept());
+        EXPECT_EQ(notice.message->text, "");
+    }
+    engine::Engine::Get().Reset();
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/files/file_ops.h"
 #include "platform/files/log.h"
 
 namespace engine {
@@ -25,9 +26,7 @@ int Application::sleepTimeout = Application::SystemSetting;
 const std::string& Application::persistentDataPath() {
     auto& s = state();
     if (s.dataPath.empty()) s.dataPath = (std::filesystem::current_path() / "dressup-data").string();
-    std::error_code ec;
-    std::filesystem::create_directories(s.dataPath, ec);
-    if (ec) Log::Warning("Cannot create the data folder " + s.dataPath + ": " + ec.message());
+    if (FileResult made = MakeFolder(s.dataPath); !made) Log::Warning("No data folder: " + made.reason);
     return s.dataPath;
 }
 

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
@@ -58,7 +59,7 @@ public:
         const std::string_view pattern = ".tmp-XXXXXX";
         name.insert(name.end(), pattern.begin(), pattern.end());
         name.push_back('\0');
-        handle = ::mkstemp(name.data());
+        handle = ::mkostemp(name.data(), O_CLOEXEC);
         if (handle < 0) return Errno({"cannot create a temporary file beside ", targetPath});
         tempPath.assign(name.data());
         return {};
@@ -154,6 +155,22 @@ FileResult Discard(FileOps& ops, const std::string& tempPath, FileResult failure
 }
 
 }  // namespace
+
+std::string PlainReason(int code) {
+    switch (code) {
+        case ENOSPC: return "the disk is full";
+        case EDQUOT: return "the disk quota is used up";
+        case EROFS: return "the data folder is read-only";
+        case EACCES:
+        case EPERM: return "the game may not write in the data folder";
+        case EFBIG: return "a file would be larger than the system allows";
+        case EIO: return "the disk reported an error";
+        default: break;
+    }
+    std::string text = std::generic_category().message(code == 0 ? EIO : code);
+    if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+    return text;
+}
 
 FileResult FileResult::Fail(int code, std::string what) {
     FileResult result;
@@ -273,6 +290,28 @@ FileResult PlaceDurably(const std::string& path, std::string_view bytes, Place p
 }
 
 }  // namespace
+
+FileResult MakeFolder(const std::string& path) {
+    namespace fs = std::filesystem;
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return {};
+    fs::path made;
+    for (const fs::path& part : fs::path(path)) {
+        made /= part;
+        const std::string step = made.string();
+        if (part.empty() || part == "/" || ::mkdir(step.c_str(), 0700) == 0) continue;
+        if (errno != EEXIST) return Errno({"cannot create the folder ", step});
+        if (::stat(step.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) continue;
+        std::error_code ec;
+        if (fs::is_symlink(fs::symlink_status(made, ec))) {
+            const fs::path target = fs::read_symlink(made, ec);
+            return FileResult::Refuse(ENOTDIR, "cannot create the folder " + step + ": it is a link to " + target.string() +
+                                                   ", which is not a folder that exists");
+        }
+        return FileResult::Refuse(ENOTDIR, "cannot create the folder " + step + ": something that is not a folder is in its place");
+    }
+    return {};
+}
 
 FileResult WriteFileDurably(const std::string& path, std::string_view bytes) {
     return PlaceDurably(path, bytes, [&](FileOps& ops, const std::string& temp) { return ops.Rename(temp, path); });

@@ -25,6 +25,10 @@ struct FileResult {
     static FileResult Refuse(int code, std::string reason);
 };
 
+// What a failure with errno `code` means, in a few words for the player: "the disk is full",
+// "the data folder is read-only", ...
+std::string PlainReason(int code);
+
 class FileOps {
 public:
     virtual ~FileOps() = default;
@@ -106,6 +110,11 @@ FileResult WriteFileDurably(const std::string& path, std::string_view bytes);
 // As WriteFileDurably, for a file that must not replace anything: fails with EEXIST, and
 // changes nothing, when something is already at `path`.
 FileResult WriteNewFileDurably(const std::string& path, std::string_view bytes);
+
+// Makes the folder `path` and any folder missing above it, each the player's alone (0700,
+// whatever the umask). Fails, saying why, when something in the way is not a folder, such as
+// a link to nowhere; a folder already there is left as it is.
+FileResult MakeFolder(const std::string& path);
 
 // Called with the path after each durable change has reached the disk: a durable write, or
 // a file kept aside. A platform whose files live in memory until it copies them to lasting

@@ -100,6 +100,7 @@ bool JsonFileStore::MoveAsideUnreadable() {
     }
     Log::Warning(names_.file + " " + path_ + " could not be read (" + *unreadable_ + ") nor moved aside (" +
                  failure.reason + "); nothing is saved over it while it is in the way");
+    failure_ = failure;
     return false;
 }
 
@@ -111,6 +112,7 @@ bool JsonFileStore::KeepCopy() {
                              (skippedValues_ == 1 ? " value" : " values") + " that could not be taken (see above)";
     if (!aside) {
         Log::Warning(held + ", and no copy of it could be kept (" + failure.reason + "); nothing is saved over it until one is");
+        failure_ = failure;
         return false;
     }
     lastKeptAside_ = *aside;
@@ -124,9 +126,9 @@ std::string JsonFileStore::NotSaved() const { return Capitalised(names_.contents
 bool JsonFileStore::Save(std::string_view text) {
     if (unreadable_ && !MoveAsideUnreadable()) return false;
     if (pendingCopy_ && !KeepCopy()) return false;
-    const FileResult written = WriteFileDurably(path_, text);
-    if (!written) Log::Warning(NotSaved() + ": " + written.reason);
-    return written.ok();
+    failure_ = WriteFileDurably(path_, text);
+    if (!failure_) Log::Warning(NotSaved() + ": " + failure_.reason);
+    return failure_.ok();
 }
 
 bool JsonFileStore::Remove() {
@@ -134,6 +136,7 @@ bool JsonFileStore::Remove() {
     bool exists = false;
     FileResult result = ops.Exists(path_, exists);
     if (result && exists) result = ops.Remove(path_);
+    failure_ = result;
     if (!result) {
         Log::Warning(Capitalised(names_.contents) + " not deleted: " + result.reason);
         return false;

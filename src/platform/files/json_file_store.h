@@ -49,6 +49,8 @@ public:
     bool Remove();
 
     const std::string& path() const { return path_; }
+    // Why the last save or removal did not happen; ok() while the last one did.
+    const FileResult& lastFailure() const { return failure_; }
     // The name the last file kept aside got; empty while none was.
     const std::string& lastKeptAside() const { return lastKeptAside_; }
 
@@ -67,6 +69,7 @@ private:
     std::optional<std::string> pendingCopy_;
     int skippedValues_ = 0;
     std::string lastKeptAside_;
+    FileResult failure_;
 };
 
 }  // namespace engine

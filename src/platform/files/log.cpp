@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/printable_text.h"
+#include "platform/files/printable_text.h"
 
 namespace engine {
 namespace {
