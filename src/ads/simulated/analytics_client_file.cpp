@@ -15,14 +15,15 @@
 namespace engine {
 namespace {
 
-// Appends `line` whole or not at all. The file is opened without following a link (a link
-// in its place could point anywhere outside the data folder) and only when it is a regular
-// file; a line cut short by a full disk is cut off again, and a file that ends inside a line
+// Appends `line` whole or not at all. The file (mode 0600) is opened without following a
+// link (a link in its place could point anywhere outside the data folder) and only when it
+// is a regular file; a line cut short by a full disk is cut off again, and a file that ends inside a line
 // (an older failure, a crash) gets the newline first, so every later event starts a line.
 bool AppendWholeLine(const std::string& path, std::string line, std::string& reason) {
-    const int handle = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+    const int handle = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
     if (handle < 0) {
-        reason = std::strerror(errno);
+        // O_NOFOLLOW says ELOOP for a link in the file's place.
+        reason = errno == ELOOP ? "it is a link, and the game writes only a file of its own there" : std::strerror(errno);
         return false;
     }
     struct stat info {};
@@ -31,6 +32,9 @@ bool AppendWholeLine(const std::string& path, std::string line, std::string& rea
         reason = "it is not a regular file";
         ok = false;
     }
+    // The player's alone, as every file of the data folder is, also when an older run made
+    // it readable by others.
+    if (ok && (info.st_mode & 077) != 0) (void)::fchmod(handle, info.st_mode & 0700);
     char last = '\n';
     if (ok && info.st_size > 0 && ::pread(handle, &last, 1, info.st_size - 1) != 1) last = '\n';
     if (ok && last != '\n') line.insert(line.begin(), '\n');
