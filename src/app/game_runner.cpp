@@ -8,6 +8,7 @@
 #include "app/advert_focus.h"
 #include "app/device_reading.h"
 #include "app/photo_camera.h"
+#include "app/leftover_files.h"
 #include "content/build_list.h"
 #include "platform/engine/application.h"
 #include "platform/engine/engine.h"
@@ -16,6 +17,7 @@
 #include "platform/engine/main_thread.h"
 #include "platform/files/printable_text.h"
 #include "platform/engine/time.h"
+#include "platform/files/data_folder_lock.h"
 
 namespace app {
 
@@ -84,7 +86,23 @@ int runHeadless(const Options& o) {
 }
 }  // namespace
 
+bool TakeDataFolder(const Options& o) {
+    // Held until the process ends; the system lets go of it however the process ends.
+    static engine::DataFolderLock lock;
+    if (!o.dataDir.empty()) engine::Application::SetPersistentDataPath(o.dataDir);
+    std::string reason;
+    if (!lock.Take(engine::Application::persistentDataPath(), reason)) {
+        std::fprintf(stderr, "dressup: %s. This copy stops here and has changed nothing.\n",
+                     engine::PrintableText(reason).c_str());
+        return false;
+    }
+    // Only now that no other copy can be writing there: what a write cut short left behind.
+    RemoveLeftoverFiles();
+    return true;
+}
+
 int RunGame(const Options& o) {
+    if (!TakeDataFolder(o)) return 1;
     // The window opens before the first scene, so that sounds played as it loads are heard.
     if (!o.headless) return RunWindowed(o);
     return PrepareRun(o) ? runHeadless(o) : 1;

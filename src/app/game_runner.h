@@ -10,6 +10,9 @@ namespace app {
 
 // Sets up the engine for a run; false (with the reason printed) when it cannot start.
 bool PrepareRun(const Options& options);
+// Locks the data folder for this copy of the game and clears what writes cut short left
+// there; false (with the reason printed) when another copy of the game holds it.
+bool TakeDataFolder(const Options& options);
 int RunGame(const Options& options);
 // Plays the script in FILE on `host`: 0 when it ran to its end, 2 for a bad line or file.
 int RunScriptFile(const std::string& path, engine::ScriptHost& host);

@@ -1,4 +1,5 @@
 // dressup: the fashion dress-up game.
+#include <csignal>
 #include <cstdio>
 
 #include "app/command_line.h"
@@ -7,6 +8,9 @@
 #include "platform/files/printable_text.h"
 
 int main(int argc, char** argv) {
+    // A write past the file-size limit then fails with EFBIG, as any failed write does (a
+    // warning, a notice, play goes on), instead of ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     app::Options options;
     std::string error;
     if (!app::ParseCommandLine({argv + 1, argv + argc}, options, error)) {

@@ -65,18 +65,6 @@ bool isRealDate(const std::string& date) {
     return day <= kDays[month - 1] + (month == 2 && leap ? 1 : 0);
 }
 
-// A temp file of a write of a copy cut short: "<copy name>.tmp-XXXXXX", as the durable write
-// makes it, exactly.
-bool isTempOfACopy(const std::string& name) {
-    constexpr std::string_view tag = ".tmp-";
-    constexpr std::size_t randomPart = 6;
-    if (name.size() < tag.size() + randomPart) return false;
-    const std::string copy = name.substr(0, name.size() - tag.size() - randomPart);
-    if (!dateOf(copy) || name.compare(copy.size(), tag.size(), tag) != 0) return false;
-    const std::string_view random = std::string_view(name).substr(name.size() - randomPart);
-    return std::all_of(random.begin(), random.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
-}
-
 // The folder as it is: a link in its place (to anywhere) is never followed. Empty when the
 // folder is the game's own, otherwise why not.
 std::string notAFolderOfOurOwn(const std::string& folder) {
@@ -200,12 +188,6 @@ void overwriteLive(const engine::Json& object, std::string_view source) {
     JsonRecordReader::Overwrite(save, object, source);
 }
 
-void removeLeftoverTempFiles(const std::string& folder) {
-    forEachFile(folder, [](const std::string& name, const std::string& path) {
-        if (isTempOfACopy(name)) engine::FileOps::Current().Remove(path);
-    });
-}
-
 // Writes `text` as today's copy at `target`: a new one, or over one that is damaged.
 engine::FileResult writeTodaysCopy(const std::string& text, const std::string& target) {
     bool exists = false;
@@ -232,7 +214,7 @@ void SaveBackups::KeepCopyOf(const std::string& savePath) {
         engine::Log::Warning("No backup of the progress: " + made.reason);
         return;
     }
-    removeLeftoverTempFiles(folder);
+    RemoveLeftoverTempFiles();
     const std::string target = (fs::path(folder) / (std::string(kPrefix) + today() + std::string(kSuffix))).string();
     // Only a save that a restore could put back is copied: the record it has just loaded
     // into is checked as a copy is.
@@ -259,6 +241,12 @@ void SaveBackups::KeepCopyOf(const std::string& savePath) {
         engine::Log::Warning("Backups in " + folder + " dated after today or on no real day, kept as they are and not counted among the " +
                              std::to_string(kKept) + " newest: " + names);
     }
+}
+
+void SaveBackups::RemoveLeftoverTempFiles() {
+    const std::string folder = Folder();
+    if (!notAFolderOfOurOwn(folder).empty()) return;
+    engine::RemoveLeftoverTempFiles(folder, [](std::string_view name) { return dateOf(std::string(name)).has_value(); });
 }
 
 std::vector<SaveBackup> SaveBackups::List() {

@@ -35,6 +35,8 @@ public:
     // (and only when that record is as the game writes it), unless today's copy
     // is there already; then lets go of all but the newest five. A failure only logs a warning.
     static void KeepCopyOf(const std::string& savePath);
+    // Removes what writes of copies, cut short, left in the folder.
+    static void RemoveLeftoverTempFiles();
     // The copies, newest first.
     static std::vector<SaveBackup> List();
     // Puts the copy in place of the progress in memory and saves it. False, with a warning

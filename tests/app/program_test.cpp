@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +16,7 @@
 #include <sstream>
 
 #include "app/game_runner.h"
+#include "platform/files/data_folder_lock.h"
 #include "content/build_list.h"
 #include "support/engine_fixture.h"
 
@@ -191,6 +193,67 @@ TEST_F(ProgramTest, ControlBytesOfAnArgumentAreShownEscaped) {
     EXPECT_EQ(run.code, 2);
     EXPECT_NE(run.err.find("not 'fill\\x1b[2J'"), std::string::npos) << run.err;
     EXPECT_EQ(run.err.find('\x1b'), std::string::npos);
+}
+
+namespace {
+std::set<std::string> EntriesUnder(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(folder)) names.insert(e.path().string());
+    return names;
+}
+}  // namespace
+
+// Two copies on one data folder would save over each other: the second one says so and
+// stops before it reads or writes anything there.
+TEST_F(ProgramTest, ASecondCopyOnTheSameDataFolderSaysSoAndWritesNothing) {
+    engine::DataFolderLock first;
+    std::string reason;
+    ASSERT_TRUE(first.Take(dataDir.string(), reason)) << reason;
+    const std::string script = Script("frames 30\n");
+    const auto before = EntriesUnder(dataDir);
+    const auto run = RunProgram({"--headless", "--data-dir", dataDir.string(), "--script", script});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_NE(run.err.find("another copy of the game is already playing with the data folder " + dataDir.string()),
+              std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("has changed nothing"), std::string::npos) << run.err;
+    EXPECT_EQ(EntriesUnder(dataDir), before);
+}
+
+// A save larger than the file-size limit fails as a full disk does: the game goes on.
+TEST_F(ProgramTest, AFileSizeLimitFailsTheSaveAndPlayGoesOn) {
+    const std::string script = Script("frames 30\n");
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit small = old;
+    small.rlim_cur = 512;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const auto run = RunProgram({"--headless", "--data-dir", dataDir.string(), "--script", script});
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_NE(run.err.find("Progress not saved to " + (dataDir / "SavedGame.json").string()), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(dataDir / "SavedGame.json"));
+}
+
+// What writes cut short left in any folder the game writes goes at the next start; only the
+// game's own names do.
+TEST_F(ProgramTest, LeftoversOfTheGamesOwnWritesAreRemovedAtTheStart) {
+    std::filesystem::create_directories(dataDir / "Pictures");
+    std::filesystem::create_directories(dataDir / "Backups");
+    const std::vector<std::string> ours = {
+        "SavedGame.json.tmp-AbC123", "prefs.json.tmp-x1y2z3", "Outfits.json.tmp-q1w2e3",
+        "SavedGame.json.broken-2.tmp-zzzzzz", "Outfit-MordranLook-2.png.tmp-q1w2e3",
+        "Pictures/MordranLook-20261223-211530.png.tmp-abc123", "Pictures/CasualLook-20261223-211530-7.png.tmp-abc123",
+        "Backups/SavedGame-2026-12-01.json.tmp-abc123"};
+    const std::vector<std::string> theirs = {"notes.txt.tmp-abcdef", "SavedGame.json.mine.tmp-abcdef",
+                                             "SavedGame.json.tmp-abc", "Pictures/holiday.png.tmp-abc123",
+                                             "Backups/my-notes.tmp-2026.txt"};
+    for (const auto& name : ours) std::ofstream(dataDir / name) << "left";
+    for (const auto& name : theirs) std::ofstream(dataDir / name) << "kept";
+    const auto run = RunProgram({"--headless", "--data-dir", dataDir.string(), "--script", Script("frames 2\n")});
+    EXPECT_EQ(run.code, 0) << run.err;
+    for (const auto& name : ours) EXPECT_FALSE(std::filesystem::exists(dataDir / name)) << name;
+    for (const auto& name : theirs) EXPECT_TRUE(std::filesystem::exists(dataDir / name)) << name;
 }
 
 }  // namespace

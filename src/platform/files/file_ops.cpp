@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdint>
@@ -311,6 +312,25 @@ FileResult MakeFolder(const std::string& path) {
         return FileResult::Refuse(ENOTDIR, "cannot create the folder " + step + ": something that is not a folder is in its place");
     }
     return {};
+}
+
+void RemoveLeftoverTempFiles(const std::string& folder, const std::function<bool(std::string_view name)>& written) {
+    namespace fs = std::filesystem;
+    constexpr std::string_view tag = ".tmp-";
+    constexpr std::size_t randomPart = 6;  // mkstemp's letters and digits
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() <= tag.size() + randomPart) continue;
+        const std::size_t base = name.size() - tag.size() - randomPart;
+        const std::string_view random = std::string_view(name).substr(base + tag.size());
+        if (name.compare(base, tag.size(), tag) != 0 ||
+            !std::all_of(random.begin(), random.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }))
+            continue;
+        std::error_code typeError;
+        if (it->symlink_status(typeError).type() == fs::file_type::regular && written(std::string_view(name).substr(0, base)))
+            FileOps::Current().Remove(it->path().string());
+    }
 }
 
 FileResult WriteFileDurably(const std::string& path, std::string_view bytes) {

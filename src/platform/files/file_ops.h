@@ -116,6 +116,10 @@ FileResult WriteNewFileDurably(const std::string& path, std::string_view bytes);
 // a link to nowhere; a folder already there is left as it is.
 FileResult MakeFolder(const std::string& path);
 
+// Removes from `folder` what writes cut short left of the files that `written` names: each
+// "<name>.tmp-XXXXXX" exactly as CreateTemp makes it, and only a regular file, never a link.
+void RemoveLeftoverTempFiles(const std::string& folder, const std::function<bool(std::string_view name)>& written);
+
 // Called with the path after each durable change has reached the disk: a durable write, or
 // a file kept aside. A platform whose files live in memory until it copies them to lasting
 // storage copies them here. Empty (the default): nothing is called.

@@ -1,5 +1,6 @@
 #include "platform/files/json_file_store.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <filesystem>
@@ -29,15 +30,6 @@ std::string Capitalised(std::string text) {
     return text;
 }
 
-// A temp file's name: "<file>.tmp-XXXXXX", or that of a copy kept aside,
-// "<file>.broken-<n>.tmp-XXXXXX".
-bool IsTempOf(const std::string& name, const std::string& file) {
-    constexpr std::string_view tag = ".tmp-";
-    constexpr std::size_t randomPart = 6;
-    if (name.rfind(file + ".", 0) != 0 || name.size() < file.size() + tag.size() + randomPart) return false;
-    return name.compare(name.size() - randomPart - tag.size(), tag.size(), tag) == 0;
-}
-
 }  // namespace
 
 JsonFileStore::JsonFileStore(std::string path, Names names) : path_(std::move(path)), names_(std::move(names)) {}
@@ -46,13 +38,19 @@ void JsonFileStore::RemoveLeftoverTempFiles() const {
     namespace fs = std::filesystem;
     const fs::path file(path_);
     const std::string name = file.filename().string();
-    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        std::error_code typeError;
-        if (IsTempOf(it->path().filename().string(), name) && it->is_regular_file(typeError))
-            FileOps::Current().Remove(it->path().string());
-    }
+    RemoveTempFilesOf(file.has_parent_path() ? file.parent_path().string() : std::string("."), name);
+}
+
+void JsonFileStore::RemoveTempFilesOf(const std::string& folder, const std::string& file) {
+    engine::RemoveLeftoverTempFiles(folder, [&](std::string_view name) { return IsFileOrKeptAside(name, file); });
+}
+
+bool JsonFileStore::IsFileOrKeptAside(std::string_view name, std::string_view file) {
+    if (name == file) return true;
+    const std::string aside = std::string(file) + ".broken-";
+    if (name.size() <= aside.size() || name.substr(0, aside.size()) != aside) return false;
+    const std::string_view n = name.substr(aside.size());
+    return n.front() != '0' && std::all_of(n.begin(), n.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 JsonFileStore::Loaded JsonFileStore::Load(const std::function<void(const Json& object)>& take) {

@@ -11,7 +11,8 @@
 // - a file of which the reader skipped any value (counted by JsonSkipTally) stays in place
 //   and a copy of its bytes is kept aside the same way before any save can replace it.
 // While either cannot be done, saves are refused with a warning and retried each time.
-// Temp files of writes cut short by a crash are removed at the load.
+// Temp files of writes cut short by a crash are removed at the load (and by the program at
+// its start), matched exactly: "<file>.tmp-XXXXXX" or "<file>.broken-<n>.tmp-XXXXXX".
 #include <functional>
 #include <optional>
 #include <string>
@@ -49,6 +50,10 @@ public:
     bool Remove();
 
     const std::string& path() const { return path_; }
+    // Whether `name` is that of a store's file `file` or of a copy of it kept aside.
+    static bool IsFileOrKeptAside(std::string_view name, std::string_view file);
+    // Removes what writes of the store's file `file` in `folder`, cut short, left there.
+    static void RemoveTempFilesOf(const std::string& folder, const std::string& file);
     // Why the last save or removal did not happen; ok() while the last one did.
     const FileResult& lastFailure() const { return failure_; }
     // The name the last file kept aside got; empty while none was.
