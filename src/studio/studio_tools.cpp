@@ -19,22 +19,20 @@
 namespace {
 constexpr float kDimmed = 0.35f;
 
-// "IndianLehngaLook-20261223-211530.png" in Pictures/ of the data folder; a second photo in
-// the same second gets "-2", and so on.
-std::string NewPhotoPath(const std::string& look, std::string& fileName) {
-    namespace fs = std::filesystem;
-    const fs::path folder = fs::path(engine::Application::persistentDataPath()) / "Pictures";
-    std::error_code ec;
-    fs::create_directories(folder, ec);
+// The second a photo is taken in, as its name gives it: "20261223-211530".
+std::string PhotoStamp() {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm local{};
     localtime_r(&now, &local);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    std::string name = look + "-" + stamp + ".png";
-    for (int n = 2; fs::exists(folder / name, ec) && n < 1000; ++n) name = look + "-" + stamp + "-" + std::to_string(n) + ".png";
-    fileName = name;
-    return (folder / name).string();
+    return stamp;
+}
+
+// "IndianLehngaLook-20261223-211530.png" in Pictures/ of the data folder; the n-th photo in
+// the same second gets "-n" (from 2 on).
+std::string PhotoName(const std::string& look, const std::string& stamp, int n) {
+    return look + "-" + stamp + (n > 1 ? "-" + std::to_string(n) : std::string()) + ".png";
 }
 
 // "dressImage" reads as "dress", "neckLaceImage" as "neckLace".
@@ -133,9 +131,25 @@ void StudioTools::Randomise() {
 void StudioTools::TakePhoto() {
     StudioLook* studio = Look();
     if (!studio) return;
-    std::string fileName;
-    const std::string path = NewPhotoPath(studio->StudioLookName(), fileName);
-    const engine::FileResult taken = engine::Photo::Take({studio->PhotoSubjects(), path});
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(engine::Application::persistentDataPath()) / "Pictures";
+    engine::FileResult taken = engine::MakeFolder(folder.string());
+    const std::string stamp = PhotoStamp();
+    std::string fileName = PhotoName(studio->StudioLookName(), stamp, 1);
+    std::string path = (folder / fileName).string();
+    // A new photo never replaces a file: a name that is taken, even while the photo is
+    // written, is passed over for the next.
+    constexpr int kMostInOneSecond = 1000000;
+    for (int n = 1; taken && n <= kMostInOneSecond; ++n) {
+        fileName = PhotoName(studio->StudioLookName(), stamp, n);
+        path = (folder / fileName).string();
+        std::error_code ec;
+        if (fs::exists(fs::symlink_status(path, ec))) continue;
+        engine::PhotoRequest request{studio->PhotoSubjects(), path};
+        request.replaces = false;
+        taken = engine::Photo::Take(request);
+        if (taken.code != EEXIST) break;
+    }
     if (!taken) {
         engine::Log::Warning("Photo not saved to " + path + ": " + taken.reason);
         ShowNotice("The photo could not be saved", false);

@@ -299,4 +299,27 @@ TEST_F(StudioToolsTest, WhereTheDataFolderIsOutOfReachThePhotoIsHandedOverAndThe
     }
 }
 
+// With a thousand photos or more in one second, each still gets a file of its own.
+TEST_F(StudioToolsTest, ANewPhotoNeverReplacesAFile) {
+    EnterStudio("MordranLook");
+    // Writes as the program's camera does: a photo refuses a file already in its place.
+    class FileCamera : public engine::PhotoService {
+    public:
+        engine::FileResult Take(const engine::PhotoRequest& request) override {
+            std::error_code ec;
+            if (!request.replaces && std::filesystem::exists(std::filesystem::symlink_status(request.path, ec)))
+                return engine::FileResult::Fail(EEXIST, "cannot write " + request.path);
+            std::ofstream(request.path) << "png";
+            return {};
+        }
+    };
+    engine::Photo::SetService(std::make_unique<FileCamera>());
+    std::string script;
+    for (int i = 0; i < 1002; ++i) script += "tap TakePhoto\n";
+    Play(script);
+    std::size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir / "Pictures")) files += entry.is_regular_file();
+    EXPECT_EQ(files, 1002u);
+}
+
 }  // namespace

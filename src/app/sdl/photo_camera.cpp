@@ -111,7 +111,7 @@ bool PhotoCamera::Encode(std::string& png, std::string& error) const {
 engine::FileResult PhotoCamera::Take(const engine::PhotoRequest& request) {
     std::string error, png;
     if (!Draw(request, error) || !Encode(png, error)) return engine::FileResult::Fail(EIO, error);
-    return engine::WriteFileDurably(request.path, png);
+    return request.replaces ? engine::WriteFileDurably(request.path, png) : engine::WriteNewFileDurably(request.path, png);
 }
 
 void InstallPhotoCamera() {

@@ -20,6 +20,9 @@ struct PhotoRequest {
     std::string path;
     int width = 1080;
     int height = 1920;
+    // Whether the picture may take the place of a file already at `path` (a thumbnail of
+    // its slot); when not, the take fails with EEXIST and changes nothing.
+    bool replaces = true;
 };
 
 class PhotoService {
