@@ -191,6 +191,18 @@ describe('the page on a phone', () => {
     await context.close();
   });
 
+  test('a second tab of the page says that the game is open in another tab, and starts nothing', async () => {
+    const context = await browser.createBrowserContext();
+    await openGame(context, server.url);
+    const second = await context.newPage();
+    await second.goto(server.url, { waitUntil: 'load' });
+    await second.waitForFunction(() => !document.getElementById('message').hidden, { timeout: 60000 });
+    assert.match(await second.$eval('#message', (m) => m.textContent), /already open in another tab/);
+    // The game's program never ran in it, so it read and wrote nothing.
+    assert.equal(await second.evaluate(() => document.querySelector('script[src="dressup.js"]') === null), true);
+    await context.close();
+  });
+
   test('after the first visit the game starts with no network', async () => {
     const context = await browser.createBrowserContext();
     const page = await openGame(context, server.url);

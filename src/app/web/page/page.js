@@ -308,6 +308,21 @@
     });
   }
 
+  // One copy of the game per browser profile, as on the desktop one per data folder: a
+  // second tab would save its own progress over the first's. The lock is the page's while it
+  // lives; a browser without Web Locks starts the game as before.
+  function whenOnlyTab(start) {
+    if (!navigator.locks || typeof navigator.locks.request !== 'function') { start(); return; }
+    navigator.locks.request('dressup-game', { ifAvailable: true }, function (lock) {
+      if (!lock) {
+        showMessage('Dressup Studio is already open in another tab. Play on there, or close it and reload this one.');
+        return undefined;
+      }
+      start();
+      return new Promise(function () {});
+    });
+  }
+
   progress('dressup.wasm', 0);
   Promise.all([files.download('dressup.wasm', function (n) { progress('dressup.wasm', n); }),
                files.fetchStart(startScene, function (n) { progress('files', n); })]).then(function (got) {
@@ -341,7 +356,7 @@
     var script = document.createElement('script');
     script.src = 'dressup.js';
     script.onerror = function () { showMessage('The game could not be loaded. Check the connection and reload.'); };
-    document.body.appendChild(script);
+    whenOnlyTab(function () { document.body.appendChild(script); });
   }).catch(function (err) {
     showMessage('The game could not be downloaded (' + err.message + '). Check the connection and reload.');
   });
