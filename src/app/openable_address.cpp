@@ -16,14 +16,39 @@ std::string Lower(std::string_view text) {
     return out;
 }
 
+// The text with its percent escapes read, again while any are left, as a mail program may
+// read "%2561" as "%61" and then as "a".
+std::string Decoded(std::string_view text) {
+    std::string out(text);
+    for (bool changed = true; changed;) {
+        changed = false;
+        std::string next;
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            if (out[i] == '%' && i + 2 < out.size() && std::isxdigit(static_cast<unsigned char>(out[i + 1])) &&
+                std::isxdigit(static_cast<unsigned char>(out[i + 2]))) {
+                next.push_back(static_cast<char>(std::stoi(out.substr(i + 1, 2), nullptr, 16)));
+                i += 2;
+                changed = true;
+            } else {
+                next.push_back(out[i]);
+            }
+        }
+        out = std::move(next);
+    }
+    return out;
+}
+
 // A mail address may ask the mail program to attach a file ("attach=", "attachment=");
-// a local file must never leave that way.
+// a local file must never leave that way. The query is read as a mail program may read it:
+// escapes decoded, fields parted by '&', ';' or '?', a name with spaces or controls round it.
 bool AsksForAnAttachment(std::string_view query) {
-    const std::string lower = Lower(query);
+    const std::string lower = Lower(Decoded(query));
     std::size_t start = 0;
     while (start <= lower.size()) {
-        const std::size_t end = std::min(lower.find('&', start), lower.size());
-        if (lower.compare(start, 6, "attach") == 0) return true;
+        const std::size_t end = std::min(lower.find_first_of("&;?", start), lower.size());
+        std::size_t name = start;
+        while (name < end && static_cast<unsigned char>(lower[name]) <= 0x20) ++name;
+        if (lower.compare(name, 6, "attach") == 0) return true;
         start = end + 1;
     }
     return false;
