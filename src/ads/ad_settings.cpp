@@ -1,6 +1,7 @@
 #include "ads/ad_settings.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 
@@ -49,8 +50,11 @@ std::string keyFromFile() {
 std::string AdSettings::NetBSdkKey() {
     // Taken out of the environment when it is read, so that no program the game starts (the
     // opener of addresses) inherits the secret.
-    if (const char* fromEnvironment = std::getenv(kSdkKeyVariable)) {
+    if (char* fromEnvironment = std::getenv(kSdkKeyVariable)) {
         if (*fromEnvironment) keyFromEnvironment() = fromEnvironment;
+        // Taking the variable out leaves its bytes where the process's environment began,
+        // readable in /proc/<pid>/environ: they are overwritten first.
+        std::memset(fromEnvironment, 0, std::strlen(fromEnvironment));
         ::unsetenv(kSdkKeyVariable);
     }
     if (keyFromEnvironment()) return *keyFromEnvironment();

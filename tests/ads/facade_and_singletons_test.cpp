@@ -174,6 +174,19 @@ TEST_F(FacadeTest, TheNetworkBKeyComesFromTheEnvironmentOrTheDataFolderAndIsNeve
     for (const auto& entry : engine::Log::Entries()) EXPECT_EQ(entry.text.find("key_"), std::string::npos) << entry.text;
 }
 
+// The environment the process started with stays in its memory (and in /proc/<pid>/environ)
+// after a variable is taken out: the key's bytes there are overwritten.
+TEST_F(FacadeTest, TheKeysBytesInTheEnvironmentAreOverwrittenOnceItIsTaken) {
+    static char entry[] = "DRESSUP_NETB_SDK_KEY=env_key_secret";
+    ASSERT_EQ(::putenv(entry), 0);
+    EXPECT_EQ(AdSettings::NetBSdkKey(), "env_key_secret");
+    EXPECT_EQ(std::getenv(AdSettings::kSdkKeyVariable), nullptr);
+    EXPECT_EQ(std::string(entry), "DRESSUP_NETB_SDK_KEY=");
+    EXPECT_EQ(std::string(entry + sizeof "DRESSUP_NETB_SDK_KEY=" - 1, sizeof entry - sizeof "DRESSUP_NETB_SDK_KEY="),
+              std::string(sizeof "env_key_secret" - 1, '\0'));
+    AdSettings::ForgetEnvironmentKey();
+}
+
 TEST_F(FacadeTest, WithoutAKeyOrWithABrokenSettingsFileNetworkBStartsWithoutOne) {
     ::unsetenv(AdSettings::kSdkKeyVariable);
     EXPECT_EQ(AdSettings::NetBSdkKey(), "");
