@@ -59,7 +59,8 @@ int RunScriptFile(const std::string& path, engine::ScriptHost& host) {
     }
     const auto result = engine::RunScript(engine::ParseScript(text), host);
     if (result.ok) return 0;
-    std::fprintf(stderr, "%s:%d: %s\n", engine::PrintableText(path).c_str(), result.line, result.error.c_str());
+    std::fprintf(stderr, "%s:%d: %s\n", engine::PrintableText(path).c_str(), result.line,
+                 engine::PrintableText(result.error).c_str());
     return result.exitCode();
 }
 

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -153,19 +154,36 @@ TEST_F(ProgramTest, WithoutADisplayTheWindowSaysSoAndPointsToTheHeadlessOptions)
 }
 
 TEST_F(ProgramTest, ADisplayThatDoesNotAnswerIsToldAsNoDisplayNotRunUnseen) {
-    const Outcome run =
-        RunProgram({"--data-dir", File("save")}, {"WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}, {"DISPLAY=:97"});
-    EXPECT_EQ(run.code, 1);
-    EXPECT_NE(run.err.find("no display server answers at DISPLAY=:97"), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find("--headless"), std::string::npos) << run.err;
+    struct Case {
+        std::vector<std::string> drop, add;
+        const char* told;
+    };
+    const Case cases[] = {
+        {{"WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}, {"DISPLAY=:97"}, "no display server answers at DISPLAY=:97"},
+        {{"DISPLAY", "SDL_VIDEODRIVER"}, {"WAYLAND_DISPLAY=wayland-97"}, "no display server answers at WAYLAND_DISPLAY=wayland-97)"},
+    };
+    for (const Case& c : cases) {
+        const Outcome run = RunProgram({"--data-dir", File("save")}, c.drop, c.add);
+        EXPECT_EQ(run.code, 1);
+        EXPECT_NE(run.err.find(c.told), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("--headless"), std::string::npos) << run.err;
+    }
 }
 
-TEST_F(ProgramTest, AMissingFontIsToldAsItIsWithoutTheHintAboutADisplay) {
-    const Outcome run = RunProgram({"--data-dir", File("save")}, {},
-                                   {"SDL_VIDEODRIVER=offscreen", "DRESSUP_FONT=" + File("missing.ttf")});
-    EXPECT_EQ(run.code, 1);
-    EXPECT_NE(run.err.find("missing.ttf"), std::string::npos) << run.err;
-    EXPECT_EQ(run.err.find("Without a display"), std::string::npos) << run.err;
+TEST_F(ProgramTest, AFontThatCannotBeUsedIsToldAsItIsWithoutTheHintAboutADisplay) {
+    ASSERT_EQ(::mkfifo(File("fifo.ttf").c_str(), 0600), 0);
+    const std::pair<std::string, std::string> cases[] = {
+        {File("missing.ttf"), "DRESSUP_FONT does not exist: " + File("missing.ttf")},
+        {"/dev/zero", "DRESSUP_FONT is not a regular file: /dev/zero"},
+        {File("fifo.ttf"), "DRESSUP_FONT is not a regular file: " + File("fifo.ttf")},
+        {"/", "DRESSUP_FONT is not a regular file: /"},
+    };
+    for (const auto& [font, told] : cases) {
+        const Outcome run = RunProgram({"--data-dir", File("save")}, {}, {"SDL_VIDEODRIVER=offscreen", "DRESSUP_FONT=" + font});
+        EXPECT_EQ(run.code, 1);
+        EXPECT_NE(run.err.find(told), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("Without a display"), std::string::npos) << run.err;
+    }
 }
 
 TEST_F(ProgramTest, AScriptThatIsNotAFileStopsTheRunWithAWord) {

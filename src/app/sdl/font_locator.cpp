@@ -102,7 +102,12 @@ std::string find(bool bold) {
 bool LocateFonts(FontFiles& files, std::string& error) {
     if (const char* setting = std::getenv("DRESSUP_FONT"); setting && *setting) {
         if (!isFile(setting)) {
-            error = std::string("the font file named by DRESSUP_FONT does not exist: ") + setting;
+            std::error_code ec;
+            const auto status = std::filesystem::status(setting, ec);
+            const char* what = status.type() == std::filesystem::file_type::not_found ? "does not exist"
+                               : ec                                                   ? "cannot be looked at"
+                                                                                      : "is not a regular file";
+            error = std::string("the font file named by DRESSUP_FONT ") + what + ": " + setting;
             return false;
         }
         files.regular = files.bold = setting;

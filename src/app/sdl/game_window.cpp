@@ -46,9 +46,13 @@ bool GameWindow::FindDisplay(std::string& error) {
     const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     if (!(asked && *asked) && (driver == "offscreen" || driver == "dummy")) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        const char* x = std::getenv("DISPLAY");
-        error = "there is no display to open the window on (no display server answers at DISPLAY=" +
-                engine::PrintableText(x ? x : "") + ")";
+        // Named as the environment names it: X11's DISPLAY, Wayland's WAYLAND_DISPLAY, or neither.
+        std::string where;
+        for (const char* name : {"WAYLAND_DISPLAY", "DISPLAY"})
+            if (const char* value = std::getenv(name); value && *value)
+                where += (where.empty() ? " at " : " nor at ") + std::string(name) + "=" + engine::PrintableText(value);
+        error = where.empty() ? "there is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)"
+                              : "there is no display to open the window on (no display server answers" + where + ")";
         return false;
     }
     return true;

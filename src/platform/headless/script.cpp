@@ -57,6 +57,21 @@ bool toPoint(std::string_view x, std::string_view y, glm::vec2& out) {
     return true;
 }
 
+// What is wrong with a position whose words read as numbers: "" when they do not, or when
+// they fit; otherwise which number is beyond a float's range.
+std::string pointRange(std::string_view x, std::string_view y) {
+    for (std::string_view word : {x, y}) {
+        double number = 0;
+        const char* end = word.data() + word.size();
+        const auto [ptr, ec] = std::from_chars(word.data(), end, number);
+        const bool beyond = ec == std::errc::result_out_of_range ||
+                            (ec == std::errc() && std::isfinite(number) && !std::isfinite(static_cast<float>(number)));
+        if (ptr == end && beyond)
+            return "; " + std::string(word) + " is out of range (a position or distance is at most 3.4e38 either way)";
+    }
+    return {};
+}
+
 bool toLong(std::string_view s, long& out) {
     const char* end = s.data() + s.size();
     auto [ptr, ec] = std::from_chars(s.data(), end, out);
@@ -79,11 +94,13 @@ std::string parseLine(std::string_view line, ScriptCommand& cmd) {
         cmd.path = head[1];
     } else if (verb == "drag") {
         cmd.kind = K::Drag;
-        if (head.size() != 4 || !toPoint(head[2], head[3], cmd.vector)) return "expected: drag PATH DX DY";
+        if (head.size() != 4 || !toPoint(head[2], head[3], cmd.vector))
+            return "expected: drag PATH DX DY" + (head.size() == 4 ? pointRange(head[2], head[3]) : std::string());
         cmd.path = head[1];
     } else if (verb == "click") {
         cmd.kind = K::Click;
-        if (head.size() != 3 || !toPoint(head[1], head[2], cmd.vector)) return "expected: click X Y";
+        if (head.size() != 3 || !toPoint(head[1], head[2], cmd.vector))
+            return "expected: click X Y" + (head.size() == 3 ? pointRange(head[1], head[2]) : std::string());
     } else if (verb == "type") {
         cmd.kind = K::Type;
         auto words = splitWords(line, 3, rest);

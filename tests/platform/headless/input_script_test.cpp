@@ -131,6 +131,11 @@ TEST_F(ScriptTest, BadLineStopsWithItsNumber) {
                  {"drag A 1e39 0", false}, {"drag A 0 -1e39", false}, {"click 1e39 0", false}, {"drag A 3e38 0", true}};
     for (const auto& c : cases) EXPECT_EQ(engine::ParseScript(c.line).errorLine == 0, c.ok) << c.line;
     EXPECT_EQ(engine::ParseScript("type A  hello  world ").commands.at(0).text, "hello  world");
+    EXPECT_EQ(engine::ParseScript("drag A 1e39 0").error,
+              "expected: drag PATH DX DY; 1e39 is out of range (a position or distance is at most 3.4e38 either way)");
+    EXPECT_EQ(engine::ParseScript("click 0 -1e400").error,
+              "expected: click X Y; -1e400 is out of range (a position or distance is at most 3.4e38 either way)");
+    EXPECT_EQ(engine::ParseScript("drag A x 0").error, "expected: drag PATH DX DY");
 }
 
 TEST_F(ScriptTest, PathsMatchAsSuffixWithWildcards) {
