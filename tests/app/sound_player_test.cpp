@@ -2,6 +2,11 @@
 // the global pause and volume, and a machine without sound goes on silently.
 #ifdef DRESSUP_HAS_SDL
 #include <gtest/gtest.h>
+#include <dirent.h>
+#include <fcntl.h>
+
+#include <cstdlib>
+#include <set>
 
 #include <cstdlib>
 
@@ -102,6 +107,37 @@ TEST_F(SoundPlayerTest, AStreamedLoopEndsWithItsSource) {
     Frames(1);
     player.Update(false);
     EXPECT_EQ(Mix_PlayingMusic(), 0);
+}
+
+// The open file descriptors of this process, but for the one that lists them.
+std::set<int> OpenDescriptors() {
+    std::set<int> open;
+    DIR* folder = ::opendir("/proc/self/fd");
+    if (folder == nullptr) return open;
+    while (const dirent* entry = ::readdir(folder))
+        if (entry->d_name[0] != '.' && std::atoi(entry->d_name) != ::dirfd(folder)) open.insert(std::atoi(entry->d_name));
+    ::closedir(folder);
+    return open;
+}
+
+// A loop streams from a file kept open while it plays: closed on exec, so that a program the
+// game starts (the opener of addresses) does not inherit it.
+TEST_F(SoundPlayerTest, AFileKeptOpenForALoopIsClosedOnExec) {
+    app::SoundPlayer player(app::AssetFolder() + "/sounds");
+    ASSERT_TRUE(player.audible());
+    engine::AudioSource::SetSink(&player);
+    const std::set<int> before = OpenDescriptors();
+    auto& music = Source("music_look", true);
+    music.Play();
+    player.Update(false);
+    ASSERT_EQ(Mix_PlayingMusic(), 1);
+    int opened = 0;
+    for (int fd : OpenDescriptors()) {
+        if (before.count(fd)) continue;
+        ++opened;
+        EXPECT_TRUE(::fcntl(fd, F_GETFD) & FD_CLOEXEC) << "descriptor " << fd;
+    }
+    EXPECT_GT(opened, 0);
 }
 
 TEST_F(SoundPlayerTest, AMissingClipIsReportedAndPlaysNothing) {

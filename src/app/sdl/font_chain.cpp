@@ -1,5 +1,7 @@
 #include "app/sdl/font_chain.h"
 
+#include "app/sdl/closed_on_exec.h"
+
 #include <cmath>
 
 namespace app {
@@ -94,8 +96,8 @@ bool FontChain::joins(char32_t c) {
 }
 
 FontChain::FontChain(const FontFiles& files) {
-    firstRegular_ = TTF_OpenFont(files.regular.c_str(), kOpenSize);
-    firstBold_ = TTF_OpenFont(files.bold.c_str(), kOpenSize);
+    firstRegular_ = OpenFontClosedOnExec(files.regular.c_str(), kOpenSize);
+    firstBold_ = OpenFontClosedOnExec(files.bold.c_str(), kOpenSize);
     // One file for both faces: the bold one is drawn emboldened.
     if (firstBold_ && files.bold == files.regular) TTF_SetFontStyle(firstBold_, TTF_STYLE_BOLD);
     faces_.push_back(Face{FontFace{files.regular, files.bold == files.regular ? std::string() : files.bold, 0}});
@@ -115,17 +117,17 @@ FontChain::~FontChain() {
 bool FontChain::Open(Face& f) {
     if (f.opened) return f.regular != nullptr;
     f.opened = true;
-    f.regular = TTF_OpenFontIndex(f.files.regular.c_str(), kOpenSize, f.files.index);
+    f.regular = OpenFontClosedOnExec(f.files.regular.c_str(), kOpenSize, f.files.index);
     if (!f.regular) return false;
     // A face of fixed sizes only (colour emoji) is drawn at its own size and scaled.
     f.coloured = f.files.regular.find("Emoji") != std::string::npos;
     if (f.coloured) {
         f.bold = f.regular;
     } else if (!f.files.bold.empty()) {
-        f.bold = TTF_OpenFontIndex(f.files.bold.c_str(), kOpenSize, f.files.index);
+        f.bold = OpenFontClosedOnExec(f.files.bold.c_str(), kOpenSize, f.files.index);
     }
     if (!f.bold) {
-        f.bold = TTF_OpenFontIndex(f.files.regular.c_str(), kOpenSize, f.files.index);
+        f.bold = OpenFontClosedOnExec(f.files.regular.c_str(), kOpenSize, f.files.index);
         if (f.bold) TTF_SetFontStyle(f.bold, TTF_STYLE_BOLD);
     }
     return true;

@@ -1,5 +1,7 @@
 #include "app/sdl/sound_player.h"
 
+#include "app/sdl/closed_on_exec.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -82,10 +84,10 @@ Sound* SoundPlayer::Cached(std::unordered_map<std::string, Sound*>& cache, const
 }
 
 Mix_Chunk* SoundPlayer::Clip(const std::string& name) {
-    return Cached(clips_, name, [](const char* path) { return Mix_LoadWAV(path); });
+    return Cached(clips_, name, LoadClipClosedOnExec);
 }
 
-Mix_Music* SoundPlayer::Stream(const std::string& name) { return Cached(streams_, name, Mix_LoadMUS); }
+Mix_Music* SoundPlayer::Stream(const std::string& name) { return Cached(streams_, name, LoadStreamClosedOnExec); }
 
 void SoundPlayer::PlayStream(const engine::AudioSource& source, const std::string& clip) {
     awaited_ = {};
