@@ -18,6 +18,8 @@
     'Nothing was imported; your progress is as it was.': 'कुछ नहीं डाला गया; आपकी प्रगति जैसी थी वैसी है।',
     'Thanks for playing Dressup Studio. Reload the page to play again.':
       'Dressup Studio खेलने के लिए धन्यवाद। फिर से खेलने के लिए पेज दोबारा खोलें।',
+    'Dressup Studio is already open in another tab. Play on there, or close it and reload this one.':
+      'Dressup Studio दूसरे टैब में पहले से खुला है। वहीं खेलें, या उसे बंद करके यह पेज दोबारा खोलें।',
     'The game could not be loaded. Check the connection and reload.':
       'गेम लोड नहीं हो सका। इंटरनेट देखकर पेज दोबारा खोलें।',
     'This browser cannot run WebAssembly as Dressup Studio needs it. Please open the page in a current browser.':
