@@ -96,22 +96,26 @@ TEST_F(SaveBackupsTest, ABackupRestoredAfterTheSaveWasDamagedIsTheRecordBackedUp
 
 TEST_F(SaveBackupsTest, OpenLooksAreDescribedAsTheLookSelectionShowsThem) {
     struct Case {
-        const char* modes;  // the save's ModeProps, or none
+        std::vector<bool> locked;  // the save's ModeProps, by their isLocked
         const char* looks;
     };
     const Case cases[] = {
-        {nullptr, "Casual"},  // a fresh save: the look selection opens the casual look by default
-        {"[]", "Casual"},
-        {R"([{"isLocked": false}, {"isLocked": false}])", "Casual, Saree"},
-        {R"([{"isLocked": true}])", "no looks open"},
-        {R"([{"isLocked": false}, {"isLocked": true}, {"isLocked": true}, {"isLocked": false}])", "Casual, Modern"},
+        {{}, "Casual"},  // a fresh save: the look selection opens the casual look by default
+        {{false, false}, "Casual, Saree"},
+        {{true}, "no looks open"},
+        {{false, true, true, false}, "Casual, Modern"},
     };
     int day = 1;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.modes ? c.modes : "none");
+        SCOPED_TRACE(testing::PrintToString(c.locked));
         SetDay(++day);
+        // Written by the game itself, so that the copy is whole and its digest matches.
         SaveData::Instance().ResetToCreationValues();
-        WriteBytes(SavePath(), std::string(R"({"Coins": 10)") + (c.modes ? std::string(R"(, "ModeProps": )") + c.modes : "") + "}");
+        SaveData::Instance().Coins = 10;
+        SaveData::Instance().ModeProps = std::make_shared<ModeList>();
+        for (bool locked : c.locked) SaveData::Instance().ModeProps->push_back(Modesprops{locked});
+        NVO_SaveLoad::SaveProgress();
+        SaveData::Instance().ResetToCreationValues();
         NVO_SaveLoad::LoadProgress();
         const auto list = SaveBackups::List();  // newest first
         ASSERT_FALSE(list.empty());
