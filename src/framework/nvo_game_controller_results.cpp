@@ -2,7 +2,7 @@
 // doubled reward of a watched offer.
 #include <cmath>
 
-#include "core/coin_sum.h"
+#include "core/coin_balance.h"
 #include "core/game_manager.h"
 #include "core/nvo_save_load.h"
 #include "core/save_data.h"
@@ -37,8 +37,7 @@ void NVO_GameController::CalculateRewardAmount() {
     const float objectivePart =
         current.isObjecttiveIncluded ? static_cast<float>(run.objectivesAchieved * current.perObjectiveReward) : 0.0f;
     const auto earned = static_cast<std::int32_t>(killPart + (timePart + objectivePart));
-    SaveData& save = SaveData::Instance();
-    save.Coins = AddCoinsCapped(save.Coins, earned);
+    CoinBalance::Earn(earned);
     totalReward += earned;
     const std::string shown = CoinsLabel((timePart + static_cast<float>(current.winReward)) + objectivePart + killPart);
     gameplay_UI.levelCompleteCoins->text = shown;
@@ -54,7 +53,7 @@ void NVO_GameController::LevelComplete() {
     StopCountdown();
     HideActivePlayerControls();
     const std::int32_t winReward = level().winReward;
-    SaveData::Instance().Coins = AddCoinsCapped(SaveData::Instance().Coins, winReward);
+    CoinBalance::Earn(winReward);
     totalReward += winReward;
     CalculateRewardAmount();
     Vibrate(Buzz::Win);
@@ -76,7 +75,7 @@ engine::Routine NVO_GameController::CompletionSequence() {
         SetShown(gameplay_UI.levelCompletePanel, true);
         framework::ReportEvent("gameplay_" + levelNumber + "_completed", "started");
     }
-    gameplay_UI.totalCoins->text = std::to_string(save.Coins);
+    gameplay_UI.totalCoins->text = std::to_string(CoinBalance::Coins());
     NVO_SaveLoad::SaveProgress();
     engine::Time::timeScale = 0.0f;
     ShowAds(SequenceID);
@@ -84,12 +83,11 @@ engine::Routine NVO_GameController::CompletionSequence() {
 
 void NVO_GameController::LevelFailed() {
     StopCountdown();
-    SaveData& save = SaveData::Instance();
-    const std::int32_t before = save.Coins;
+    const std::int32_t before = CoinBalance::Coins();
     CalculateRewardAmount();
-    save.Coins = AddCoinsCapped(save.Coins, level().loseReward);
+    CoinBalance::Earn(level().loseReward);
     // The failure panel tells what the failure paid, time part and consolation together.
-    if (gameplay_UI.levelFailedCoins) gameplay_UI.levelFailedCoins->text = std::to_string(save.Coins - before);
+    if (gameplay_UI.levelFailedCoins) gameplay_UI.levelFailedCoins->text = std::to_string(CoinBalance::Coins() - before);
     // The consolation coins must last even if the game ends before the next save.
     NVO_SaveLoad::SaveProgress();
     Gameplay_Level_Props& current = level();
@@ -105,17 +103,16 @@ engine::Routine NVO_GameController::FailureSequence() {
     StopMusic(soundProps.bgMusic);
     PlaySound(soundProps.loseSFX);
     SetShown(gameplay_UI.levelFailPanel, true);
-    gameplay_UI.totalCoins->text = std::to_string(SaveData::Instance().Coins);
+    gameplay_UI.totalCoins->text = std::to_string(CoinBalance::Coins());
     engine::Time::timeScale = 0.0f;
     ShowAds(SequenceID);
     framework::ReportEvent("gameplay_" + std::to_string(currentLevel + 1) + "_failed", "completed");
 }
 
 void NVO_GameController::DoubleYourReward() {
-    SaveData& save = SaveData::Instance();
-    save.Coins = AddCoinsCapped(save.Coins, totalReward);
+    CoinBalance::Earn(totalReward);
     Vibrate(Buzz::CoinReward);
     NVO_SaveLoad::SaveProgress();
-    gameplay_UI.totalCoins->text = std::to_string(save.Coins);
+    gameplay_UI.totalCoins->text = std::to_string(CoinBalance::Coins());
     gameplay_UI.levelCompleteCoins->text = std::to_string(2 * totalReward);
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "ads/nvo_ads_manager.h"
-#include "core/coin_sum.h"
+#include "core/coin_balance.h"
 #include "core/game_manager.h"
 #include "core/load_progress_once.h"
 #include "core/nvo_save_load.h"
@@ -190,7 +190,7 @@ void NVO_LevelSelection::PurchaseWithCoins() {
     PlaySound(soundProps.buyingBtnSFX);
     SaveData& save = SaveData::Instance();
     const std::int32_t price = specialLevelProps.at(static_cast<std::size_t>(lockedLevelIndex)).unlockCoins;
-    if (save.Coins < price) {
+    if (!CoinBalance::Spend(price)) {
         levelSelectionUI.notEnoughCoins->SetEnabled(true);
         engine::Log::Info("Not Enough Coins");
         return;
@@ -198,9 +198,8 @@ void NVO_LevelSelection::PurchaseWithCoins() {
     SetShown(levelSelectionUI.unlockPanel, false);
     // Special levels open strictly in order: any purchase opens the first one still locked.
     save.EventsUnlocked += 1;
-    save.Coins = AddCoinsCapped(save.Coins, -static_cast<std::int64_t>(price));
     Vibrate(Buzz::Purchase);
-    levelSelectionUI.totalCoins->text = std::to_string(save.Coins);
+    levelSelectionUI.totalCoins->text = std::to_string(CoinBalance::Coins());
     CheckLevelStatus();
     // Paid coins and the new level must reach the file together, before the player can leave.
     NVO_SaveLoad::SaveProgress();

@@ -1,7 +1,7 @@
 #include "framework/nvo_player_selection.h"
 
 #include "ads/nvo_ads_manager.h"
-#include "core/coin_sum.h"
+#include "core/coin_balance.h"
 #include "core/game_manager.h"
 #include "core/load_progress_once.h"
 #include "core/nvo_save_load.h"
@@ -153,20 +153,19 @@ void NVO_PlayerSelection::BuyWithCoins() {
     PlaySound(soundProps.defaultBtnSFX);
     PlayerProperties& player = shownPlayer();
     SaveData& save = SaveData::Instance();
-    if (player.unlockCoins > save.Coins) {
+    if (!CoinBalance::Spend(player.unlockCoins)) {
         uIElements.notEnoughCoins->SetEnabled(true);
         return;
     }
     PlayerProps& entry = save.Players->at(Index(playerCounter));
     PlaySound(soundProps.purchasingSFX);
     SetShown(uIElements.buyingPopup, false);
-    save.Coins = AddCoinsCapped(save.Coins, -static_cast<std::int64_t>(player.unlockCoins));
     Vibrate(Buzz::Purchase);
     entry.isLocked = false;
     player.isLocked = false;
     NVO_SaveLoad::SaveProgress();
     GetPlayerInfo();
-    uIElements.totalCoins->text = std::to_string(save.Coins);
+    uIElements.totalCoins->text = std::to_string(CoinBalance::Coins());
 }
 
 void NVO_PlayerSelection::CancelPopup() {

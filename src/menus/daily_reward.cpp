@@ -1,7 +1,7 @@
 #include "menus/daily_reward.h"
 
+#include "core/coin_balance.h"
 #include "core/calendar_day.h"
-#include "core/coin_sum.h"
 #include "core/free_item_gift.h"
 #include "core/game_manager.h"
 #include "core/nvo_save_load.h"
@@ -33,11 +33,7 @@ std::string StepText(const DailyLadder::Offer& offer) {
 void DailyReward::ResetRun() { runAnchor().reset(); }
 
 void DailyReward::Start() {
-    GameManager& run = GameManager::Instance();
-    if (!run.Initialized) {
-        run.Initialized = true;
-        NVO_SaveLoad::LoadProgress();
-    }
+    CoinBalance::LoadOnce();
     Settle();
     Refresh();
     if (dailyPanel) dailyPanel->SetActive(false);
@@ -130,14 +126,13 @@ void DailyReward::Settle() {
 }
 
 std::string DailyReward::Pay(const DailyClaims::Unpaid& owed) {
-    SaveData& save = SaveData::Instance();
     std::string said;
     if (!owed.item.empty() && FreeItemGift::Unlock(owed.item)) {
         said = FreeItemGift::Describe(owed.item) + " is yours!";
     } else {
         // An item opened meanwhile some other way is paid as coins instead.
         const int coins = owed.item.empty() ? owed.coins : FreeItemGift::kCoinsInstead;
-        save.Coins = AddCoinsCapped(save.Coins, coins);
+        CoinBalance::Earn(coins);
         said = "+" + std::to_string(coins) + " coins!";
     }
     NVO_SaveLoad::SaveProgress();

@@ -7,7 +7,7 @@
 #include "ads/my_ads_manager.h"
 #include "ads/nvo_ads_manager.h"
 #include "core/all_looks.h"
-#include "core/coin_sum.h"
+#include "core/coin_balance.h"
 #include "core/game_manager.h"
 #include "core/loading_bar.h"
 #include "core/nvo_save_load.h"
@@ -44,14 +44,11 @@ void SelectionLevel::OnDisable() {
 
 void SelectionLevel::Start() {
     SendSceneDesignEvent();
-    GameManager& run = GameManager::Instance();
-    if (!run.Initialized) {
-        NVO_SaveLoad::LoadProgress();
-        run.Initialized = true;
-    }
+    CoinBalance::LoadOnce();
     SetInitialProps();
     GetItemsInfo();
-    ShowCoins();
+    // The total follows the balance from here on.
+    CoinBalance::Follow(totalCoins, this);
 }
 
 void SelectionLevel::SetInitialProps() {
@@ -98,20 +95,18 @@ void SelectionLevel::SelectItem(int selectedIndex) {
     } else if (card.coinsUnlock) {
         BuyCard(card, selectedIndex);
     }
-    ShowCoins();
     GetItemsInfo();
 }
 
 void SelectionLevel::BuyCard(ItemInfo& card, int selectedIndex) {
-    SaveData& save = SaveData::Instance();
-    if (save.Coins < card.requiredCoins) {
+    if (!CoinBalance::Spend(card.requiredCoins)) {
         notEnoughPanel->SetActive(true);
         return;
     }
+    SaveData& save = SaveData::Instance();
     card.isLocked = false;
     showIfPresent(card.LockIcon, false);
     (*save.ModeProps)[static_cast<std::size_t>(selectedIndex)].isLocked = false;
-    save.Coins = AddCoinsCapped(save.Coins, -static_cast<std::int64_t>(card.requiredCoins));
     NVO_SaveLoad::SaveProgress();
     if (purchaseSFX) purchaseSFX->Play();
     Vibrate(Buzz::Purchase);
@@ -136,18 +131,15 @@ void SelectionLevel::OnRewardedVideoComplete() {
     // A reward this screen did not ask for pays what the screen shows now.
     const RewardType asked = std::exchange(askedReward_, RewardType::none);
     if ((asked != RewardType::none ? asked : rewardType) == RewardType::Coins) {
-        SaveData::Instance().Coins = AddCoinsCapped(SaveData::Instance().Coins, kRewardedCoins);
+        CoinBalance::Earn(kRewardedCoins);
         Vibrate(Buzz::CoinReward);
-        ShowCoins();
-        NVO_SaveLoad::SaveProgress();
+            NVO_SaveLoad::SaveProgress();
     }
     rewardType = RewardType::none;
     if (purchaseSFX) purchaseSFX->Play();
 }
 
 void SelectionLevel::ShowInterStitial() { NVO_AdsManager::ShowInterstitialNow(); }
-
-void SelectionLevel::ShowCoins() { totalCoins->text = std::to_string(SaveData::Instance().Coins); }
 
 void SelectionLevel::Home() {
     if (loadingPanel && loadingPanel->activeSelf()) return;

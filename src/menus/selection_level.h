@@ -65,7 +65,6 @@ private:
     void GetItemsInfo();
     void SelectItem(int selectedIndex);
     void BuyCard(ItemInfo& card, int selectedIndex);
-    void ShowCoins();
     engine::Routine Loading(std::string sceneName);
 
     engine::ListenerId rewardListener_ = 0;

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "core/coin_balance.h"
 #include "core/coin_sum.h"
 #include "core/load_progress_once.h"
 #include "core/reading_settings.h"
@@ -15,13 +16,13 @@
 
 void CoinsAdder::Start() {
     LoadProgressOnce();
-    if (coins) coins->text = std::to_string(SaveData::Instance().Coins);
+    if (coins) coins->text = std::to_string(CoinBalance::Coins());
 }
 
 void CoinsAdder::Update() {
     if (addNow) {
         addNow = false;
-        totalCoins = SaveData::Instance().Coins;
+        totalCoins = CoinBalance::Coins();
         // With reduce motion the sparkle stays away and the total shows at once (the coins
         // are still paid and saved step by step, at the same moments).
         if (ReadingSettings::reduceMotion() && coins)
@@ -67,8 +68,7 @@ engine::Routine CoinsAdder::CoinsAddition() {
 
 void CoinsAdder::AddToTotals(std::int64_t amount) {
     totalCoins = AddCoinsCapped(totalCoins, amount);
-    SaveData& save = SaveData::Instance();
-    save.Coins = AddCoinsCapped(save.Coins, amount);
+    CoinBalance::Earn(amount);
 }
 
 void CoinsAdder::ShowTotal() {

@@ -8,7 +8,7 @@
 
 #include "ads/ga_manager.h"
 #include "ads/my_ads_manager.h"
-#include "core/coin_sum.h"
+#include "core/coin_balance.h"
 #include "core/game_manager.h"
 #include "core/nvo_save_load.h"
 #include "core/save_data.h"
@@ -54,11 +54,7 @@ void LookSceneCore::Start() {
         GAManager::Instance->LogDesignEvent("Scene:" + scene.name() + std::to_string(scene.buildIndex()));
     }
     // Whichever scene starts first in a run reads the save; later ones trust the record.
-    GameManager& run = GameManager::Instance();
-    if (!run.Initialized) {
-        run.Initialized = true;
-        NVO_SaveLoad::LoadProgress();
-    }
+    CoinBalance::LoadOnce();
     Select(0);
     // The dress strip is the first category's.
     if (definition_.showsDressScrollerAtStart) scrollers.front()->SetActive(true);
@@ -177,7 +173,7 @@ int LookSceneCore::CurrentCategory() const {
 }
 
 void LookSceneCore::ShowCoins() {
-    TotalCoins->text = std::to_string(SaveData::Instance().Coins);
+    TotalCoins->text = std::to_string(CoinBalance::Coins());
 }
 
 void LookSceneCore::SetStartRanks() {
@@ -300,13 +296,11 @@ void LookSceneCore::UnlockLockedItem(ItemInfo& item) {
         return;
     }
     if (!item.coinsUnlock) return;
-    SaveData& progress = SaveData::Instance();
-    if (progress.Coins < item.requiredCoins) {
+    if (!CoinBalance::Spend(item.requiredCoins)) {
         look_scene_detail::SetShown(uIElements.notEnoughPanel, true);
         return;
     }
     item.isLocked = false;
-    progress.Coins = AddCoinsCapped(progress.Coins, -static_cast<std::int64_t>(item.requiredCoins));
     // One save carries both the cleared lock and the lowered coins.
     UnlockSingleItem();
     if (purchaseSFX) purchaseSFX->Play();
@@ -348,7 +342,7 @@ void LookSceneCore::OnRewardedVideoComplete() {
     advertAsk_ = {};
     switch (ask.pays) {
         case RewardType::Coins:
-            SaveData::Instance().Coins = AddCoinsCapped(SaveData::Instance().Coins, look_scene_detail::kFreeCoinsReward);
+            CoinBalance::Earn(look_scene_detail::kFreeCoinsReward);
             Vibrate(Buzz::CoinReward);
             ShowCoins();
             NVO_SaveLoad::SaveProgress();

@@ -27,16 +27,11 @@
 #include "platform/files/prefs.h"
 #include "platform/widgets/text.h"
 #include "support/engine_fixture.h"
+#include "support/recording_analytics.h"
 
 namespace fwtest {
 
-class RecordingAnalytics : public engine::AnalyticsClient {
-public:
-    void Initialize() override { ++initializations; }
-    void NewDesignEvent(const std::string& eventId) override { events.push_back(eventId); }
-    int initializations = 0;
-    std::vector<std::string> events;
-};
+using testsupport::RecordingAnalytics;
 
 inline engine::Text& Label(engine::GameObject& parent, const std::string& name, const std::string& text = "") {
     auto& label = parent.AddChild(name).AddComponent<engine::Text>();

@@ -12,16 +12,11 @@
 #include "core/save_data.h"
 #include "platform/services/analytics_client.h"
 #include "support/engine_fixture.h"
+#include "support/recording_analytics.h"
 
 namespace menustest {
 
-class RecordingAnalytics : public engine::AnalyticsClient {
-public:
-    void Initialize() override { ++initializations; }
-    void NewDesignEvent(const std::string& eventId) override { events.push_back(eventId); }
-    int initializations = 0;
-    std::vector<std::string> events;
-};
+using testsupport::RecordingAnalytics;
 
 // Every address names its own slot, so a test can tell which one was opened.
 inline OutboundLinks NamedLinks() {
