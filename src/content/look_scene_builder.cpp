@@ -431,23 +431,28 @@ private:
         engine::GameObject& panel = Screen(root, "LevelComplete", Pic(Art::Dim)).gameObject();
         ui().LevelComplete = &panel;
         Picture(panel, "Panel", {0.0f, 0.0f}, {1040.0f, 1000.0f}, Pic(Art::LevelCompletePanel));
-        Label(panel, "Title", {0.0f, 330.0f}, {800.0f, 120.0f}, "Level complete!", 72).bold = true;
-        // How the look ended, written by the path that ran: won, runner-up or shown off.
-        ui().ResultText = &Label(panel, "ResultText", {0.0f, -55.0f}, {640.0f, 76.0f}, "", 56);
+        // Under the banner, which carries the result line.
+        Label(panel, "Title", {0.0f, 250.0f}, {700.0f, 50.0f}, "Level complete!", 40).color =
+            engine::Color{0.75f, 0.09f, 0.36f, 1.0f};
+        // How the look ended, written by the path that ran (won, runner-up or shown off): the
+        // panel's headline on its banner, larger than its title, so that a loss reads as one at
+        // first glance.
+        ui().ResultText = &Label(panel, "ResultText", {0.0f, 362.0f}, {900.0f, 120.0f}, "", 92);
         ui().ResultText->bold = true;
-        ui().ResultText->color = engine::Color{0.75f, 0.09f, 0.36f, 1.0f};
         const std::string home = kMainMenuScene, next = kLookSelectionScene;
-        auto& homeButton = PressButton(panel, "Play(" + home + ")", {-210.0f, 60.0f}, {340.0f, 150.0f}, Pic(Art::HomeButton),
+        auto& homeButton = PressButton(panel, "Play(" + home + ")", {-210.0f, 40.0f}, {340.0f, 150.0f}, Pic(Art::HomeButton),
                                        [look = look_, home] { look->Play(home); }, look_, "Home");
-        auto& nextButton = PressButton(panel, "Play(" + next + ")", {210.0f, 60.0f}, {340.0f, 150.0f}, Pic(Art::NextButton),
+        auto& nextButton = PressButton(panel, "Play(" + next + ")", {210.0f, 40.0f}, {340.0f, 150.0f}, Pic(Art::NextButton),
                                        [look = look_, next] { look->Play(next); }, look_, "Next look");
         PressButton(panel, "RateUs", {-210.0f, -150.0f}, {300.0f, 110.0f}, Pic(Art::RateUsButton),
                     [look = look_] { look->RateUs(); }, look_, "Rate us");
+        // A caption a size below the button's, so that it keeps clear of the pill's ends.
         PressButton(panel, "MoreGames", {210.0f, -150.0f}, {300.0f, 110.0f}, Pic(Art::MoreGamesButton),
-                    [look = look_] { look->MoreGames(); }, look_, "More games");
+                    [look = look_] { look->MoreGames(); }, look_, "More games")
+            .gameObject().GetComponent<engine::Text>()->fontSize = 32;
         // Narrowed to sit inside the panel's border, in two rows, each icon a finger's breadth apart.
         CrossPromotionRow(panel, {0.0f, -356.0f}, CrossPromotionOf(*look_), look_, 4).transform.localScale = {0.8f, 0.8f, 1.0f};
-        auto& why = PressButton(panel, "whyBtn", {0.0f, 205.0f}, {240.0f, 90.0f}, Pic(Art::Button), [look = look_] { look->ShowWhy(); },
+        auto& why = PressButton(panel, "whyBtn", {0.0f, 180.0f}, {240.0f, 90.0f}, Pic(Art::Button), [look = look_] { look->ShowWhy(); },
                                 look_, "Why?");
         battle().whyBtn = &why.gameObject();
         why.gameObject().SetActive(false);

@@ -100,6 +100,8 @@ constexpr TranslatedText kTexts[] = {
     {"To be ready:", "तैयार होने के लिए:"},
     {"\xE2\x9C\x93 {0}", "\xE2\x9C\x93 {0}"},
     {"\xE2\x97\x8B {0}", "\xE2\x97\x8B {0}"},
+    {"Progress restored", "प्रगति वापस आ गई"},
+    {"Buy for {#0} coins", "{#0} सिक्कों में खरीदें"},
     {"{0} or {1}", "{0} या {1}"},
     {"category {#0}", "श्रेणी {#0}"},
     {"background", "पृष्ठभूमि"},

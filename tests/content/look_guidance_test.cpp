@@ -8,6 +8,7 @@
 #include "studio/indian_lehnga_look.h"
 #include "studio/mordran_look.h"
 #include "studio/sarhee_dress_up.h"
+#include "studio/studio_tools.h"
 #include "core/json_record_writer.h"
 #include "game_content_fixture.h"
 #include "look_cases.h"
@@ -142,6 +143,18 @@ TYPED_TEST(LookGuidanceTest, TheChecklistTicksEachPickAndMakesWayForTheReadyCont
             check(k + 1);
         }
         EXPECT_TRUE(look.uIElements.sheIsReady->activeSelf());
+        // A choice stays made: taking the item off again, or undoing back to the first outfit,
+        // leaves every entry ticked and the ready control offered, as the flags are.
+        if (look.uIElements.unEquip->activeInHierarchy())
+            look.uIElements.unEquip->template GetComponent<engine::Button>()->Click();
+        check(order.size());
+        StudioTools* tools = nullptr;
+        this->ForEachObject([&](engine::GameObject& o) {
+            if (!tools) tools = o.GetComponent<StudioTools>();
+        });
+        ASSERT_NE(tools, nullptr);
+        for (std::size_t k = 0; k <= order.size(); ++k) tools->Undo();
+        check(order.size());
     } while (std::next_permutation(order.begin(), order.end()));
 }
 
