@@ -236,7 +236,7 @@ void LookSceneCore::SelectItem(int /*index*/) {
     ShowCoins();
 }
 
-void LookSceneCore::CheckSelectedItem(ItemButtons& itemInfoList, const std::vector<engine::Sprite>& itemSprites,
+void LookSceneCore::CheckSelectedItem(ItemButtons& itemInfoList, const std::vector<engine::Sprite>& sprites,
                                       const engine::Ref<engine::Image>& itemImage) {
     rewardType = RewardType::SelectionItem;
     const int position = selectedIndex;
@@ -250,7 +250,7 @@ void LookSceneCore::CheckSelectedItem(ItemButtons& itemInfoList, const std::vect
     }
     const int category = CurrentCategory();
     const bool wornAlready = category >= 0 && WornPosition(itemInfoList) == position;
-    if (category >= 0 && p < itemSprites.size() && itemSprites[p] && itemImage) PutOn(category, position, itemImage, itemSprites[p]);
+    if (category >= 0 && p < sprites.size() && sprites[p] && itemImage) PutOn(category, position, itemImage, sprites[p]);
     // A second tap on what she wears also opens its colours; any other tap closes them.
     if (!wornAlready || !OpenPalette(category, position)) ClosePalette();
     battle.CheckInterstitialAD();

@@ -123,7 +123,7 @@ public:
     void DisableScrollers();
     void MakeUp(int index);
     void SelectItem(int index);
-    void CheckSelectedItem(ItemButtons& itemInfoList, const std::vector<engine::Sprite>& itemSprites,
+    void CheckSelectedItem(ItemButtons& itemInfoList, const std::vector<engine::Sprite>& sprites,
                            const engine::Ref<engine::Image>& itemImage);
     void UneuipItem();
 

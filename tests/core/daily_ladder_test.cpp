@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         // it passes the claim made ahead.
         LadderCase{"ClockSetForward", {{0, 1}, {3, 1}, {1, 0}, {2, 0}, {3, 0}, {4, 2}}},
         LadderCase{"ClockSetForwardADayAtATime", {{0, 1}, {1, 2}, {2, 3}, {0, 0}, {1, 0}, {2, 0}, {3, 4}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(DailyLadder, AClaimKeepsWhatItPaysUntilPaid) {
     const int today = *CalendarDay::Parse("2026-12-25");

@@ -39,7 +39,9 @@ TEST(StringTableTest, EveryEntryHasBothLanguagesWithTheSameParts) {
         // Only a language's own name and templates of bare parts read the same in both.
         const bool bareParts = english.find_first_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ") ==
                                std::string::npos;
-        if (english != "English" && !bareParts) EXPECT_TRUE(hasDevanagari(hindi)) << english << " -> " << hindi;
+        if (english != "English" && !bareParts) {
+            EXPECT_TRUE(hasDevanagari(hindi)) << english << " -> " << hindi;
+        }
     }
 }
 

@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
         ClockMovesCase{"AMissedDay", {{0, 1, 100}, {1, 2, 150}, {3, 1, 100}}},
         ClockMovesCase{"ClockSetBack", {{0, 1, 100}, {1, 2, 150}, {-2, 0, 0}, {1, 0, 0}, {2, 3, 200}}},
         ClockMovesCase{"ClockSetForward", {{0, 1, 100}, {5, 1, 100}, {1, 0, 0}, {5, 0, 0}, {6, 2, 150}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(DailyRewardTest, TheSeventhDayOpensALockedItemOrPaysCoinsWhenAllAreOpen) {
     SaveData::Instance().Locks("casualElements").List("dressLocked") = {false, true, false};

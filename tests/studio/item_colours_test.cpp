@@ -52,7 +52,9 @@ TEST_F(ItemColoursTest, APaletteShowsTheItemInEachColourAndHandsOnTheOnePressed)
     EXPECT_EQ(palette.paletteName->text, ItemDetails::NameOf("lehnga/dress_03"));
     for (std::size_t i = 0; i < palette.swatch.size(); ++i) {
         EXPECT_EQ(palette.swatch[i]->gameObject().activeSelf(), i < colours.size());
-        if (i < colours.size()) EXPECT_EQ(palette.swatch[i]->sprite.name, ItemDetails::InColour("lehnga/dress_03", colours[i]));
+        if (i < colours.size()) {
+            EXPECT_EQ(palette.swatch[i]->sprite.name, ItemDetails::InColour("lehnga/dress_03", colours[i]));
+        }
         EXPECT_EQ(palette.swatchRing[i]->activeSelf(), i == 2) << i;
     }
     palette.Choose(1);
