@@ -164,6 +164,8 @@ describe('the page on a phone', () => {
     assert.equal(await ring(menu), playAt);
     await padPress(menu, 0);
     await waitForState(menu, (d) => sceneOf(d) === 'LookSelection', 'A on Play');
+    // One tab of the game at a time: the first lets go of the game before the second opens.
+    await menu.close();
 
     const level = await openGame(context, server.url + '?scene=MyLevelSelection', { before: withPad });
     await play(level, 'wait 1');
