@@ -338,6 +338,7 @@ describe('the page when storage fails', () => {
     assert.ok(warnings(d).some((w) => w.includes('the storage is full')), warnings(d).join('\n'));
     const shown = await page.$eval('#warning', (w) => (w.hidden ? '' : w.textContent));
     assert.match(shown, /storage is full/);
+    await page.close();  // one tab of the game at a time
     const fresh = await openGame(context, server.url);
     await play(fresh, toSelection);
     assert.deepEqual((await dump(fresh)).SaveData, kept, 'the storage still holds the progress from before');
