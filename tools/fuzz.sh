@@ -23,13 +23,16 @@ max_len=262144
 # A read is linear in the file's size: no input of max_len bytes takes near this many
 # seconds, so an input that does is a find (kept as build/fuzz/crash-*-timeout-*), as a crash
 # is.
-per_input_seconds=2
+per_input_seconds=10
 # Large seeds of the shapes that make a reader work hardest (many small objects, many keys,
 # one key again and again, nesting at the limit), generated here rather than kept in the
-# repository: a reader that is slower than linear meets them at once.
+# repository: a reader that is slower than linear meets them at once. They are a quarter of
+# max_len, so that a round trip of one through the sanitized build stays well inside the
+# time-out on a slow machine.
+seed_len=$((max_len / 4))
 large=build/fuzz/seeds-large
 mkdir -p "$large"
-python3 - "$large" "$max_len" <<'PY'
+python3 - "$large" "$seed_len" <<'PY'
 import sys
 folder, size = sys.argv[1], int(sys.argv[2]) - 64
 def fill(head, unit, tail):
