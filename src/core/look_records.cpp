@@ -16,10 +16,9 @@ void LookRecords::CountBattle(const std::string& look, bool won, int totalScore)
 }
 
 engine::Json LookRecords::ToJson() const {
-    engine::Json file = engine::Json::object();
-    for (const auto& [look, record] : looks_)
-        file[look] = {{"played", record.played}, {"won", record.won}, {"bestScore", record.bestScore}};
-    return file;
+    return engine::JsonObjectOf(looks_, [](const LookRecord& record) {
+        return engine::Json{{"played", record.played}, {"won", record.won}, {"bestScore", record.bestScore}};
+    });
 }
 
 void LookRecords::Take(const engine::Json& object, const std::string& where) {

@@ -83,9 +83,7 @@ bool PlayerExtras::IsColour(const std::string& text) {
 }
 
 engine::Json PlayerExtras::ToJson() const {
-    engine::Json colourList = engine::Json::object();
-    for (const auto& [picture, colour] : colours) colourList[picture] = colour;
-    return {{"daily", DailyJson(daily)}, {"looks", looks.ToJson()}, {"colours", std::move(colourList)}};
+    return {{"daily", DailyJson(daily)}, {"looks", looks.ToJson()}, {"colours", engine::JsonObjectOf(colours)}};
 }
 
 void PlayerExtras::Take(const engine::Json& object, const std::string& source) {

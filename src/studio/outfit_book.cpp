@@ -66,23 +66,19 @@ const OutfitBook::Slots* OutfitBook::Find(const std::string& look) const {
 }
 
 engine::Json OutfitBook::ToJson() const {
-    engine::Json file = engine::Json::object();
-    for (const auto& [look, slots] : looks_) {
+    return engine::JsonObjectOf(looks_, [](const Slots& slots) {
         engine::Json list = engine::Json::array();
         for (const auto& slot : slots) {
             if (!slot) {
                 list.push_back(nullptr);
                 continue;
             }
-            engine::Json items = engine::Json::object();
-            for (const auto& [key, position] : slot->items) items[key] = position;
-            engine::Json entry = {{"name", slot->name}, {"items", std::move(items)}, {"thumbnail", slot->thumbnail}};
-            if (!slot->colours.empty()) entry["colours"] = slot->colours;
+            engine::Json entry = {{"name", slot->name}, {"items", engine::JsonObjectOf(slot->items)}, {"thumbnail", slot->thumbnail}};
+            if (!slot->colours.empty()) entry["colours"] = engine::JsonObjectOf(slot->colours);
             list.push_back(std::move(entry));
         }
-        file[look] = std::move(list);
-    }
-    return file;
+        return list;
+    });
 }
 
 void OutfitBook::Take(const engine::Json& object, const std::string& source) {

@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -89,6 +91,29 @@ private:
 // a skipped value: the last one is taken, with a warning naming `source`. False with the
 // reason when the text is not taken.
 bool ParseJsonText(std::string_view text, Json& out, std::string& reason, std::string_view source);
+
+// An object of the (key, value) pairs in their order, built in one pass. The object's own
+// operator[] looks a key up among all those before it, so a writer's loop of them would grow
+// with the square of the keys. A key given twice keeps its first place and takes its last
+// value, as that loop would give. `valueOf` turns a pair's value into the object's.
+template <class Pairs, class ValueOf>
+Json JsonObjectOf(const Pairs& pairs, ValueOf valueOf) {
+    Json::object_t object;
+    std::unordered_map<std::string_view, std::size_t> places;
+    for (const auto& [key, value] : pairs) {
+        const auto [place, fresh] = places.try_emplace(std::string_view(key), object.size());
+        if (fresh)
+            object.emplace_back(key, valueOf(value));
+        else
+            (object.begin() + static_cast<std::ptrdiff_t>(place->second))->second = valueOf(value);
+    }
+    return Json(std::move(object));
+}
+
+template <class Pairs>
+Json JsonObjectOf(const Pairs& pairs) {
+    return JsonObjectOf(pairs, [](const auto& value) { return Json(value); });
+}
 
 // `where` names the place for the warning, e.g. "\"Coins\" in /data/SavedGame.json".
 inline void WarnJsonSkipped(std::string_view where, std::string_view expected, std::string_view found) {

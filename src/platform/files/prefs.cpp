@@ -33,9 +33,7 @@ std::map<std::string, int>& values() {
 }
 
 void save() {
-    Json doc = Json::object();
-    for (const auto& [key, value] : values()) doc[key] = value;
-    store().file->Save(doc.dump(4, ' ', false, Json::error_handler_t::replace));
+    store().file->Save(JsonObjectOf(values()).dump(4, ' ', false, Json::error_handler_t::replace));
 }
 }  // namespace
 int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {

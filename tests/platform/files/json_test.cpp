@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
 
 using engine::Json;
 
@@ -103,7 +106,7 @@ TEST(JsonParseTest, RefusesWhatTheLibraryRefusesWithItsReason) {
         EXPECT_EQ(parsed, 7) << text;
         std::string libraryReason;
         try {
-            (void)Json::parse(text);
+            libraryReason = "parsed as " + Json::parse(text).dump();
         } catch (const Json::exception& error) {
             libraryReason = error.what();
         }
@@ -144,4 +147,21 @@ TEST(JsonReadTest, SkippedValuesPastAFewAreCountedInOneLine) {
     EXPECT_EQ(list, std::vector<bool>(100, true));
     ASSERT_EQ(engine::Log::Entries().size(), static_cast<std::size_t>(engine::JsonSkipTally::kNamed) + 1);
     EXPECT_EQ(engine::Log::Entries().back().text, "... and 81 more values skipped in the same way, not named one by one");
+}
+
+TEST(JsonWriteTest, AnObjectBuiltInOnePassIsTheOneAKeyByKeyLoopBuilds) {
+    using Pairs = std::vector<std::pair<std::string, int>>;
+    const Pairs cases[] = {
+        {},
+        {{"b", 1}, {"a", 2}, {"c", 3}},
+        {{"b", 1}, {"a", 2}, {"b", 3}, {"a", 4}, {"b", 5}},  // first place, last value
+        {{"", 0}, {"\x1b]0;x\x07", 1}, {"\xe0\xa4\x95", 2}},
+    };
+    for (const Pairs& pairs : cases) {
+        Json byKey = Json::object();
+        for (const auto& [key, value] : pairs) byKey[key] = value;
+        EXPECT_EQ(engine::JsonObjectOf(pairs).dump(), byKey.dump());
+    }
+    const std::map<std::string, std::string> sorted = {{"z", "1"}, {"a", "2"}};
+    EXPECT_EQ(engine::JsonObjectOf(sorted, [](const std::string& v) { return Json(v + "!"); }).dump(), R"({"a":"2!","z":"1!"})");
 }
