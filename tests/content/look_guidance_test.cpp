@@ -59,15 +59,15 @@ protected:
 TYPED_TEST_SUITE(LookGuidanceTest, AllLooks);
 
 TYPED_TEST(LookGuidanceTest, TheSheetsTotalsDecideTheShownWinnerInEveryBattle) {
-    using Look = typename TestFixture::Look;
+    using Controller = typename TestFixture::Look;
     int wins = 0, losses = 0;
     for (std::uint32_t seed = 1; seed <= 12; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         engine::Random::InitState(seed);
         engine::AudioSource::ClearPlayed();
-        Look& look = this->OpenStudio();
+        Controller& look = this->OpenStudio();
         // Any outfit: each category worn or not, any item.
-        const int categories = Look::kDefinition.CategoryCount();
+        const int categories = Controller::kDefinition.CategoryCount();
         for (int c = 0; c < categories; ++c)
             if (engine::Random::Range(0, 3) > 0)
                 this->PutOn(look, c, engine::Random::Range(0, static_cast<int>(look.itemLists[static_cast<std::size_t>(c)].size())));
@@ -111,12 +111,12 @@ TYPED_TEST(LookGuidanceTest, TheSheetsTotalsDecideTheShownWinnerInEveryBattle) {
 }
 
 TYPED_TEST(LookGuidanceTest, TheChecklistTicksEachPickAndMakesWayForTheReadyControlInEveryOrder) {
-    using Look = typename TestFixture::Look;
+    using Controller = typename TestFixture::Look;
     // The first category of each flag the ready control waits for.
     std::vector<int> waitedFor;
     std::vector<std::string_view> flags;
-    for (std::size_t c = 0; c < Look::kDefinition.categories.size(); ++c) {
-        const std::string_view flag = Look::kDefinition.categories[c].readiness;
+    for (std::size_t c = 0; c < Controller::kDefinition.categories.size(); ++c) {
+        const std::string_view flag = Controller::kDefinition.categories[c].readiness;
         if (flag.empty() || std::find(flags.begin(), flags.end(), flag) != flags.end()) continue;
         flags.push_back(flag);
         waitedFor.push_back(static_cast<int>(c));
@@ -124,11 +124,11 @@ TYPED_TEST(LookGuidanceTest, TheChecklistTicksEachPickAndMakesWayForTheReadyCont
     ASSERT_FALSE(waitedFor.empty());
     std::vector<int> order = waitedFor;
     do {
-        Look& look = this->OpenStudio();
+        Controller& look = this->OpenStudio();
         auto check = [&](std::size_t picked) {
             bool all = true;
             for (std::size_t i = 0; i < waitedFor.size(); ++i) {
-                const bool ticked = look.ReadinessNamed(Look::kDefinition.categories[static_cast<std::size_t>(waitedFor[i])].readiness);
+                const bool ticked = look.ReadinessNamed(Controller::kDefinition.categories[static_cast<std::size_t>(waitedFor[i])].readiness);
                 all = all && ticked;
                 const std::string& entry = look.checklistEntries[i]->text;
                 EXPECT_EQ(entry.rfind("\xE2\x9C\x93", 0) == 0, ticked) << entry << " after " << picked << " picks";
@@ -159,15 +159,15 @@ TYPED_TEST(LookGuidanceTest, TheChecklistTicksEachPickAndMakesWayForTheReadyCont
 }
 
 TYPED_TEST(LookGuidanceTest, HomeFromAnyMomentLeavesThroughTheBarWithNothingPaidOrLost) {
-    using Look = typename TestFixture::Look;
+    using Controller = typename TestFixture::Look;
     enum class When { Versus, Studio, Judging, Paying };
     for (const When when : {When::Versus, When::Studio, When::Judging, When::Paying}) {
         SCOPED_TRACE(static_cast<int>(when));
         engine::AudioSource::ClearPlayed();
-        Look* look = nullptr;
+        Controller* look = nullptr;
         if (when == When::Versus) {
             this->Start(std::string(TypeParam::Content().scene));
-            look = this->Find(std::string(TypeParam::Content().controller))->template GetComponent<Look>();
+            look = this->Find(std::string(TypeParam::Content().controller))->template GetComponent<Controller>();
             this->Run(1.5);
         } else {
             look = &this->OpenStudio();

@@ -116,6 +116,6 @@ TEST_P(TextsInPlayTest, EveryTextMetReadsInHindi) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Routes, TextsInPlayTest, ::testing::ValuesIn(RecordedRoutes()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& c) { return c.param.name; });
 
 }  // namespace
