@@ -16,8 +16,9 @@ packages=(
   clang libclang-rt-14-dev xvfb xauth python3
 )
 if [ "$group" = web ] || [ "$group" = browser ]; then
-  # emscripten for the build, dpkg-dev to unpack Debian's source packages of the libraries.
-  packages+=(emscripten dpkg-dev)
+  # emscripten for the build, dpkg-dev to unpack Debian's source packages of the libraries,
+  # fontTools to cut the first screen's typefaces down to the letters it draws.
+  packages+=(emscripten dpkg-dev python3-fonttools)
   command -v node >/dev/null || packages+=(nodejs)
 fi
 if [ "$group" = browser ]; then

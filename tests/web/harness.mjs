@@ -99,12 +99,12 @@ export async function openGame(context, url, { before, viewport = phone, everyFi
   return page;
 }
 
-// Waits until the file groups the page fetches after the first frame are in (all of them, or
-// those named).
+// Waits until the file groups the page fetches after the first frame are in (all of them but
+// those fetched only on request, or those named).
 export async function waitForFiles(page, names) {
   await page.waitForFunction((wanted) => {
     const files = window.dressupFiles;
-    return (wanted || files.groups.map((g) => g.name)).every((name) => files.installed(name));
+    return (wanted || files.groups.filter((g) => !g.onRequest).map((g) => g.name)).every((name) => files.installed(name));
   }, { timeout: 60000 }, names || null);
 }
 

@@ -38,7 +38,7 @@ describe('the page on its first visit', () => {
     const visit = readAnswers(answers).slice(from);
     const sent = new Map();
     for (const a of visit) if (a.status === 200) sent.set(a.path, (sent.get(a.path) ?? 0) + 1);
-    const groups = await page.evaluate(() => window.dressupFiles.groups.map((g) => '/' + g.pack));
+    const groups = await page.evaluate(() => window.dressupFiles.groups.filter((g) => !g.onRequest).map((g) => '/' + g.pack));
     for (const file of ['/dressup.wasm', '/dressup.js', ...groups]) assert.equal(sent.get(file), 1, `${file} sent once`);
     assert.deepEqual([...sent].filter(([, n]) => n > 1), [], 'nothing sent twice');
 

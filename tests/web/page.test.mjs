@@ -217,6 +217,36 @@ describe('the page on a phone', () => {
     await context.close();
   });
 
+  test('Hindi\'s typefaces come only when a Hindi label is drawn, and are kept: Hindi reads the same with no network', async () => {
+    const context = await browser.createBrowserContext();
+    const english = await openGame(context, server.url);
+    await english.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 30000 });
+    assert.equal(await english.evaluate(() => window.dressupFiles.installed('devanagari')), false, 'an English page fetches no Devanagari');
+    await english.close();
+
+    const readsHindi = () => {
+      Object.defineProperty(navigator, 'languages', { get: () => ['hi-IN', 'en-GB'] });
+      Object.defineProperty(navigator, 'language', { get: () => 'hi-IN' });
+    };
+    const page = await openGame(context, server.url + '?scene=LookSelection', { before: readsHindi });
+    await page.waitForFunction(() => window.dressupFiles.installed('devanagari'), { timeout: 60000 });
+    await play(page, 'wait 1');
+    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+    const online = await page.screenshot({ type: 'png' });
+
+    await page.setOfflineMode(true);
+    await page.reload({ waitUntil: 'load' });
+    await waitForFirstFrame(page);
+    await page.waitForFunction(() => window.dressupFiles.installed('devanagari'), { timeout: 60000 });
+    await play(page, 'wait 1');
+    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+    const offline = await page.screenshot({ type: 'png' });
+    const difference = await pictureDifference(page, online, offline);
+    assert.ok(difference < 2, `the Hindi labels are drawn offline as online (they differ by ${difference.toFixed(2)} of 255)`);
+    assert.deepEqual(page.consoleLines.filter((l) => /did not come|typeface/i.test(l)), []);
+    await context.close();
+  });
+
   test('an outbound address opens in a new tab', async () => {
     const context = await browser.createBrowserContext();
     const page = await openGame(context, server.url, {

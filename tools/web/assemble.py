@@ -9,6 +9,7 @@ import gzip
 import hashlib
 import json
 import shutil
+import subprocess
 import sys
 from pathlib import Path
 
@@ -17,15 +18,39 @@ PAGE = ROOT / "src/app/web/page"
 GROUPS = ROOT / "src/app/web/file_groups.json"
 GAME = ["dressup.js", "dressup.wasm"]
 PAGE_FILES = ["index.html", "files.js", "page.js", "manifest.webmanifest", "icon-192.png", "icon-512.png"]
-NOTO = Path("/usr/share/fonts/truetype/noto")
-FONTS = ["NotoSansDevanagari-Regular.ttf", "NotoSansDevanagari-Bold.ttf"]
+# Debian's fontTools (python3-fonttools) cuts the typefaces; it lives with the system's Python.
+SUBSETTERS = [[sys.executable, "-m", "fontTools.subset"], ["/usr/bin/python3", "-m", "fontTools.subset"]]
+MADE = {}  # page path: the file the build made for it
 
 
 def source_of(page_path: str) -> Path:
     """Where the build finds a file the page has at `page_path`."""
+    if page_path in MADE:
+        return MADE[page_path]
     if page_path == "/assets" or page_path.startswith("/assets/"):
         return ROOT / "assets" / page_path[len("/assets/"):]
     return Path(page_path)
+
+
+def make(made: dict, folder: Path) -> None:
+    """The files the table's 'made' says the build makes: typefaces cut to a set of letters,
+    keeping their shaping tables and hinting, so that what they draw is drawn as the whole
+    typeface draws it."""
+    folder.mkdir(parents=True, exist_ok=True)
+    for page_path, recipe in made.items():
+        if not page_path.startswith("/"):
+            continue  # the table's own notes
+        target = folder / page_path.lstrip("/")
+        target.parent.mkdir(parents=True, exist_ok=True)
+        options = [str(source_of(recipe["subset"])), "--unicodes=" + recipe["unicodes"], "--layout-features=*",
+                   "--notdef-outline", "--name-IDs=*", "--name-languages=*", "--output-file=" + str(target)]
+        for subsetter in SUBSETTERS:
+            if subprocess.run(subsetter + ["--help"], capture_output=True).returncode == 0:
+                subprocess.run(subsetter + options, check=True, capture_output=True)
+                break
+        else:
+            raise SystemExit("no fontTools to cut the typefaces with: install python3-fonttools (tools/setup.sh web)")
+        MADE[page_path] = target
 
 
 def group_files(patterns: list) -> list:
@@ -63,13 +88,11 @@ def main(objects: Path, site: Path) -> None:
         shutil.copy2(objects / name, site / name)
     for name in PAGE_FILES:
         shutil.copy2(PAGE / name, site / name)
-    # The typefaces the game fetches when a label first needs them (Hindi's Devanagari).
-    (site / "fonts").mkdir()
-    for name in FONTS:
-        shutil.copy2(NOTO / name, site / "fonts" / name)
 
     # Every file of assets/ goes into exactly one group.
-    table = json.loads(GROUPS.read_text())["groups"]
+    whole = json.loads(GROUPS.read_text())
+    make(whole.get("made", {}), objects / "made")
+    table = whole["groups"]
     groups, owner = [], {}
     for g in table:
         files = group_files(g["files"])
@@ -80,7 +103,7 @@ def main(objects: Path, site: Path) -> None:
         name = f"files-{g['name']}.pack"
         pack(files, site / name)
         groups.append({"name": g["name"], "pack": name, "bytes": (site / name).stat().st_size,
-                       "scenes": g["scenes"], "files": g["files"]})
+                       "scenes": g["scenes"], "files": g["files"], "onRequest": bool(g.get("onRequest"))})
     left = sorted("/assets/" + p.relative_to(ROOT / "assets").as_posix()
                   for p in (ROOT / "assets").rglob("*") if p.is_file()
                   and "/assets/" + p.relative_to(ROOT / "assets").as_posix() not in owner)
@@ -102,8 +125,8 @@ def main(objects: Path, site: Path) -> None:
     # groups are kept as the page fetches them.
     cached = ["./"] + PAGE_FILES + GAME + packs[:1]
     fill(site / "sw.js", {"'@FILES@'": json.dumps(cached), "@VERSION@": version})
-    for path in sorted(list(site.iterdir()) + list((site / "fonts").iterdir())):
-        if path.suffix == ".png" or path.is_dir():  # compressed already, or the fonts' folder
+    for path in sorted(site.iterdir()):
+        if path.suffix == ".png":  # compressed already
             continue
         with open(path, "rb") as raw, gzip.GzipFile(str(path) + ".gz", "wb", compresslevel=9, mtime=0) as packed:
             shutil.copyfileobj(raw, packed)

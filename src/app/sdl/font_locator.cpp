@@ -54,7 +54,9 @@ std::optional<std::string> fontconfigFile(bool) { return std::nullopt; }
 std::vector<FontFace> notoFallbacks(const std::string& truetype, const std::string& opentype) {
     std::vector<FontFace> faces;
 #ifdef __EMSCRIPTEN__
-    // The page fetches the Devanagari faces when a label first needs them (web_fonts.cpp).
+    // The page starts with DejaVu cut to Latin letters; the whole of it follows in the
+    // background, and the Devanagari faces come when a label first needs them (web_fonts.cpp).
+    faces.push_back({std::string(kDebianFolder) + "DejaVuSans.ttf", std::string(kDebianFolder) + "DejaVuSans-Bold.ttf", 0});
     faces.push_back({truetype + "NotoSansDevanagari-Regular.ttf", truetype + "NotoSansDevanagari-Bold.ttf", 0});
 #endif
     const auto add = [&](const std::string& folder, const std::string& family, long index = 0) {
@@ -93,6 +95,11 @@ std::vector<FontFace> notoFallbacks(const std::string& truetype, const std::stri
 }
 
 std::string find(bool bold) {
+#ifdef __EMSCRIPTEN__
+    // The first screen's cut of DejaVu, which the page brings before the start.
+    if (const std::string latin = bold ? "/fonts/DejaVuSans-Bold-Latin.ttf" : "/fonts/DejaVuSans-Latin.ttf"; isFile(latin))
+        return latin;
+#endif
     if (auto file = fontconfigFile(bold); file && isFile(*file)) return *file;
     const std::string fallback = std::string(kDebianFolder) + (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
     return isFile(fallback) ? fallback : std::string();

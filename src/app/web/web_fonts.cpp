@@ -3,49 +3,36 @@
 #include <SDL.h>
 #include <emscripten.h>
 
-#include <string>
-
+#include "app/later_files.h"
 #include "app/sdl/font_chain.h"
 
 namespace app {
 namespace {
-constexpr const char* kFolder = "/usr/share/fonts/truetype/noto";
-constexpr const char* kFiles[] = {"NotoSansDevanagari-Regular.ttf", "NotoSansDevanagari-Bold.ttf"};
-bool requested = false;
-int pending = 0;
-
-void arrived(const char*) {
-    if (--pending > 0) return;
-    ++FontChain::arrivals;
-    // The page may be resting on a still screen: it is drawn again with the new letters.
-    SDL_Event e{};
-    e.type = SDL_WINDOWEVENT;
-    e.window.event = SDL_WINDOWEVENT_EXPOSED;
-    SDL_PushEvent(&e);
-}
-
-void failed(const char* file) {
-    --pending;
-    emscripten_log(EM_LOG_WARN, "The typeface %s could not be fetched; Hindi letters stay unshown", file);
-}
+// Where the page puts the typefaces that come after the start (src/app/web/file_groups.json).
+constexpr const char* kWholeDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* kDevanagari = "/usr/share/fonts/truetype/noto/NotoSansDevanagari-Regular.ttf";
+constexpr const char* kDevanagariGroup = "devanagari";
 
 bool devanagari(char32_t c) { return (c >= 0x0900 && c <= 0x097F) || (c >= 0xA8E0 && c <= 0xA8FF); }
 }  // namespace
 
 void InstallPageFonts() {
     FontChain::coming = [](char32_t c) {
-        if (!devanagari(c)) return false;
-        if (!requested) {
-            requested = true;
-            EM_ASM({ FS.mkdirTree(UTF8ToString($0)); }, kFolder);
-            for (const char* name : kFiles) {
-                ++pending;
-                const std::string file = std::string(kFolder) + "/" + name;
-                emscripten_async_wget((std::string("fonts/") + name).c_str(), file.c_str(), arrived, failed);
-            }
-        }
-        return pending > 0;
+        if (!devanagari(c)) return FileComing(kWholeDejaVu);
+        // Only a player who reads or types Hindi downloads its typefaces.
+        EM_ASM({ if (window.dressupFiles) window.dressupFiles.request(UTF8ToString($0)); }, kDevanagariGroup);
+        return FileComing(kDevanagari);
     };
 }
 
 }  // namespace app
+
+// The page put typefaces in place: the labels are drawn again with their letters, and the page,
+// which may be resting on a still screen, draws them.
+extern "C" EMSCRIPTEN_KEEPALIVE void dressup_fonts_arrived() {
+    ++app::FontChain::arrivals;
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_EXPOSED;
+    SDL_PushEvent(&e);
+}

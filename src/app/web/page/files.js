@@ -6,7 +6,7 @@
 // service worker has it for the next visit without a second download.
 (function () {
   'use strict';
-  var GROUPS = '@GROUPS@';   // [{name, pack, bytes, scenes, files}] in fetching order
+  var GROUPS = '@GROUPS@';   // [{name, pack, bytes, scenes, files, onRequest}] in fetching order
   var VERSION = '@VERSION@';
   var CACHE = 'dressup-' + VERSION;
   var RETRY_MS = 3000;
@@ -34,30 +34,39 @@
     return path === pattern || path.indexOf(pattern + '/') === 0;
   }
 
-  // Reads one file, telling `count` the bytes as they arrive.
-  function download(url, count) {
+  // Reads an answer's body, telling `count` the bytes as they arrive.
+  function read(response, count) {
+    if (!response.body || !response.body.getReader) {
+      return response.arrayBuffer().then(function (b) { count(b.byteLength); return b; });
+    }
+    var reader = response.body.getReader();
+    var parts = [], received = 0;
+    function pump() {
+      return reader.read().then(function (step) {
+        if (step.done) {
+          var whole = new Uint8Array(received), at = 0;
+          parts.forEach(function (p) { whole.set(p, at); at += p.length; });
+          return whole.buffer;
+        }
+        parts.push(step.value);
+        received += step.value.length;
+        count(received);
+        return pump();
+      });
+    }
+    return pump();
+  }
+
+  function ask(url) {
     return fetch(url).then(function (response) {
       if (!response.ok) throw new Error(url + ': ' + response.status + ' ' + response.statusText);
-      if (!response.body || !response.body.getReader) {
-        return response.arrayBuffer().then(function (b) { count(b.byteLength); return b; });
-      }
-      var reader = response.body.getReader();
-      var parts = [], received = 0;
-      function pump() {
-        return reader.read().then(function (step) {
-          if (step.done) {
-            var whole = new Uint8Array(received), at = 0;
-            parts.forEach(function (p) { whole.set(p, at); at += p.length; });
-            return whole.buffer;
-          }
-          parts.push(step.value);
-          received += step.value.length;
-          count(received);
-          return pump();
-        });
-      }
-      return pump();
+      return response;
     });
+  }
+
+  // Reads one file, telling `count` the bytes as they arrive.
+  function download(url, count) {
+    return ask(url).then(function (response) { return read(response, count); });
   }
 
   // What was downloaded goes into the build's cache, where the service worker looks first.
@@ -92,6 +101,9 @@
     if (fileSystem) {
       write(fileSystem, files);
       installed[name] = true;
+      // Typefaces: the game draws its labels again with their letters.
+      var fonts = files.some(function (f) { return /\.ttf$/.test(f.path); });
+      if (fonts && window.Module && Module._dressup_fonts_arrived) Module._dressup_fonts_arrived();
       if (window.dressupFiles.onArrived) window.dressupFiles.onArrived(name);
     } else {
       unpacked[name] = files;
@@ -125,6 +137,8 @@
 
   window.dressupFiles = {
     groups: GROUPS,
+    ask: ask,
+    read: read,
     download: download,
     keep: keep,
     // Before the game starts: the first screen's files and those of `scene` (the one it
@@ -157,9 +171,18 @@
         delete unpacked[name];
       });
     },
-    // The rest, in the background, in the table's order.
+    // The rest, in the background, in the table's order; a group fetched on request waits
+    // to be asked for.
     fetchRest: function () {
-      GROUPS.forEach(function (g) { if (!installed[g.name] && line.indexOf(g.name) < 0) line.push(g.name); });
+      GROUPS.forEach(function (g) {
+        if (!g.onRequest && !installed[g.name] && line.indexOf(g.name) < 0) line.push(g.name);
+      });
+      next();
+    },
+    // A group the game needs now (a typeface for letters it is about to draw): first in line.
+    request: function (name) {
+      if (installed[name] || unpacked[name] || !group(name)) return;
+      line = [name].concat(line.filter(function (n) { return n !== name; }));
       next();
     },
     // Whether the scene's groups are in; if not, they go to the front of the line.

@@ -325,41 +325,70 @@
     });
   }
 
-  progress('dressup.wasm', 0);
-  Promise.all([files.download('dressup.wasm', function (n) { progress('dressup.wasm', n); }),
-               files.fetchStart(startScene, function (n) { progress('files', n); })]).then(function (got) {
-    files.keep('dressup.wasm', got[0], 'application/wasm');
-    window.Module = {
-      canvas: document.getElementById('canvas'),
-      wasmBinary: got[0],
-      // The first screen's files go in before the game starts.
-      preRun: [function () { files.attach(FS); }],
-      print: function (t) { console.log(t); },
-      printErr: function (t) { console.warn(t); },
-      onSceneShown: function (name, bare) { shownScene = { name: name, bare: bare }; },
-      onFirstFrame: function () {
-        loading.hidden = true;
-        window.dressupFirstFrame = performance.now();
-        registerWorker();
-        offerSaveFile();
-        offerTextEntry();
-        files.fetchRest();
-      },
-      offerFile: offerFile,
-      vibrate: vibrate,
-      onStorageProblem: function (text) {
-        showWarning('Progress is not kept in this browser\'s storage: ' + text + '. Play goes on.');
-      },
-      onGameFailed: function (text) { showMessage('The game could not start: ' + text); },
-      onGameEnded: function () { showMessage('Thanks for playing Dressup Studio. Reload the page to play again.'); },
-      version: VERSION
-    };
-    if (startScene) window.Module.arguments = ['--scene', startScene];
-    var script = document.createElement('script');
-    script.src = 'dressup.js';
-    script.onerror = function () { showMessage('The game could not be loaded. Check the connection and reload.'); };
-    whenOnlyTab(function () { document.body.appendChild(script); });
-  }).catch(function (err) {
+  // The program compiles while it downloads (served as application/wasm, by the server and by
+  // the worker, so that the browser can also keep its compiled code); a copy of its bytes
+  // fills the bar and goes into the build's cache for the worker.
+  function fetchProgram() {
+    return files.ask('dressup.wasm').then(function (response) {
+      var bytes = files.read(response.clone(), function (n) { progress('dressup.wasm', n); });
+      var fromBytes = function () { return bytes.then(function (b) { return WebAssembly.compile(b); }); };
+      var compiled = typeof WebAssembly.compileStreaming === 'function'
+        ? WebAssembly.compileStreaming(response).catch(fromBytes) : fromBytes();
+      return Promise.all([compiled, bytes]);
+    });
+  }
+
+  var failedOnce = false;
+  function downloadFailed(err) {
+    if (failedOnce) return;
+    failedOnce = true;
     showMessage('The game could not be downloaded (' + err.message + '). Check the connection and reload.');
-  });
+  }
+  progress('dressup.wasm', 0);
+  // The program, its JavaScript and the first screen's files all come at once.
+  var program = fetchProgram();
+  var startFiles = files.fetchStart(startScene, function (n) { progress('files', n); });
+  program.then(function (got) { files.keep('dressup.wasm', got[1], 'application/wasm'); }, downloadFailed);
+  startFiles.catch(downloadFailed);
+  window.Module = {
+    canvas: document.getElementById('canvas'),
+    instantiateWasm: function (imports, done) {
+      program.then(function (got) {
+        return WebAssembly.instantiate(got[0], imports).then(function (instance) { done(instance, got[0]); });
+      }).catch(function (err) { showMessage('The game could not start: ' + err.message); });
+      return {};
+    },
+    // The first screen's files go in before the game starts.
+    preRun: [function () {
+      addRunDependency('dressup-start-files');
+      startFiles.then(function () {
+        files.attach(FS);
+        removeRunDependency('dressup-start-files');
+      }, downloadFailed);
+    }],
+    print: function (t) { console.log(t); },
+    printErr: function (t) { console.warn(t); },
+    onSceneShown: function (name, bare) { shownScene = { name: name, bare: bare }; },
+    onFirstFrame: function () {
+      loading.hidden = true;
+      window.dressupFirstFrame = performance.now();
+      registerWorker();
+      offerSaveFile();
+      offerTextEntry();
+      files.fetchRest();
+    },
+    offerFile: offerFile,
+    vibrate: vibrate,
+    onStorageProblem: function (text) {
+      showWarning('Progress is not kept in this browser\'s storage: ' + text + '. Play goes on.');
+    },
+    onGameFailed: function (text) { showMessage('The game could not start: ' + text); },
+    onGameEnded: function () { showMessage('Thanks for playing Dressup Studio. Reload the page to play again.'); },
+    version: VERSION
+  };
+  if (startScene) window.Module.arguments = ['--scene', startScene];
+  var script = document.createElement('script');
+  script.src = 'dressup.js';
+  script.onerror = function () { showMessage('The game could not be loaded. Check the connection and reload.'); };
+  whenOnlyTab(function () { document.body.appendChild(script); });
 })();
