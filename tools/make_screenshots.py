@@ -72,7 +72,7 @@ screenshot {out}/screenshot_focus.png
 """
 
 # The lehnga studio: three outfits rolled by the dice and kept in the wardrobe, a photo of a
-# fourth, and the wardrobe open on the second.
+# fourth, and the wardrobe open on them.
 STUDIO = """
 wait 8
 tap LetsStartBtn
@@ -89,7 +89,6 @@ wait 1
 tap TakePhoto
 wait 3.5
 tap OpenWardrobe
-tap outfitSlots1.wearBtn
 wait 0.3
 screenshot {out}/screenshot_wardrobe.png
 """

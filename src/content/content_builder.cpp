@@ -44,7 +44,7 @@ engine::FocusRole FocusRoleOf(const std::string& name) {
         // The screens' ways back.
         {"Home", R::Back}, {"BackBtn", R::Back},
         // Each overlay's safe way out: the back key closes the topmost overlay first.
-        {"HideSettings", R::Back}, {"HideBackups", R::Back}, {"CancelRestore", R::Back}, {"CloseWardrobe", R::Back},
+        {"HideSettings", R::Back}, {"HideBackups", R::Back}, {"CancelRestore", R::Back}, {"CloseWardrobe", R::Back}, {"CancelClear", R::Back},
         {"HideWhy", R::Back}, {"HideDaily", R::Back}, {"HideReading", R::Back}, {"HideResetDialogue", R::Back}, {"HideExitDialogue", R::Back}, {"HideHelp", R::Back},
         {"CancleBtn", R::Back}, {"CancelPopup", R::Back},
         // Where the first key press of a screen lands.

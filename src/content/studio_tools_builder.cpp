@@ -86,6 +86,22 @@ void BuildPhotoNotice(engine::GameObject& root, StudioTools& tools, const Studio
     notice.SetActive(false);
 }
 
+// Asked before a slot is cleared, over the whole wardrobe: the clearing choice in the warning
+// colour, keeping it in the neutral one.
+void BuildClearQuestion(engine::GameObject& panel, StudioTools& tools) {
+    engine::GameObject& question = Screen(panel, "clearQuestion", Pic(Art::Dim)).gameObject();
+    Picture(question, "ClearQuestionWindow", {0.0f, 0.0f}, {860.0f, 620.0f}, Pic(Art::Dialog));
+    tools.clearQuestionText = &Label(question, "clearQuestionText", {0.0f, 150.0f}, {760.0f, 170.0f}, "", 48);
+    tools.clearQuestionText->bold = true;
+    Label(question, "ClearQuestionNote", {0.0f, 10.0f}, {760.0f, 110.0f}, "The outfit and its picture will be gone", 38);
+    PressButton(question, "ConfirmClear", {-190.0f, -190.0f}, {320.0f, 120.0f}, Pic(Art::WarningButton),
+                [t = &tools] { t->ConfirmClear(); }, &tools, "Clear");
+    PressButton(question, "CancelClear", {190.0f, -190.0f}, {320.0f, 120.0f}, Pic(Art::CloseButton),
+                [t = &tools] { t->CancelClear(); }, &tools, "Keep");
+    tools.clearQuestion = &question;
+    question.SetActive(false);
+}
+
 void BuildWardrobe(engine::GameObject& root, StudioTools& tools, const StudioToolsPlaces& places,
                    const engine::Sprite& backdrop) {
     // Over the whole screen and paint all over: nothing under it is drawn while it is open.
@@ -124,9 +140,10 @@ void BuildWardrobe(engine::GameObject& root, StudioTools& tools, const StudioToo
         ui.saveBtn = &SlotButton(slot, field + "saveBtn", {30.0f, -32.0f}, "Save", false, [t, i] { t->SaveOutfit(i); }, &tools);
         ui.wearBtn = &SlotButton(slot, field + "wearBtn", {170.0f, -32.0f}, "Wear", false, [t, i] { t->WearOutfit(i); }, &tools);
         ui.renameBtn = &SlotButton(slot, field + "renameBtn", {30.0f, -164.0f}, "Rename", false, [t, i] { t->RenameOutfit(i); }, &tools);
-        ui.clearBtn = &SlotButton(slot, field + "clearBtn", {170.0f, -164.0f}, "Clear", true, [t, i] { t->ClearOutfit(i); }, &tools);
+        ui.clearBtn = &SlotButton(slot, field + "clearBtn", {170.0f, -164.0f}, "Clear", true, [t, i] { t->AskClear(i); }, &tools);
         tools.outfitSlots.push_back(std::move(ui));
     }
+    BuildClearQuestion(panel, tools);
     panel.SetActive(false);
 }
 

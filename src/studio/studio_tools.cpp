@@ -233,6 +233,7 @@ void StudioTools::OpenWardrobe() {
 }
 
 void StudioTools::CloseWardrobe() {
+    CancelClear();
     if (wardrobePanel) wardrobePanel->SetActive(false);
 }
 
@@ -317,6 +318,11 @@ void StudioTools::WearOutfit(int slot) {
     }
     engine::Log::Info("Outfit " + message.substr(8));
     if (wardrobeMessage) wardrobeMessage->text = message;
+    // She is what the player wants to see now: the wardrobe goes, and the notice says what
+    // was put on (and what was skipped) beside the outfit's picture.
+    CloseWardrobe();
+    Paint(photoThumbnail, OutfitOf(*saved));
+    ShowNotice(message, true);
 }
 
 void StudioTools::RenameOutfit(int slot) {
@@ -330,6 +336,27 @@ void StudioTools::RenameOutfit(int slot) {
     OutfitBook::SaveShared();
     if (wardrobeMessage) wardrobeMessage->text = "Renamed '" + saved->name + "'";
     ShowSlot(slot);
+}
+
+void StudioTools::AskClear(int slot) {
+    StudioLook* studio = Look();
+    if (!studio || !ValidSlot(slot)) return;
+    const auto& saved = OutfitBook::Shared().Of(studio->StudioLookName())[static_cast<std::size_t>(slot)];
+    if (!saved) return;
+    askedClear_ = slot;
+    if (clearQuestionText) clearQuestionText->text = "Clear '" + saved->name + "'?";
+    if (clearQuestion) clearQuestion->SetActive(true);
+}
+
+void StudioTools::ConfirmClear() {
+    const int slot = askedClear_;
+    CancelClear();
+    if (slot >= 0) ClearOutfit(slot);
+}
+
+void StudioTools::CancelClear() {
+    askedClear_ = -1;
+    if (clearQuestion) clearQuestion->SetActive(false);
 }
 
 void StudioTools::ClearOutfit(int slot) {

@@ -59,6 +59,9 @@ public:
     std::vector<OutfitSlotUi> outfitSlots;
     // What putting an outfit back skipped, or what was saved.
     engine::Ref<engine::Text> wardrobeMessage;
+    // The question asked before an outfit is cleared, over the wardrobe.
+    engine::Ref<engine::GameObject> clearQuestion;
+    engine::Ref<engine::Text> clearQuestionText;
 
     engine::Ref<engine::GameObject> photoNotice;
     engine::Ref<engine::Text> photoNoticeText;
@@ -81,6 +84,10 @@ public:
     void SaveOutfit(int slot);
     void WearOutfit(int slot);
     void RenameOutfit(int slot);
+    // A slot's Clear asks first; only the question's Clear clears it.
+    void AskClear(int slot);
+    void ConfirmClear();
+    void CancelClear();
     void ClearOutfit(int slot);
     // A hold on a locked item, and its release.
     void TryOn(int category, int position);
@@ -115,4 +122,5 @@ private:
     bool tryOnAttached_ = false;
     int noticeShows_ = 0;
     int undoRedoShown_ = -1;
+    int askedClear_ = -1;
 };

@@ -92,6 +92,8 @@ TEST_F(KeysAndOverlaysTest, EscapeClosesTheTopmostOverlayAndTheRingReturnsToItsO
         {"MainMenu", "frames 2", "ShowDaily", "dailyPanel", ""},
         {"LookSelection", "wait 1", "itemInfo3", "notEnoughPanel", ""},
         {"CasualLook", "wait 8\ntap LetsStartBtn\nwait 3", "OpenWardrobe", "wardrobePanel", ""},
+        {"CasualLook", "wait 8\ntap LetsStartBtn\nwait 3\ntap OpenWardrobe\ntap outfitSlots0.saveBtn", "outfitSlots0.clearBtn",
+         "clearQuestion", "wardrobePanel"},
         {"CasualLook", kCasualBattle, "whyBtn", "whySheet", ""},
         {"MyMainMenu", "frames 2", "ShowSettings", "settingsPanel", ""},
         {"MyMainMenu", "tap ShowSettings", "ShowResetDialogue", "ResetDialogue", "settingsPanel"},

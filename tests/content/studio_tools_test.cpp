@@ -214,6 +214,11 @@ TEST_F(StudioToolsTest, WardrobeSavesWearsRenamesAndClearsOutfits) {
 
     Play("tap CloseWardrobe\ntap dressScroller/Item0\nwait 0.1\ntap OpenWardrobe\ntap outfitSlots2.wearBtn\n");
     EXPECT_EQ(Dress().WornPosition(), 1);
+    // The wardrobe is gone so that she shows, and the notice says what she put on.
+    EXPECT_FALSE(engine::FindByPath("wardrobePanel")->activeSelf());
+    EXPECT_TRUE(engine::FindByPath("photoNotice")->activeSelf());
+    EXPECT_EQ(engine::FindByPath("photoNoticeText")->GetComponent<engine::Text>()->text, "Wearing 'Party'");
+    EXPECT_TRUE(engine::FindByPath("photoThumbnail")->activeSelf());
 
     // Items locked now, or no longer in the look, are skipped and named.
     const int locked = LockedDress();
@@ -221,18 +226,54 @@ TEST_F(StudioToolsTest, WardrobeSavesWearsRenamesAndClearsOutfits) {
     int hair = 1;
     while (!Categories()[1].Wearable(hair)) ++hair;
     slot.items = {{"dressImage", locked}, {"shoesImage", 9999}, {"wingsImage", 0}, {"hairImage", hair}};
-    Play("tap outfitSlots2.wearBtn\n");
+    Play("tap OpenWardrobe\ntap outfitSlots2.wearBtn\n");
     EXPECT_EQ(Dress().WornPosition(), 1);
     EXPECT_EQ(Categories()[1].WornPosition(), hair);
     EXPECT_EQ(engine::FindByPath("wardrobeMessage")->GetComponent<engine::Text>()->text,
               "Wearing 'Party'; skipped " + std::string(ItemDetails::NameOf((*Categories()[0].SpriteAt(locked)).name)) +
                   " (locked), shoes 10000 (not in this look), wings (not in this look)");
 
-    Play("type outfitSlots2.nameField Gala\ntap outfitSlots2.renameBtn\n");
+    Play("tap OpenWardrobe\ntype outfitSlots2.nameField Gala\ntap outfitSlots2.renameBtn\n");
     EXPECT_EQ(OutfitsFile()["IndianLehngaLook"][2]["name"], "Gala");
-    Play("tap outfitSlots2.clearBtn\n");
+    Play("tap outfitSlots2.clearBtn\ntap ConfirmClear\n");
     EXPECT_TRUE(OutfitsFile()["IndianLehngaLook"][2].is_null());
     EXPECT_FALSE(engine::FindByPath("outfitSlots2.thumbnail")->activeSelf());
+}
+
+TEST_F(StudioToolsTest, ClearAsksFirstAndOnlyItsClearClearsTheOutfitAndItsPicture) {
+    EnterStudio("CasualLook");
+    Play("tap dressScroller/Item1\nwait 0.1\ntap OpenWardrobe\ntype outfitSlots1.nameField Picnic\ntap outfitSlots1.saveBtn\n");
+    // The recording camera writes nothing: the picture a real one leaves.
+    const std::string picture = OutfitFile::ThumbnailPath("CasualLook", 1);
+    std::ofstream(picture) << "png";
+    const auto question = [] { return engine::FindByPath("clearQuestion"); };
+    const auto kept = [&] {
+        return OutfitBook::Shared().Of("CasualLook")[1].has_value() && !OutfitsFile()["CasualLook"][1].is_null() &&
+               std::filesystem::exists(picture) && engine::FindByPath("outfitSlots1.thumbnail")->activeSelf();
+    };
+    struct Way {
+        const char* script;  // after the question is asked
+        bool clears;
+    };
+    // Keep, the back key, the back key again closing the wardrobe: nothing changes; only the
+    // question's Clear clears.
+    for (const Way& way : {Way{"tap CancelClear\n", false}, Way{"key Escape\n", false},
+                           Way{"key Escape\nkey Escape\ntap OpenWardrobe\n", false}, Way{"tap ConfirmClear\n", true}}) {
+        SCOPED_TRACE(way.script);
+        Play("tap outfitSlots1.clearBtn\n");
+        ASSERT_TRUE(question()->activeInHierarchy());
+        EXPECT_EQ(engine::FindByPath("clearQuestionText")->GetComponent<engine::Text>()->text, "Clear 'Picnic'?");
+        EXPECT_TRUE(kept());
+        Play(way.script);
+        EXPECT_FALSE(question()->activeInHierarchy());
+        EXPECT_TRUE(engine::FindByPath("wardrobePanel")->activeSelf());
+        EXPECT_EQ(kept(), !way.clears);
+    }
+    EXPECT_FALSE(std::filesystem::exists(picture));
+    EXPECT_EQ(engine::FindByPath("wardrobeMessage")->GetComponent<engine::Text>()->text, "Slot 2 cleared");
+    // An empty slot asks nothing.
+    Play("tap outfitSlots0.clearBtn\n");
+    EXPECT_FALSE(question()->activeInHierarchy());
 }
 
 TEST_F(StudioToolsTest, PhotoShowsTheModelAndBackdropAndAFailedOneSaysSo) {

@@ -115,7 +115,7 @@ TEST_F(StudioToolsRunTest, UndoAndRedoStepThroughWhatWasWorn) {
 TEST_F(StudioToolsRunTest, WardrobeKeepsAnOutfitInOutfitsJsonWithItsThumbnail) {
     Play("tap dressScroller/Item1\nwait 0.2\ntap OpenWardrobe\ntype outfitSlots0.nameField Party\n"
          "tap outfitSlots0.saveBtn\ntap CloseWardrobe\ntap dressScroller/Item0\nwait 0.2\n"
-         "tap OpenWardrobe\ntap outfitSlots0.wearBtn\ntap CloseWardrobe\nwait 0.2\ndump {folder}/worn.json\n");
+         "tap OpenWardrobe\ntap outfitSlots0.wearBtn\nwait 0.2\ndump {folder}/worn.json\n");
     const engine::Json outfits = e2e::ReadJson(run.dataDir() / "Outfits.json");
     EXPECT_EQ(outfits["IndianLehngaLook"][0]["name"], "Party");
     EXPECT_EQ(outfits["IndianLehngaLook"][0]["items"]["dressImage"], 1);
@@ -123,6 +123,8 @@ TEST_F(StudioToolsRunTest, WardrobeKeepsAnOutfitInOutfitsJsonWithItsThumbnail) {
     const engine::Json dump = run.Dump("worn");
     EXPECT_EQ(SpriteOf(dump, "dressImage"), Dress(1));
     EXPECT_EQ(Field(dump, "outfitSlots0.slotName", "text"), "\"Party\"");
+    // Wear closed the wardrobe: she is on screen in it.
+    EXPECT_EQ(Field(dump, "wardrobePanel", "active"), "false");
 }
 
 TEST_F(StudioToolsRunTest, HoldingALockedItemTriesItOnWithoutBuyingIt) {

@@ -58,7 +58,8 @@ std::vector<Route> RecordedRoutes() {
     // The wardrobe's messages, the backups and the reading panel.
     routes.push_back({"wardrobe",
                       "wait 8\ntap LetsStartBtn\nwait 2\ntap OpenWardrobe\nwait 1\ntype outfitSlots0.nameField Gala\n"
-                      "tap outfitSlots0.saveBtn\nwait 1\ntap outfitSlots0.clearBtn\nwait 1\n",
+                      "tap outfitSlots0.saveBtn\nwait 1\ntap outfitSlots0.wearBtn\nwait 1\ntap OpenWardrobe\nwait 1\n"
+                      "tap outfitSlots0.clearBtn\nwait 1\ntap ConfirmClear\nwait 1\n",
                       "",
                       {"--scene", "CasualLook", "--seed", "1", "--ads", "nofill"}});
     routes.push_back({"settings", "wait 1\ntap ShowSettings\nwait 1\ntap ShowBackups\nwait 1\ntap HideBackups\nwait 1\n"
