@@ -102,7 +102,6 @@ constexpr TranslatedText kTexts[] = {
     {"The outfit and its picture will be gone", "यह पोशाक और इसकी तस्वीर मिट जाएगी"},
     {"Wearing '{*0}'", "'{*0}' पहन ली"},
     {"Wearing '{*0}'; skipped {1}", "'{*0}' पहन ली; ये छूट गए: {1}"},
-    {"{0}, {1}", "{0}, {1}"},
     {"{0} (locked)", "{0} (लॉक है)"},
     {"{0} (not in this look)", "{0} (इस लुक में नहीं)"},
     {"To be ready:", "तैयार होने के लिए:"},
