@@ -26,7 +26,8 @@ engine::Routine LookBattle::AdDelay(float delay) {
 void LookBattle::CheckInterstitialAD() {
     MyAdsManager* ads = MyAdsManager::Instance();
     if (!ads) return;
-    engine::Log::Info("ffff");
+    // A developer's trace of each check, kept out of the console.
+    engine::Log::Debug("ffff");
     if (!ads->IsInterstitialAvailable() || !canShowInterstitial) return;
     canShowInterstitial = false;
     runner().StartRoutine(AdDelay(kAdPacingSeconds));

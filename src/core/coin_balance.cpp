@@ -13,24 +13,30 @@ bool CoinBalance::Spend(std::int64_t price) {
 }
 
 void CoinBalance::Earn(std::int64_t amount) {
-    SaveData& save = SaveData::Instance();
-    save.Coins = AddCoinsCapped(save.Coins, amount);
+    SaveData::Instance().Coins = After(amount);
     Changed().Invoke();
 }
+
+std::int32_t CoinBalance::After(std::int64_t amount) { return AddCoinsCapped(Coins(), amount); }
 
 engine::Event<>& CoinBalance::Changed() {
     static engine::Event<> changed;
     return changed;
 }
 
+void CoinBalance::Replaced() { Changed().Invoke(); }
+
 void CoinBalance::LoadOnce() { LoadProgressOnce(); }
 
-void CoinBalance::Follow(const engine::Ref<engine::Text>& label, const engine::Object* owner) {
+std::string CoinBalance::Decimal(std::int32_t coins) { return std::to_string(coins); }
+
+void CoinBalance::Follow(const engine::Ref<engine::Text>& label, const engine::Object* owner, Format first,
+                         Format each) {
     if (!label) return;
-    label->text = std::to_string(Coins());
+    label->text = first(Coins());
     Changed().AddListener(
-        [label] {
-            if (label) label->text = std::to_string(Coins());
+        [label, each] {
+            if (label) label->text = each(Coins());
         },
         owner);
 }

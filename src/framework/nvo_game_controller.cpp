@@ -2,8 +2,8 @@
 
 #include "ads/helper.h"
 #include "ads/nvo_ads_manager.h"
+#include "core/coin_balance.h"
 #include "core/game_manager.h"
-#include "core/load_progress_once.h"
 #include "core/save_data.h"
 #include "framework/async_scene_load.h"
 #include "framework/framework_support.h"
@@ -28,7 +28,7 @@ void NVO_GameController::Start() {
     run.stopPlaying = false;
     run.showStats = false;
     SetShown(gameplay_UI.pauseBtn, false);
-    LoadProgressOnce();
+    CoinBalance::LoadOnce();
     if (isDebug) {
         run.selectedLevel = playLevel - 1;
         run.selectedPlayer = currentPlayer - 1;
@@ -37,7 +37,7 @@ void NVO_GameController::Start() {
     currentLevel = run.selectedLevel;
     currentPlayer = run.selectedPlayer;
     gameplay_UI.gameLevel->text = std::to_string(currentLevel + 1);
-    gameplay_UI.totalCoins->text = std::to_string(SaveData::Instance().Coins);
+    CoinBalance::Follow(gameplay_UI.totalCoins, this);
     if (!gameplay_Level_Props.empty()) {
         const Gameplay_Level_Props& current = level();
         totalMinutes = current.timeInSeconds / 60;

@@ -75,7 +75,6 @@ engine::Routine NVO_GameController::CompletionSequence() {
         SetShown(gameplay_UI.levelCompletePanel, true);
         framework::ReportEvent("gameplay_" + levelNumber + "_completed", "started");
     }
-    gameplay_UI.totalCoins->text = std::to_string(CoinBalance::Coins());
     NVO_SaveLoad::SaveProgress();
     engine::Time::timeScale = 0.0f;
     ShowAds(SequenceID);
@@ -103,7 +102,6 @@ engine::Routine NVO_GameController::FailureSequence() {
     StopMusic(soundProps.bgMusic);
     PlaySound(soundProps.loseSFX);
     SetShown(gameplay_UI.levelFailPanel, true);
-    gameplay_UI.totalCoins->text = std::to_string(CoinBalance::Coins());
     engine::Time::timeScale = 0.0f;
     ShowAds(SequenceID);
     framework::ReportEvent("gameplay_" + std::to_string(currentLevel + 1) + "_failed", "completed");
@@ -113,6 +111,5 @@ void NVO_GameController::DoubleYourReward() {
     CoinBalance::Earn(totalReward);
     Vibrate(Buzz::CoinReward);
     NVO_SaveLoad::SaveProgress();
-    gameplay_UI.totalCoins->text = std::to_string(CoinBalance::Coins());
     gameplay_UI.levelCompleteCoins->text = std::to_string(2 * totalReward);
 }

@@ -5,7 +5,6 @@
 #include "ads/nvo_ads_manager.h"
 #include "core/coin_balance.h"
 #include "core/game_manager.h"
-#include "core/load_progress_once.h"
 #include "core/nvo_save_load.h"
 #include "core/save_data.h"
 #include "core/vibration.h"
@@ -32,8 +31,8 @@ void SetPicture(const engine::Button& button, const engine::Sprite& picture) {
 
 void NVO_LevelSelection::Start() {
     framework::ResumeTimeAndAudio();
-    LoadProgressOnce();
-    levelSelectionUI.totalCoins->text = framework::CoinsText(SaveData::Instance().Coins);
+    CoinBalance::LoadOnce();
+    CoinBalance::Follow(levelSelectionUI.totalCoins, this, framework::CoinsText);
     LevelSelectionSettings();
     SetupLevels();
     CheckLevelStatus();
@@ -199,7 +198,6 @@ void NVO_LevelSelection::PurchaseWithCoins() {
     // Special levels open strictly in order: any purchase opens the first one still locked.
     save.EventsUnlocked += 1;
     Vibrate(Buzz::Purchase);
-    levelSelectionUI.totalCoins->text = std::to_string(CoinBalance::Coins());
     CheckLevelStatus();
     // Paid coins and the new level must reach the file together, before the player can leave.
     NVO_SaveLoad::SaveProgress();

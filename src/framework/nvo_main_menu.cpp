@@ -2,8 +2,8 @@
 
 #include "ads/helper.h"
 #include "ads/nvo_ads_manager.h"
+#include "core/coin_balance.h"
 #include "core/game_manager.h"
-#include "core/load_progress_once.h"
 #include "core/nvo_save_load.h"
 #include "core/save_data.h"
 #include "framework/framework_support.h"
@@ -26,7 +26,7 @@ void ShowPair(const engine::Ref<engine::GameObject>& shown, const engine::Ref<en
 void NVO_MainMenu::Start() {
     framework::ResumeTimeAndAudio();
     loadScene = SceneName(NextScene);
-    LoadProgressOnce();
+    CoinBalance::LoadOnce();
     if (SaveData::Instance().Players->empty() && menu_UI.storeBtn) {
         // No player has been set up yet, so there is nothing to buy.
         if (auto* button = menu_UI.storeBtn->GetComponent<engine::Button>()) button->interactable = false;
@@ -41,7 +41,7 @@ void NVO_MainMenu::Start() {
 void NVO_MainMenu::InitializeUI() {
     SetShown(menu_UI.HelpScreen, false);
     SetShown(menu_UI.ExitDialogue, false);
-    menu_UI.totalCoins->text = framework::CoinsText(SaveData::Instance().Coins);
+    CoinBalance::Follow(menu_UI.totalCoins, this, framework::CoinsText, framework::CoinsText);
 }
 
 void NVO_MainMenu::SettingsAdjustment() {
@@ -177,6 +177,6 @@ void NVO_MainMenu::ResetSaveData() {
     SaveData::Instance().ResetToCreationValues();
     NVO_SaveLoad::LoadProgress();
     // The menu stays on screen: its balance and settings show the fresh record at once.
-    menu_UI.totalCoins->text = framework::CoinsText(SaveData::Instance().Coins);
+    CoinBalance::Replaced();
     SettingsAdjustment();
 }

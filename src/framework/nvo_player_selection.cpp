@@ -3,7 +3,6 @@
 #include "ads/nvo_ads_manager.h"
 #include "core/coin_balance.h"
 #include "core/game_manager.h"
-#include "core/load_progress_once.h"
 #include "core/nvo_save_load.h"
 #include "core/vibration.h"
 #include "framework/async_scene_load.h"
@@ -21,10 +20,11 @@ std::size_t Index(std::int32_t index) { return static_cast<std::size_t>(index); 
 
 void NVO_PlayerSelection::Start() {
     framework::ResumeTimeAndAudio();
-    LoadProgressOnce();
+    CoinBalance::LoadOnce();
     SetShown(uIElements.leftBtn, false);
     SetInitialValues();
     PlayerSelectionSettings();
+    CoinBalance::Follow(uIElements.totalCoins, this, framework::CoinsText);
     GetPlayerInfo();
     const SaveData& save = SaveData::Instance();
     uIElements.profileName->text = save.ProfileName.value_or("");
@@ -83,7 +83,12 @@ void NVO_PlayerSelection::PlayerSelectionSettings() {
 PlayerProperties& NVO_PlayerSelection::shownPlayer() { return playerProps.at(Index(playerCounter)); }
 
 void NVO_PlayerSelection::GetPlayerInfo() {
-    uIElements.totalCoins->text = framework::CoinsText(SaveData::Instance().Coins);
+    // Each player shown writes the balance as the screen opens with it ("000" for none).
+    uIElements.totalCoins->text = framework::CoinsText(CoinBalance::Coins());
+    ShowPlayer();
+}
+
+void NVO_PlayerSelection::ShowPlayer() {
     for (std::size_t i = 0; i < playerProps.size(); ++i)
         if (static_cast<std::int64_t>(i) != playerCounter) SetShown(playerProps[i].playerObject, false);
     PlayerProperties& player = shownPlayer();
@@ -164,8 +169,8 @@ void NVO_PlayerSelection::BuyWithCoins() {
     entry.isLocked = false;
     player.isLocked = false;
     NVO_SaveLoad::SaveProgress();
-    GetPlayerInfo();
-    uIElements.totalCoins->text = std::to_string(CoinBalance::Coins());
+    // The balance label has followed the payment; the bought player shows as owned.
+    ShowPlayer();
 }
 
 void NVO_PlayerSelection::CancelPopup() {

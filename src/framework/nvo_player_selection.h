@@ -54,6 +54,7 @@ protected:
 
 private:
     PlayerProperties& shownPlayer();
+    void ShowPlayer();
     void ShowStats(const PlayerProperties& player);
     void ShowPrice(const PlayerProperties& player);
     engine::Routine LoadNextScene();

@@ -28,6 +28,7 @@ std::string StepText(const DailyLadder::Offer& offer) {
     const std::string day = "Day " + std::to_string(offer.step) + ": ";
     return offer.freeItem ? day + "a free item" : day + std::to_string(offer.coins) + " coins";
 }
+std::string BalanceText(std::int32_t coins) { return "You have " + std::to_string(coins) + " coins"; }
 }  // namespace
 
 void DailyReward::ResetRun() { runAnchor().reset(); }
@@ -35,6 +36,7 @@ void DailyReward::ResetRun() { runAnchor().reset(); }
 void DailyReward::Start() {
     CoinBalance::LoadOnce();
     Settle();
+    CoinBalance::Follow(dailyCoins, this, BalanceText, BalanceText);
     Refresh();
     if (dailyPanel) dailyPanel->SetActive(false);
 }
@@ -72,7 +74,6 @@ void DailyReward::Refresh() {
         if (i < dayTick.size() && dayTick[i]) dayTick[i]->SetActive(step <= claimedUpTo);
     }
     if (claimButton) claimButton->gameObject().SetActive(offer_.has_value());
-    if (dailyCoins) dailyCoins->text = "You have " + std::to_string(SaveData::Instance().Coins) + " coins";
     if (!dailyMessage) return;
     if (offer_)
         dailyMessage->text = StepText(*offer_);

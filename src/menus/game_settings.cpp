@@ -1,6 +1,6 @@
 #include "menus/game_settings.h"
 
-#include "core/load_progress_once.h"
+#include "core/coin_balance.h"
 #include "core/nvo_save_load.h"
 #include "core/save_data.h"
 #include "core/sound_settings.h"
@@ -13,7 +13,7 @@ void showPair(const engine::Ref<engine::GameObject>& on, const engine::Ref<engin
 }  // namespace
 
 void GameSettings::Start() {
-    LoadProgressOnce();
+    CoinBalance::LoadOnce();
     ShowState();
 }
 

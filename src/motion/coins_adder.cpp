@@ -5,8 +5,6 @@
 #include <string>
 
 #include "core/coin_balance.h"
-#include "core/coin_sum.h"
-#include "core/load_progress_once.h"
 #include "core/reading_settings.h"
 #include "core/nvo_save_load.h"
 #include "core/save_data.h"
@@ -15,18 +13,16 @@
 
 
 void CoinsAdder::Start() {
-    LoadProgressOnce();
-    if (coins) coins->text = std::to_string(CoinBalance::Coins());
+    CoinBalance::LoadOnce();
+    CoinBalance::Follow(coins, this);
 }
 
 void CoinsAdder::Update() {
     if (addNow) {
         addNow = false;
         totalCoins = CoinBalance::Coins();
-        // With reduce motion the sparkle stays away and the total shows at once (the coins
-        // are still paid and saved step by step, at the same moments).
-        if (ReadingSettings::reduceMotion() && coins)
-            coins->text = std::to_string(AddCoinsCapped(totalCoins, static_cast<std::int64_t>(addCoins)));
+        finalTotal_ = CoinBalance::After(addCoins);
+        ShowTotal();
         StartRoutine(Lingering(CoinsAddition()));
         if (coinsAnim) coinsAnim->SetActive(!ReadingSettings::reduceMotion());
     }
@@ -67,10 +63,13 @@ engine::Routine CoinsAdder::CoinsAddition() {
 }
 
 void CoinsAdder::AddToTotals(std::int64_t amount) {
-    totalCoins = AddCoinsCapped(totalCoins, amount);
+    // The label follows the balance step by step; the count shows what is paid in so far.
     CoinBalance::Earn(amount);
+    totalCoins = CoinBalance::Coins();
 }
 
 void CoinsAdder::ShowTotal() {
-    if (coins && !ReadingSettings::reduceMotion()) coins->text = std::to_string(totalCoins);
+    // With reduce motion the sparkle stays away and the total shows at once, over the steps
+    // the label follows (the coins are still paid and saved step by step, at the same moments).
+    if (coins && ReadingSettings::reduceMotion()) coins->text = std::to_string(finalTotal_);
 }

@@ -32,4 +32,7 @@ private:
     engine::Routine CoinsAddition();
     void AddToTotals(std::int64_t amount);
     void ShowTotal();
+
+    // What the count will have paid in at its end.
+    std::int32_t finalTotal_ = 0;
 };

@@ -58,7 +58,7 @@ void LookSceneCore::Start() {
     Select(0);
     // The dress strip is the first category's.
     if (definition_.showsDressScrollerAtStart) scrollers.front()->SetActive(true);
-    ShowCoins();
+    FollowCoins();
     battle.oppElements.comparePanel->SetActive(true);
     SetInitialValues();
     ShowCurrentStripAlone();
@@ -172,8 +172,10 @@ int LookSceneCore::CurrentCategory() const {
     return value >= 0 && value < definition_.CategoryCount() ? value : -1;
 }
 
-void LookSceneCore::ShowCoins() {
-    TotalCoins->text = std::to_string(CoinBalance::Coins());
+void LookSceneCore::FollowCoins() {
+    // The label is a required part of every look; from here on it follows the balance.
+    engine::Text& label = *TotalCoins;
+    CoinBalance::Follow(&label, this);
 }
 
 void LookSceneCore::SetStartRanks() {
@@ -233,7 +235,6 @@ void LookSceneCore::SelectItem(int /*index*/) {
         CheckSelectedItem(itemLists[at], itemSprites[at], layers[at]);
     }
     GetItemsInfo();
-    ShowCoins();
 }
 
 void LookSceneCore::CheckSelectedItem(ItemButtons& itemInfoList, const std::vector<engine::Sprite>& sprites,
@@ -344,7 +345,6 @@ void LookSceneCore::OnRewardedVideoComplete() {
         case RewardType::Coins:
             CoinBalance::Earn(look_scene_detail::kFreeCoinsReward);
             Vibrate(Buzz::CoinReward);
-            ShowCoins();
             NVO_SaveLoad::SaveProgress();
             break;
         case RewardType::SelectionItem:

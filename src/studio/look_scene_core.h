@@ -209,7 +209,7 @@ private:
     void ShowCurrentStripAlone();
     // The position of the item the model wears from this item list's category; -1 for none.
     int WornPosition(const ItemButtons& itemInfo) const;
-    void ShowCoins();
+    void FollowCoins();
     void SetStartRanks();
     bool Ready() const;
     void PutOn(int category, int position, const engine::Ref<engine::Image>& itemImage, const engine::Sprite& sprite);

@@ -37,7 +37,6 @@ void LookSceneCore::PutOnItem(int category, int position) {
 void LookSceneCore::AfterStudioChange() {
     if (itemSelectSFX) itemSelectSFX->Play();
     ShowWornItems();
-    ShowCoins();
 }
 
 void LookSceneCore::ShowWornItems() {

@@ -56,6 +56,23 @@ TEST_F(CoinBalanceTest, AFollowingLabelShowsEveryChangeWhileItsOwnerLives) {
     EXPECT_EQ(label.text, "100");
 }
 
+// The framework's screens open with "000" for an empty purse and, once a purchase has
+// emptied it, show "0"; a record put back whole (a reset) is shown as a change.
+TEST_F(CoinBalanceTest, AFollowerWritesItsFirstAndLaterBalancesEachInItsOwnWay) {
+    auto& owner = Object("Screen");
+    auto& label = owner.AddChild("totalCoins").AddComponent<engine::Text>();
+    SaveData::Instance().Coins = 0;
+    CoinBalance::Follow(&label, &owner, [](std::int32_t coins) { return "[" + std::to_string(coins) + "]"; });
+    EXPECT_EQ(label.text, "[0]");
+    CoinBalance::Earn(0);
+    EXPECT_EQ(label.text, "0");
+    SaveData::Instance().Coins = 2000;
+    CoinBalance::Replaced();
+    EXPECT_EQ(label.text, "2000");
+    EXPECT_EQ(CoinBalance::After(INT32_MAX), INT32_MAX) << "the same limit as Earn";
+    EXPECT_EQ(CoinBalance::Coins(), 2000) << "After only tells";
+}
+
 TEST_F(CoinBalanceTest, TheSaveIsReadOncePerRun) {
     CoinBalance::LoadOnce();
     EXPECT_TRUE(GameManager::Instance().Initialized);

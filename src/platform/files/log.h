@@ -1,6 +1,7 @@
 #pragma once
-// The engine log: information, warning and error lines. Every line is kept in memory (the
-// dump and the tests read it) and echoed to standard error when echo is on. Every line is
+// The engine log: debug, information, warning and error lines. Every line is kept in memory
+// (the dump and the tests read it); all but debug lines are echoed to standard error when echo
+// is on, so that a developer's trace never reaches a player's console. Every line is
 // kept and echoed as PrintableText makes it: control bytes and hidden marks as escapes.
 #include <string>
 #include <string_view>
@@ -8,7 +9,7 @@
 
 namespace engine {
 
-enum class LogLevel { Info, Warning, Error };
+enum class LogLevel { Debug, Info, Warning, Error };
 
 struct LogEntry {
     LogLevel level;
@@ -17,6 +18,7 @@ struct LogEntry {
 
 class Log {
 public:
+    static void Debug(std::string_view text);
     static void Info(std::string_view text);
     static void Warning(std::string_view text);
     static void Error(std::string_view text);
