@@ -10,6 +10,8 @@
 #include "app/photo_camera.h"
 #include "app/leftover_files.h"
 #include "content/build_list.h"
+#include "core/reading_settings.h"
+#include "core/string_table.h"
 #include "platform/engine/application.h"
 #include "platform/engine/engine.h"
 #include "platform/headless/headless.h"
@@ -87,7 +89,23 @@ int runHeadless(const Options& o) {
 }
 }  // namespace
 
-bool TakeDataFolder(const Options& o) {
+namespace {
+// What the player reads when this copy stops, in the device's language: the stored
+// preferences, where the player's own choice is kept, are not this copy's to read. The
+// English follows a translation, as the system's box may have no typeface for its script.
+std::string stopText(const engine::DataFolderLock& lock, const std::string& reason) {
+    ReadDeviceReadingHints();
+    const std::string english =
+        lock.heldElsewhere()
+            ? std::string("The game is already open in another window.\nClose that one first: this copy stops here "
+                          "and has changed nothing.")
+            : "The game cannot use its data folder, so it stops here and has changed nothing.\n\n" + reason;
+    const std::string read = StringTable::Translate(english, ReadingSettings::deviceLanguage());
+    return read == english ? english : read + "\n\n" + english;
+}
+}  // namespace
+
+bool TakeDataFolder(const Options& o, const std::function<void(const std::string&)>& tell) {
     // Held until the process ends; the system lets go of it however the process ends.
     static engine::DataFolderLock lock;
     if (!o.dataDir.empty()) engine::Application::SetPersistentDataPath(o.dataDir);
@@ -95,6 +113,8 @@ bool TakeDataFolder(const Options& o) {
     if (!lock.Take(engine::Application::persistentDataPath(), reason)) {
         std::fprintf(stderr, "dressup: %s. This copy stops here and has changed nothing.\n",
                      engine::PrintableText(reason).c_str());
+        // Started from the desktop there is no terminal: the player reads it in a window.
+        if (!o.headless) tell(stopText(lock, engine::PrintableText(reason)));
         return false;
     }
     // Only now that no other copy can be writing there: what a write cut short left behind.
@@ -103,7 +123,7 @@ bool TakeDataFolder(const Options& o) {
 }
 
 int RunGame(const Options& o) {
-    if (!TakeDataFolder(o)) return 1;
+    if (!TakeDataFolder(o, ShowStopMessage)) return 1;
     // The window opens before the first scene, so that sounds played as it loads are heard.
     if (!o.headless) return RunWindowed(o);
     return PrepareRun(o) ? runHeadless(o) : 1;

@@ -1,6 +1,7 @@
 #pragma once
 // Starts a run of the game: data folder, seed, build list, first scene, and then either the
 // script, the headless loop or the window.
+#include <functional>
 #include <string>
 
 #include "app/command_line.h"
@@ -11,8 +12,12 @@ namespace app {
 // Sets up the engine for a run; false (with the reason printed) when it cannot start.
 bool PrepareRun(const Options& options);
 // Locks the data folder for this copy of the game and clears what writes cut short left
-// there; false (with the reason printed) when another copy of the game holds it.
-bool TakeDataFolder(const Options& options);
+// there; false when another copy of the game holds it or it cannot be locked: the reason is
+// printed, and outside --headless also handed to `tell` in the player's words.
+bool TakeDataFolder(const Options& options, const std::function<void(const std::string&)>& tell);
+// Shows a text in a message box of the system, when the build has a window and a display
+// answers (the call returns once the player closed it); nothing otherwise.
+void ShowStopMessage(const std::string& text);
 int RunGame(const Options& options);
 // Plays the script in FILE on `host`: 0 when it ran to its end, 2 for a bad line or file.
 int RunScriptFile(const std::string& path, engine::ScriptHost& host);

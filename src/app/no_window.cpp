@@ -11,6 +11,9 @@ int RunWindowed(const Options&) {
     return 1;
 }
 
+// No window, no box: the message is on stderr.
+void ShowStopMessage(const std::string&) {}
+
 bool OffscreenScreenshot(const std::string&, std::string& error) {
     error = "screenshots are not available in this build";
     return false;

@@ -216,6 +216,11 @@ constexpr TranslatedText kTexts[] = {
     {"Owned", "अपनी"},
     {"Locked", "बंद"},
     {"Nothing here yet", "यहाँ अभी कुछ नहीं"},
+    // A second copy of the game, started on the same data folder, stops before it opens.
+    {"The game is already open in another window.\nClose that one first: this copy stops here and has changed nothing.",
+     "गेम पहले से दूसरी विंडो में खुला है।\nपहले उसे बंद करें: यह कॉपी यहीं रुक जाती है और इसने कुछ नहीं बदला।"},
+    {"The game cannot use its data folder, so it stops here and has changed nothing.\n\n{*0}",
+     "गेम अपना डेटा फ़ोल्डर इस्तेमाल नहीं कर सकता, इसलिए यहीं रुक जाता है और इसने कुछ नहीं बदला।\n\n{*0}"},
     // Lists: each part is read on its own ("Hair 5, Dress 7").
     {"{0}, {1}", "{0}, {1}"},
     {"{0} {#1}", "{0} {#1}"},

@@ -9,8 +9,10 @@ constexpr const char* kLanguageKey = "Language";
 constexpr const char* kTextSizeKey = "TextSize";
 constexpr const char* kReduceMotionKey = "ReduceMotion";
 
+}  // namespace
+
 // The first language the device prefers decides; Hindi only when it comes before English.
-Language deviceLanguage() {
+Language ReadingSettings::deviceLanguage() {
     for (const std::string& tag : ReadingSettings::deviceLanguages) {
         const std::string primary = tag.substr(0, std::min(tag.find_first_of("-_"), tag.size()));
         if (primary == "hi") return Language::Hindi;
@@ -18,7 +20,6 @@ Language deviceLanguage() {
     }
     return Language::English;
 }
-}  // namespace
 
 Language ReadingSettings::language() {
     if (!engine::PlayerPrefs::HasKey(kLanguageKey)) return deviceLanguage();

@@ -25,5 +25,8 @@ public:
     // What the device says, set by the app before the first scene: its preferred languages
     // (tags such as "hi-IN", most wanted first) and whether it asks for less motion.
     static inline std::vector<std::string> deviceLanguages;
+    // The language the device reads first, whatever the player chose: for what is said
+    // before the stored preferences may be read.
+    static Language deviceLanguage();
     static inline bool devicePrefersLessMotion = false;
 };

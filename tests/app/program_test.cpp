@@ -19,6 +19,8 @@
 #include "app/game_runner.h"
 #include "platform/files/data_folder_lock.h"
 #include "content/build_list.h"
+#include "core/reading_settings.h"
+#include "core/string_table.h"
 #include "support/engine_fixture.h"
 
 extern char** environ;
@@ -235,6 +237,34 @@ TEST_F(ProgramTest, ASecondCopyOnTheSameDataFolderSaysSoAndWritesNothing) {
               std::string::npos)
         << run.err;
     EXPECT_NE(run.err.find("has changed nothing"), std::string::npos) << run.err;
+    EXPECT_EQ(EntriesUnder(dataDir), before);
+}
+
+// A player who double-clicks the game twice has no terminal: outside --headless the second
+// copy also says it in a window, in the device's language; headless it says it only on stderr.
+TEST_F(ProgramTest, ASecondCopyInAWindowSaysSoInAMessageAndHeadlessOnlyOnStderr) {
+    engine::DataFolderLock first;
+    std::string reason;
+    ASSERT_TRUE(first.Take(dataDir.string(), reason)) << reason;
+    const auto before = EntriesUnder(dataDir);
+    for (const bool headless : {false, true}) {
+        app::Options options;
+        options.headless = headless;
+        options.dataDir = dataDir.string();
+        std::vector<std::string> told;
+        EXPECT_FALSE(app::TakeDataFolder(options, [&](const std::string& text) { told.push_back(text); }));
+        if (headless) {
+            EXPECT_TRUE(told.empty());
+            continue;
+        }
+        ASSERT_EQ(told.size(), 1u);
+        const std::string english =
+            "The game is already open in another window.\nClose that one first: this copy stops here and has changed "
+            "nothing.";
+        EXPECT_TRUE(StringTable::Covers(english));
+        const std::string read = StringTable::Translate(english, ReadingSettings::deviceLanguage());
+        EXPECT_EQ(told[0], read == english ? english : read + "\n\n" + english);
+    }
     EXPECT_EQ(EntriesUnder(dataDir), before);
 }
 

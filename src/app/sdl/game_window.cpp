@@ -19,8 +19,6 @@
 
 namespace app {
 namespace {
-constexpr const char* kTitle = "Dressup Studio";
-
 bool haveDisplay() {
     const char* x = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");

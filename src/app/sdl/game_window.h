@@ -20,6 +20,7 @@ class GameWindow {
 public:
     static constexpr int kStartWidth = 540;
     static constexpr int kStartHeight = 960;
+    static constexpr const char* kTitle = "Dressup Studio";
 
     // False (with the reason) when there is no display to open a window on: none named, or
     // none answering. SDL's offscreen and dummy drivers count only when SDL_VIDEODRIVER

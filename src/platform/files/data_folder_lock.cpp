@@ -25,7 +25,8 @@ bool DataFolderLock::Take(const std::string& folder, std::string& reason) {
         code = errno;
         ::close(handle);
     }
-    if (code == EWOULDBLOCK) {
+    heldElsewhere_ = code == EWOULDBLOCK;
+    if (heldElsewhere_) {
         reason = "another copy of the game is already playing with the data folder " + folder +
                  "; close it first, or give this copy a folder of its own with --data-dir";
     } else {

@@ -19,9 +19,12 @@ public:
     // another copy of the game holds it or the folder cannot be locked at all.
     bool Take(const std::string& folder, std::string& reason);
     bool held() const { return handle_ >= 0; }
+    // After a failed Take: whether it failed because another copy holds the folder.
+    bool heldElsewhere() const { return heldElsewhere_; }
 
 private:
     int handle_ = -1;
+    bool heldElsewhere_ = false;
 };
 
 }  // namespace engine
