@@ -42,7 +42,10 @@ public:
         Music(scene_, "music_look");
         engine::GameObject& root = scene_.CreateObject(std::string(definition_.controller));
         look_ = &AddLookController(root, definition_);
-        for (const auto& c : definition_.categories) look_->categoryNames.emplace_back(c.stem);
+        for (const auto& c : definition_.categories) {
+            look_->categoryNames.emplace_back(c.stem);
+            look_->choiceNames.push_back(ChoiceName(c.stem));
+        }
         look_->homeScene = kMainMenuScene;
         BuildStage(root);
         BuildVersusBanner(root);
@@ -181,8 +184,9 @@ private:
         Picture(all, "StripBackdrop", {0.0f, -745.0f}, {1080.0f, 430.0f}, Pic(Art::StripBackdrop));
         BuildTabs(all);
         BuildStrips(all);
-        auto& takeOff = PressButton(studio, "unEquip", {425.0f, -505.0f}, {210.0f, 90.0f}, Pic(Art::TakeOff),
+        auto& takeOff = PressButton(studio, "unEquip", {390.0f, -505.0f}, {280.0f, 90.0f}, Pic(Art::TakeOff),
                                     [look = look_] { look->UneuipItem(); }, look_, "Take off");
+        CaptionOffEnds(takeOff);
         ui().unEquip = &takeOff.gameObject();
         takeOff.gameObject().SetActive(false);
         BuildReadyControl(studio);
@@ -191,18 +195,38 @@ private:
         BuildColourPalette(studio, *look_);
     }
 
-    // Where the ready control will be: what it still waits for.
+    // What choosing one of a category is called in the checklist; the other categories are
+    // never waited for.
+    static std::string ChoiceName(std::string_view stem) {
+        if (stem == "dress" || stem == "top" || stem == "necklace") return "a " + std::string(stem);
+        if (stem == "hair") return "a hairstyle";
+        return std::string(stem);
+    }
+
+    // Where the ready control will be: what it still waits for, one entry a flag, each in the
+    // readable size. An entry that names several categories gets two lines. The list grows
+    // up from above the take-off control, and stays right of the necklace in the close-up.
     void BuildChecklist(engine::GameObject& studio) {
-        engine::GameObject& list = Picture(studio, "readyChecklist", {360.0f, -300.0f}, {320.0f, 280.0f}, Pic(Art::Dialog)).gameObject();
+        constexpr float kWidth = 450.0f, kPad = 12.0f, kTitle = 46.0f, kLine = 50.0f, kTwoLines = 100.0f;
+        constexpr float kBottom = -450.0f, kCentreX = 310.0f;
+        std::vector<int> namesPerFlag(plan_.flagNames.size(), 0);
+        for (const CategoryPlan& c : plan_.categories)
+            if (c.readiness >= 0) ++namesPerFlag[static_cast<std::size_t>(c.readiness)];
+        std::vector<float> heights;
+        float height = 2.0f * kPad + kTitle;
+        for (const int names : namesPerFlag) height += heights.emplace_back(names > 1 ? kTwoLines : kLine);
+        engine::GameObject& list =
+            Picture(studio, "readyChecklist", {kCentreX, kBottom + height / 2.0f}, {kWidth, height}, Pic(Art::Dialog)).gameObject();
         look_->readyChecklist = &list;
-        Label(list, "ChecklistTitle", {0.0f, 100.0f}, {290.0f, 50.0f}, "To be ready:", 34).bold = true;
-        // One entry per flag the ready control waits for.
-        const int entries = static_cast<int>(plan_.flagNames.size());
-        for (int i = 0; i < entries; ++i) {
-            engine::Text& entry = Label(list, "checklistEntries" + std::to_string(i), {0.0f, 45.0f - 48.0f * static_cast<float>(i)},
-                                        {260.0f, 46.0f}, "", 34);
+        float top = height / 2.0f - kPad;
+        Label(list, "ChecklistTitle", {0.0f, top - kTitle / 2.0f}, {kWidth - 2.0f * kPad, kTitle}, "To be ready:", 38).bold = true;
+        top -= kTitle;
+        for (std::size_t i = 0; i < heights.size(); ++i) {
+            engine::Text& entry = Label(list, "checklistEntries" + std::to_string(i), {0.0f, top - heights[i] / 2.0f},
+                                        {kWidth - 2.0f * kPad, heights[i]}, "", 36);
             entry.alignment = engine::TextAnchor::Left;
             look_->checklistEntries.push_back(&entry);
+            top -= heights[i];
         }
     }
 
@@ -444,12 +468,13 @@ private:
                                        [look = look_, home] { look->Play(home); }, look_, "Home");
         auto& nextButton = PressButton(panel, "Play(" + next + ")", {210.0f, 40.0f}, {340.0f, 150.0f}, Pic(Art::NextButton),
                                        [look = look_, next] { look->Play(next); }, look_, "Next look");
-        PressButton(panel, "RateUs", {-210.0f, -150.0f}, {300.0f, 110.0f}, Pic(Art::RateUsButton),
-                    [look = look_] { look->RateUs(); }, look_, "Rate us");
-        // A caption a size below the button's, so that it keeps clear of the pill's ends.
-        PressButton(panel, "MoreGames", {210.0f, -150.0f}, {300.0f, 110.0f}, Pic(Art::MoreGamesButton),
-                    [look = look_] { look->MoreGames(); }, look_, "More games")
-            .gameObject().GetComponent<engine::Text>()->fontSize = 32;
+        CaptionOffEnds(PressButton(panel, "RateUs", {-210.0f, -150.0f}, {380.0f, 110.0f}, Pic(Art::RateUsButton),
+                                   [look = look_] { look->RateUs(); }, look_, "Rate us"));
+        // A caption a size below the button's, kept clear of the pill's ends.
+        auto& moreGames = PressButton(panel, "MoreGames", {210.0f, -150.0f}, {380.0f, 110.0f}, Pic(Art::MoreGamesButton),
+                                      [look = look_] { look->MoreGames(); }, look_, "More games");
+        moreGames.gameObject().GetComponent<engine::Text>()->fontSize = 36;
+        CaptionOffEnds(moreGames);
         // Narrowed to sit inside the panel's border, in two rows, each icon a finger's breadth apart.
         CrossPromotionRow(panel, {0.0f, -356.0f}, CrossPromotionOf(*look_), look_, 4).transform.localScale = {0.8f, 0.8f, 1.0f};
         auto& why = PressButton(panel, "whyBtn", {0.0f, 180.0f}, {240.0f, 90.0f}, Pic(Art::Button), [look = look_] { look->ShowWhy(); },
@@ -463,6 +488,15 @@ private:
         entrance.nextScaleDelay = 0.15f;
         entrance.scaleType = UIAnimationsManager::ScaleType::easeOutBack;
         panel.SetActive(false);
+    }
+
+    // A pill's round ends take half its height on each side: its caption is fitted between
+    // them, so that a long one (in either language, at any text size) shrinks before it
+    // touches the rim.
+    static void CaptionOffEnds(engine::Button& pill) {
+        auto* caption = pill.gameObject().GetComponent<engine::Text>();
+        const auto* face = pill.gameObject().GetComponent<engine::Image>();
+        if (caption && face) caption->size.x = face->size.x - face->size.y;
     }
 
     void BuildSounds(engine::GameObject& root) {

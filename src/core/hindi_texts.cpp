@@ -105,6 +105,13 @@ constexpr TranslatedText kTexts[] = {
     {"{0} (locked)", "{0} (लॉक है)"},
     {"{0} (not in this look)", "{0} (इस लुक में नहीं)"},
     {"To be ready:", "तैयार होने के लिए:"},
+    // The checklist: what is still to choose, and what is chosen.
+    {"\xE2\x97\x8B choose {0}", "\xE2\x97\x8B {0} चुनें"},
+    {"\xE2\x9C\x93 {0} chosen", "\xE2\x9C\x93 {0}: चुनाव हो गया"},
+    {"a dress", "ड्रेस"},
+    {"a top", "टॉप"},
+    {"a hairstyle", "हेयरस्टाइल"},
+    {"a necklace", "हार"},
     {"\xE2\x9C\x93 {0}", "\xE2\x9C\x93 {0}"},
     {"\xE2\x97\x8B {0}", "\xE2\x97\x8B {0}"},
     {"Progress restored", "प्रगति वापस आ गई"},

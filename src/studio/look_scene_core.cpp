@@ -287,6 +287,8 @@ void LookSceneCore::UneuipItem() {
     const int category = CurrentCategory();
     if (category < 0 || !definition_.categories[static_cast<std::size_t>(category)].takeOff) return;
     if (const auto& layer = layers[static_cast<std::size_t>(category)]) layer->gameObject().SetActive(false);
+    // The highlight marks what she wears: nothing of this category now.
+    GetItemsInfo();
 }
 
 // ---- Unlocking ---------------------------------------------------------------------------

@@ -41,6 +41,9 @@
 #include "studio/studio_look.h"
 
 class MyAdsManager;
+namespace engine {
+class ScrollView;
+}
 
 class LookSceneCore : public engine::Behaviour,
                       public CrossPromotionButtons,
@@ -102,6 +105,9 @@ public:
     // Guidance: the category names as the player reads them (by category value), the
     // checklist of what the ready control waits for, and the way home.
     std::vector<std::string> categoryNames;
+    // What choosing one of a category is called ("a dress", "bangles"), by category value; the
+    // category's name where it has none.
+    std::vector<std::string> choiceNames;
     engine::Ref<engine::GameObject> readyChecklist;
     // One entry per readiness flag, in category order.
     std::vector<engine::Ref<engine::Text>> checklistEntries;
@@ -205,6 +211,10 @@ protected:
 private:
     // The current category, or -1 when the current category is not one of the look's.
     int CurrentCategory() const;
+    // The scroll view that shows the category's strip, if any.
+    engine::ScrollView* StripView(int category) const;
+    // Scrolls the open strip to the item the model wears from it.
+    void ScrollToWorn();
     // Hides every category strip but the current one.
     void ShowCurrentStripAlone();
     // The position of the item the model wears from this item list's category; -1 for none.

@@ -38,11 +38,14 @@ void LookSceneCore::FollowWornColours() {
     }
 }
 
+engine::ScrollView* LookSceneCore::StripView(int category) const {
+    const auto& scroller = scrollers[static_cast<std::size_t>(category)];
+    engine::GameObject* view = scroller ? scroller->parent() : nullptr;
+    return view ? view->GetComponent<engine::ScrollView>() : nullptr;
+}
+
 void LookSceneCore::ShowStripFiltered() {
     const int category = CurrentCategory();
     if (!stripFilter || category < 0) return;
-    const auto& scroller = scrollers[static_cast<std::size_t>(category)];
-    engine::GameObject* view = scroller ? scroller->parent() : nullptr;
-    engine::ScrollView* scroll = view ? view->GetComponent<engine::ScrollView>() : nullptr;
-    if (scroll) stripFilter->Apply(*scroll, itemLists[static_cast<std::size_t>(category)]);
+    if (engine::ScrollView* scroll = StripView(category)) stripFilter->Apply(*scroll, itemLists[static_cast<std::size_t>(category)]);
 }

@@ -6,6 +6,16 @@
 #include "studio/look_scene_core.h"
 #include "studio/look_scene_detail.h"
 
+namespace {
+// "a", "a or b", "a, b or c": one entry names every category that sets its flag.
+std::string Either(const std::vector<std::string>& names) {
+    std::string list;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        list += (i == 0 ? "" : i + 1 == names.size() ? " or " : ", ") + names[i];
+    return list;
+}
+}  // namespace
+
 std::string LookSceneCore::CategoryName(int category) const {
     if (category >= 0 && static_cast<std::size_t>(category) < categoryNames.size())
         return categoryNames[static_cast<std::size_t>(category)];
@@ -17,17 +27,21 @@ void LookSceneCore::ShowChecklist() {
     const LookUiElements& u = uIElements;
     // Once the ready control shows, it says all there is to say.
     readyChecklist->SetActive(!(u.sheIsReady && u.sheIsReady->activeSelf()));
-    // One entry per flag the ready control waits for, naming every category that sets it.
-    std::vector<std::string> names(plan_.flagNames.size());
+    // An entry says what the flag tracks: a choice made in this visit, not what she wears.
+    // She starts dressed, yet nothing is chosen; what is taken off again stays chosen.
+    std::vector<std::vector<std::string>> names(plan_.flagNames.size()), choices(plan_.flagNames.size());
     for (int c = 0; c < definition_.CategoryCount(); ++c) {
         const int flag = plan_.categories[static_cast<std::size_t>(c)].readiness;
         if (flag < 0) continue;
-        std::string& entry = names[static_cast<std::size_t>(flag)];
-        entry += (entry.empty() ? "" : " or ") + CategoryName(c);
+        const auto at = static_cast<std::size_t>(c);
+        names[static_cast<std::size_t>(flag)].push_back(CategoryName(c));
+        choices[static_cast<std::size_t>(flag)].push_back(at < choiceNames.size() && !choiceNames[at].empty() ? choiceNames[at]
+                                                                                                              : CategoryName(c));
     }
     for (std::size_t i = 0; i < names.size() && i < checklistEntries.size(); ++i)
         if (checklistEntries[i])
-            checklistEntries[i]->text = (readinessFlags[i] ? "\xE2\x9C\x93 " : "\xE2\x97\x8B ") + names[i];
+            checklistEntries[i]->text = readinessFlags[i] ? "\xE2\x9C\x93 " + Either(names[i]) + " chosen"
+                                                          : "\xE2\x97\x8B choose " + Either(choices[i]);
 }
 
 void LookSceneCore::Home() {

@@ -2,6 +2,8 @@
 // each category made from the look's definition, and the put-on step of a tap.
 #include "studio/look_scene_core.h"
 
+#include "platform/widgets/scroll_view.h"
+
 std::string LookSceneCore::StudioLookName() const { return gameObject().name; }
 
 const std::vector<StudioCategory>& LookSceneCore::StudioCategories() {
@@ -43,6 +45,19 @@ void LookSceneCore::ShowWornItems() {
     // What the tools put back brings its colours: they become the items' choices.
     FollowWornColours();
     GetItemsInfo();
+    ScrollToWorn();
+}
+
+void LookSceneCore::ScrollToWorn() {
+    // The open strip shows what the dice, undo or redo has just put on, wherever it lies.
+    const int category = CurrentCategory();
+    if (category < 0) return;
+    const auto at = static_cast<std::size_t>(category);
+    const int worn = WornPosition(itemLists[at]);
+    engine::ScrollView* scroll = StripView(category);
+    if (!scroll || worn < 0) return;
+    const auto& item = itemLists[at][static_cast<std::size_t>(worn)];
+    if (item && item->gameObject().activeSelf()) scroll->ScrollIntoView(item->gameObject());
 }
 
 std::vector<engine::Ref<engine::GameObject>> LookSceneCore::PhotoSubjects() {

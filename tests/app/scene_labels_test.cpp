@@ -9,12 +9,15 @@
 
 #include "app/sdl/text_cache.h"
 #include "content/build_list.h"
+#include "core/all_looks.h"
 #include "core/reading_settings.h"
 #include "core/string_table.h"
 #include "menus/menus_fixture.h"
 #include "platform/engine/engine.h"
+#include "platform/headless/script.h"
 #include "platform/widgets/input_field.h"
 #include "platform/widgets/text.h"
+#include "studio/look_scene_core.h"
 
 namespace {
 
@@ -54,6 +57,31 @@ protected:
         std::erase_if(labels, [&](const SceneLabel& l) { return typed.count(l.text) || l.text->text.empty(); });
         return labels;
     }
+    // The label in both languages at every text size, measured as the painter fits it.
+    static void ExpectFits(app::TextCache& texts, const SceneLabel& l) {
+        for (Language language : {Language::English, Language::Hindi})
+            for (int percent : ReadingSettings::kTextSizes) {
+                const std::string shown = StringTable::Translate(l.text->text, language);
+                const auto fitted = texts.Fit(shown, l.ownSize, 1.0f, static_cast<float>(percent) / 100.0f, l.text->bold, l.box.x,
+                                              l.box.y, l.text->alignment);
+                EXPECT_TRUE(fitted.fits) << l.where << " at " << percent << "%: \"" << shown << "\" in " << l.box.x << " x "
+                                         << l.box.y;
+            }
+    }
+    // Runs `measure` with the real typefaces on a renderer of its own.
+    static void WithTexts(const std::function<void(app::TextCache&)>& measure) {
+        app::FontFiles files;
+        std::string error;
+        ASSERT_TRUE(app::LocateFonts(files, error)) << error;
+        SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+        {
+            app::TextCache texts(renderer, files);
+            measure(texts);
+        }
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(target);
+    }
     std::vector<std::string> SceneNames() const {
         std::vector<std::string> names;
         for (const auto& entry : engine::Engine::Get().buildList()) names.push_back(entry.name);
@@ -71,30 +99,42 @@ TEST_F(SceneLabelsTest, EveryLabelReadsInHindi) {
 }
 
 TEST_F(SceneLabelsTest, EveryLabelFitsInBothLanguagesAtEveryTextSize) {
-    app::FontFiles files;
-    std::string error;
-    ASSERT_TRUE(app::LocateFonts(files, error)) << error;
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
-    {
-        app::TextCache texts(renderer, files);
+    WithTexts([&](app::TextCache& texts) {
         for (const std::string& scene : SceneNames()) {
             ASSERT_TRUE(engine::Engine::Get().LoadSceneNow(scene));
             Frames(1);
-            for (const SceneLabel& l : Labels(scene))
-                for (Language language : {Language::English, Language::Hindi})
-                    for (int percent : ReadingSettings::kTextSizes) {
-                        const std::string shown = StringTable::Translate(l.text->text, language);
-                        const auto fitted = texts.Fit(shown, l.ownSize, 1.0f, static_cast<float>(percent) / 100.0f,
-                                                      l.text->bold, l.box.x, l.box.y, l.text->alignment);
-                        EXPECT_TRUE(fitted.fits) << l.where << " at " << percent << "%: \"" << shown << "\" in " << l.box.x
-                                                 << " x " << l.box.y;
-                    }
+            for (const SceneLabel& l : Labels(scene)) ExpectFits(texts, l);
             texts.Forget(0);
         }
-    }
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(target);
+    });
+}
+
+// The checklist's entries change as the player chooses: each look's, with nothing chosen and
+// with everything chosen, fits as the other labels do.
+TEST_F(SceneLabelsTest, TheChecklistFitsBeforeAndAfterEveryChoiceInEveryLook) {
+    WithTexts([&](app::TextCache& texts) {
+        for (const LookDefinition* look : AllLooks()) {
+            const std::string scene(look->scene);
+            ASSERT_TRUE(engine::Engine::Get().LoadSceneNow(scene));
+            Frames(1);
+            engine::GameObject* root = engine::FindByPath(std::string(look->controller));
+            ASSERT_NE(root, nullptr) << scene;
+            auto* controller = root->GetComponent<LookSceneCore>();
+            ASSERT_NE(controller, nullptr) << scene;
+            for (const bool chosen : {false, true}) {
+                controller->readinessFlags.assign(controller->readinessFlags.size(), chosen);
+                controller->ShowChecklist();
+                int entries = 0;
+                for (const SceneLabel& l : Labels(scene))
+                    if (l.where.find("/readyChecklist/checklistEntries") != std::string::npos) {
+                        ++entries;
+                        ExpectFits(texts, l);
+                    }
+                EXPECT_EQ(entries, static_cast<int>(controller->readinessFlags.size())) << scene;
+            }
+            texts.Forget(0);
+        }
+    });
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ TYPED_TEST(LookGuidanceTest, TheSheetsTotalsDecideTheShownWinnerInEveryBattle) {
     EXPECT_GT(wins + losses, 0);
 }
 
-TYPED_TEST(LookGuidanceTest, TheChecklistTicksEachPickAndMakesWayForTheReadyControlInEveryOrder) {
+TYPED_TEST(LookGuidanceTest, TheChecklistAgreesWithTheModelThroughPickTakeOffAndUndoInEveryOrder) {
     using Controller = typename TestFixture::Look;
     // The first category of each flag the ready control waits for.
     std::vector<int> waitedFor;
@@ -132,6 +132,9 @@ TYPED_TEST(LookGuidanceTest, TheChecklistTicksEachPickAndMakesWayForTheReadyCont
                 all = all && ticked;
                 const std::string& entry = look.checklistEntries[i]->text;
                 EXPECT_EQ(entry.rfind("\xE2\x9C\x93", 0) == 0, ticked) << entry << " after " << picked << " picks";
+                // It says what the flag tracks, a choice: she wears a dress from the start, yet
+                // none is chosen; what is chosen stays so when it is taken off again.
+                EXPECT_NE(entry.find(ticked ? " chosen" : " choose "), std::string::npos) << entry;
                 EXPECT_NE(entry.find(look.categoryNames[static_cast<std::size_t>(waitedFor[i])]), std::string::npos);
             }
             EXPECT_EQ(look.uIElements.sheIsReady->activeSelf(), all);
@@ -145,8 +148,12 @@ TYPED_TEST(LookGuidanceTest, TheChecklistTicksEachPickAndMakesWayForTheReadyCont
         EXPECT_TRUE(look.uIElements.sheIsReady->activeSelf());
         // A choice stays made: taking the item off again, or undoing back to the first outfit,
         // leaves every entry ticked and the ready control offered, as the flags are.
-        if (look.uIElements.unEquip->activeInHierarchy())
+        if (look.uIElements.unEquip->activeInHierarchy()) {
             look.uIElements.unEquip->template GetComponent<engine::Button>()->Click();
+            // The highlight leaves what she no longer wears.
+            for (const auto& item : look.itemLists[static_cast<std::size_t>(order.back())])
+                EXPECT_NE(item->btnBG->sprite, look.selectionSelectedSprite) << item->gameObject().path();
+        }
         check(order.size());
         StudioTools* tools = nullptr;
         this->ForEachObject([&](engine::GameObject& o) {

@@ -18,6 +18,7 @@
 #include "platform/headless/headless.h"
 #include "platform/input/input.h"
 #include "platform/widgets/photo.h"
+#include "platform/widgets/scroll_view.h"
 #include "platform/headless/script.h"
 #include "platform/input/shortcut_keys.h"
 #include "platform/engine/time.h"
@@ -121,6 +122,42 @@ TEST_F(StudioToolsTest, DiceGoesThroughThePutOnOfATap) {
     EXPECT_TRUE(engine::FindByPath("sheIsReady")->activeSelf());
     EXPECT_NE(look.RankNamed("BangelsRank"), -1);
     EXPECT_EQ(engine::AudioSource::Played(), std::vector<std::string>{"IndianLehngaLook/Sounds/itemSelectSFX"});
+}
+
+TEST_F(StudioToolsTest, TheOpenStripShowsWhatTheDiceUndoAndRedoPutOn) {
+    for (const char* scene : kLooks) {
+        SCOPED_TRACE(scene);
+        EnterStudio(scene);
+        Play("tap dressScroller/Item0\nwait 0.1\n");
+        auto& strip = *engine::FindByPath("dressScrollerView")->GetComponent<engine::ScrollView>();
+        const auto shows = [&](int position) {
+            const auto& item = *(*Dress().items)[static_cast<std::size_t>(position)];
+            return strip.Shows(engine::RectOf(*item.gameObject().GetComponent<engine::Widget>()).centre);
+        };
+        const auto showsWorn = [&] { return Dress().WornPosition() >= 0 && shows(Dress().WornPosition()); };
+        // A roll that dresses her in a dress beyond the first screenful of the strip.
+        int far = -1;
+        for (std::uint32_t seed = 1; seed <= 400 && far < 0; ++seed) {
+            strip.Scroll({10000.0f, 0.0f});
+            engine::Random::InitState(seed);
+            Tools().Randomise();
+            if (Dress().WornPosition() >= 6) far = Dress().WornPosition();
+            else Tools().Undo();
+        }
+        ASSERT_GE(far, 0);
+        EXPECT_TRUE(showsWorn()) << "after the dice, dress " << far;
+        // Scrolled away by hand, undo and redo bring back what she wears.
+        strip.Scroll({-10000.0f, 0.0f});
+        ASSERT_FALSE(shows(0));
+        Tools().Undo();
+        ASSERT_EQ(Dress().WornPosition(), 0);
+        EXPECT_TRUE(showsWorn()) << "after undo";
+        strip.Scroll({10000.0f, 0.0f});
+        ASSERT_FALSE(shows(far));
+        Tools().Redo();
+        ASSERT_EQ(Dress().WornPosition(), far);
+        EXPECT_TRUE(showsWorn()) << "after redo";
+    }
 }
 
 TEST_F(StudioToolsTest, UndoAndRedoAcrossAPurchaseLeaveTheCoinsAndLocks) {
