@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 
 #ifdef DRESSUP_HAS_FONTCONFIG
@@ -21,11 +22,14 @@ bool isFile(const std::string& path) {
     return !path.empty() && std::filesystem::is_regular_file(path, ec);
 }
 
+// DejaVu Sans's regular and bold files as fontconfig knows them, from one look through the
+// system's fonts. Only an exact family match counts: fontconfig always answers with some font,
+// and a substitute could lack the glyphs the labels need.
+struct Found {
+    std::optional<std::string> regular, bold;
+};
 #ifdef DRESSUP_HAS_FONTCONFIG
-// Only an exact family match counts: fontconfig always answers with some font, and a
-// substitute could lack the glyphs the labels need.
 std::optional<std::string> fontconfigFile(bool bold) {
-    if (!FcInit()) return std::nullopt;
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(kFamily));
     FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
@@ -45,8 +49,16 @@ std::optional<std::string> fontconfigFile(bool bold) {
     FcPatternDestroy(pattern);
     return file;
 }
+
+Found fontconfigFiles() {
+    if (!FcInit()) return {};
+    Found found{fontconfigFile(false), fontconfigFile(true)};
+    // Nothing else asks fontconfig anything: its caches can go.
+    FcFini();
+    return found;
+}
 #else
-std::optional<std::string> fontconfigFile(bool) { return std::nullopt; }
+Found fontconfigFiles() { return {}; }
 #endif
 
 // Debian's Noto fonts: the Devanagari face for Hindi first, the general one (Latin, Greek,
@@ -94,19 +106,24 @@ std::vector<FontFace> notoFallbacks(const std::string& truetype, const std::stri
     return faces;
 }
 
-std::string find(bool bold) {
+std::string chosen(bool bold, const std::optional<std::string>& found) {
 #ifdef __EMSCRIPTEN__
     // The first screen's cut of DejaVu, which the page brings before the start.
     if (const std::string latin = bold ? "/fonts/DejaVuSans-Bold-Latin.ttf" : "/fonts/DejaVuSans-Latin.ttf"; isFile(latin))
         return latin;
 #endif
-    if (auto file = fontconfigFile(bold); file && isFile(*file)) return *file;
+    if (found && isFile(*found)) return *found;
     const std::string fallback = std::string(kDebianFolder) + (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
     return isFile(fallback) ? fallback : std::string();
 }
-}  // namespace
 
-bool LocateFonts(FontFiles& files, std::string& error) {
+// What one look found, for one value of DRESSUP_FONT.
+struct Located {
+    std::string setting;
+    FontFiles files;
+};
+
+bool locate(FontFiles& files, std::string& error) {
     if (const char* setting = std::getenv("DRESSUP_FONT"); setting && *setting) {
         if (!isFile(setting)) {
             std::error_code ec;
@@ -121,19 +138,34 @@ bool LocateFonts(FontFiles& files, std::string& error) {
         files.fallbacks = notoFallbacks(kNotoFolder, kNotoOpenTypeFolder);
         return true;
     }
-    files.regular = find(false);
+    const Found found = fontconfigFiles();
+    files.regular = chosen(false, found.regular);
     if (files.regular.empty()) {
         error = "no DejaVu Sans font found (looked through fontconfig and in " + std::string(kDebianFolder) +
                 "); install Debian's fonts-dejavu-core or set DRESSUP_FONT to a .ttf file";
         return false;
     }
-    files.bold = find(true);
+    files.bold = chosen(true, found.bold);
     if (files.bold.empty()) files.bold = files.regular;
     files.fallbacks = notoFallbacks(kNotoFolder, kNotoOpenTypeFolder);
-#ifdef DRESSUP_HAS_FONTCONFIG
-    // Nothing else asks fontconfig anything: its caches can go.
-    FcFini();
-#endif
+    return true;
+}
+}  // namespace
+
+bool LocateFonts(FontFiles& files, std::string& error) {
+    // The window's drawer and the camera both ask, and the look through the system's fonts is
+    // a slow part of a start: it is done once a run, and again only for another DRESSUP_FONT.
+    static std::mutex mutex;
+    static std::optional<Located> last;
+    const char* setting = std::getenv("DRESSUP_FONT");
+    const std::string named = setting ? setting : "";
+    std::lock_guard<std::mutex> lock(mutex);
+    if (last && last->setting == named) {
+        files = last->files;
+        return true;
+    }
+    if (!locate(files, error)) return false;
+    last = Located{named, files};
     return true;
 }
 
