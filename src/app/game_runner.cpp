@@ -24,7 +24,6 @@
 namespace app {
 
 bool PrepareRun(const Options& o) {
-    engine::MainThread::BindToCurrentThread();
     engine::Log::SetEcho(true);
     if (!o.dataDir.empty()) engine::Application::SetPersistentDataPath(o.dataDir);
     const std::uint32_t seed = o.seed.value_or(static_cast<std::uint32_t>(std::random_device{}()));
@@ -123,6 +122,8 @@ bool TakeDataFolder(const Options& o, const std::function<void(const std::string
 }
 
 int RunGame(const Options& o) {
+    // The game's frames run on this thread; the window's start prepares the run on another.
+    engine::MainThread::BindToCurrentThread();
     if (!TakeDataFolder(o, ShowStopMessage)) return 1;
     // The window opens before the first scene, so that sounds played as it loads are heard.
     if (!o.headless) return RunWindowed(o);

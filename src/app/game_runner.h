@@ -9,7 +9,8 @@
 
 namespace app {
 
-// Sets up the engine for a run; false (with the reason printed) when it cannot start.
+// Sets up the engine for a run; false (with the reason printed) when it cannot start. It may
+// run on a thread of the start while the thread that plays the frames waits for it.
 bool PrepareRun(const Options& options);
 // Locks the data folder for this copy of the game and clears what writes cut short left
 // there; false when another copy of the game holds it or it cannot be locked: the reason is
@@ -23,8 +24,8 @@ int RunGame(const Options& options);
 int RunScriptFile(const std::string& path, engine::ScriptHost& host);
 // Takes the screenshot the command line asked for at exit; the run's exit code.
 int FinishRun(const Options& options, engine::ScriptHost& host, int code);
-// The window, when the program is built with SDL2 (app/sdl): opens it, prepares the run
-// and plays until the window closes or the game quits.
+// The window, when the program is built with SDL2 (app/sdl): opens it, preparing the run as
+// it does, and plays until the window closes or the game quits.
 int RunWindowed(const Options& options);
 // Takes a picture of the current frame without a window (SDL's offscreen driver).
 bool OffscreenScreenshot(const std::string& file, std::string& error);

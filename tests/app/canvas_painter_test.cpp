@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <thread>
 
 #include "app/letterbox.h"
 #include "app/sdl/offscreen_canvas.h"
@@ -119,6 +120,45 @@ TEST_F(CanvasPainterTest, DrawsInSceneOrderWithFillTurnDepthAndClipping) {
     Expect({400, -200}, {200, 200}, 0xFF00FF00);
     Expect({300, 700}, {200, 100}, 0xFFFF8000);
     EXPECT_LT(Mismatch(), 0.005);
+}
+
+TEST_F(CanvasPainterTest, ADrawerPreparedOnAnotherThreadBeforeItsRendererDrawsTheSameFrame) {
+    auto& root = Object("Canvas");
+    Box(root, "Back", {0, 0, 0}, {1080, 1920}, {0.2f, 0.2f, 0.8f, 1});
+    Box(root, "Green", {-200, 400, 0}, {400, 400}, {1, 1, 1, 1}).sprite = "fixture/green";
+    Box(root, "Steps", {200, -400, 0}, {300, 300}, {1, 1, 1, 1}).sprite = "fixture/steps";
+    Box(root, "Turned", {0, -700, 0}, {400, 100}, {1, 1, 0, 1}).gameObject().transform.localEulerAngles = {0, 0, 90};
+    auto& label = root.AddChild("Label").AddComponent<engine::Text>();
+    label.size = {800, 200};
+    label.text = "Dressup Studio";
+    label.fontSize = 80;
+    canvas->Draw();
+
+    std::string error;
+    std::unique_ptr<app::FrameDrawer> early;
+    std::thread start([&] {
+        early = app::FrameDrawer::Create(nullptr, assets.string(), error);
+        if (early) early->PrepareFrame(kWidth, kHeight);
+    });
+    start.join();
+    ASSERT_TRUE(early) << error;
+    // The pictures are drawn already, before there is anything to make textures on.
+    EXPECT_GT(early->sprites().textureBytes(), 0u);
+    SDL_Surface* later = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(later);
+    ASSERT_TRUE(renderer) << SDL_GetError();
+    // As the canvas draws, straight into its picture.
+    early->DrawDirectlyInto(later);
+    early->Attach(renderer);
+    early->Draw();
+    long differing = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            differing += canvas->Pixel(x, y) != static_cast<const Uint32*>(later->pixels)[y * later->pitch / 4 + x];
+    EXPECT_EQ(differing, 0);
+    early.reset();
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(later);
 }
 
 TEST_F(CanvasPainterTest, AnImageWithoutAPictureDrawsNothing) {

@@ -132,13 +132,7 @@ void CanvasPainter::Clip(const Letterbox& box, const std::optional<engine::Canva
     SDL_RenderSetClipRect(renderer_, &area);
 }
 
-void CanvasPainter::Paint(const Letterbox& box, const std::vector<DrawCommand>& commands, FrameDamage* damage) {
-    damage_.reset();
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    const SDL_Rect canvas = whole(box.viewport());
-    int outW = 0, outH = 0;
-    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+std::size_t CanvasPainter::PreparePictures(const Letterbox& box, const std::vector<DrawCommand>& commands) {
     // Nothing under the last picture that hides the whole canvas shows: it is neither drawn
     // nor turned into textures (the versus panel covers the studio at the start of a look).
     // The pictures that might hide it all are drawn first, side by side (a backdrop is
@@ -150,18 +144,29 @@ void CanvasPainter::Paint(const Letterbox& box, const std::vector<DrawCommand>& 
             wanted_.push_back({&c.picture.name, size.w, size.h});
         }
     sprites_.Prepare(wanted_);
-    std::size_t first = commands.size();
-    while (first > 0 && !CoversOpaquely(box, commands[first - 1])) --first;
-    const DrawCommand* backdrop = first > 0 ? &commands[first - 1] : nullptr;
-    const bool underNothing = first == 0;
-    if (!underNothing) --first;
+    std::size_t hidden = commands.size();
+    while (hidden > 0 && !CoversOpaquely(box, commands[hidden - 1])) --hidden;
     wanted_.clear();
-    for (std::size_t i = first; i < commands.size(); ++i)
+    for (std::size_t i = hidden > 0 ? hidden - 1 : 0; i < commands.size(); ++i)
         if (commands[i].image && commands[i].picture) {
             const SDL_Rect size = whole(PictureBox(box, commands[i]));
             wanted_.push_back({&commands[i].picture.name, size.w, size.h});
         }
     sprites_.Prepare(wanted_);
+    return hidden;
+}
+
+void CanvasPainter::Paint(const Letterbox& box, const std::vector<DrawCommand>& commands, FrameDamage* damage) {
+    damage_.reset();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    const SDL_Rect canvas = whole(box.viewport());
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    std::size_t first = PreparePictures(box, commands);
+    const DrawCommand* backdrop = first > 0 ? &commands[first - 1] : nullptr;
+    const bool underNothing = first == 0;
+    if (!underNothing) --first;
     // Where each command can paint, and the parts of the kept picture to paint again.
     std::vector<PixelBox> reach;
     std::optional<std::vector<PixelBox>> parts;

@@ -25,6 +25,11 @@ public:
     // list. With `damage`, over a picture of the last frame it painted: only what changed
     // since then is drawn again.
     void Paint(const Letterbox& box, const std::vector<DrawCommand>& commands, FrameDamage* damage = nullptr);
+    // Draws at once the pictures the list shows; a count of the commands before the last that
+    // hides the whole canvas under it (0: none does), which leave nothing to be seen. Needs no
+    // renderer: a painter made before its renderer draws them to pixels, ready for it.
+    std::size_t PreparePictures(const Letterbox& box, const std::vector<DrawCommand>& commands);
+    void SetRenderer(SDL_Renderer* renderer) { renderer_ = renderer; }
     // Drawing into a picture in memory (SDL's software renderer on `surface`): pictures at
     // their own size are copied straight into it, which is much quicker than the renderer's copy.
     void DrawDirectlyInto(SDL_Surface* surface) { target_ = surface; }

@@ -54,6 +54,15 @@ FrameDrawer::~FrameDrawer() {
     engine::InputField::refused = nullptr;
 }
 
+void FrameDrawer::PrepareFrame(int w, int h) { painter_.PreparePictures(Letterbox(w, h), CollectDrawCommands()); }
+
+void FrameDrawer::Attach(SDL_Renderer* renderer) {
+    renderer_ = renderer;
+    sprites_.SetRenderer(renderer);
+    texts_.SetRenderer(renderer);
+    painter_.SetRenderer(renderer);
+}
+
 Letterbox FrameDrawer::letterbox() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);

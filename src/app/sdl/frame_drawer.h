@@ -13,9 +13,16 @@ namespace app {
 
 class FrameDrawer {
 public:
-    // False (with the reason) when the typeface cannot be found or opened.
+    // False (with the reason) when the typeface cannot be found or opened. `renderer` may be
+    // null: a drawer made before its renderer (on a thread of its own while the start makes the
+    // window's) opens its typefaces and can prepare a first frame; Attach gives it the renderer.
     static std::unique_ptr<FrameDrawer> Create(SDL_Renderer* renderer, const std::string& assetFolder,
                                                std::string& error);
+    // Draws to pixels the pictures of the frame the scenes show now, for an output of w x h
+    // pixels, so that the first frame finds them ready (needs no renderer).
+    void PrepareFrame(int w, int h);
+    // The renderer to draw on from now on; the pictures prepared before become its textures.
+    void Attach(SDL_Renderer* renderer);
 
     // Draws the loaded scenes and the overlay for an output of the renderer's size.
     void Draw();

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
+#include <thread>
 #include <utility>
 
 #include "app/advert_cover.h"
@@ -56,7 +57,7 @@ bool GameWindow::FindDisplay(std::string& error) {
     return true;
 }
 
-std::unique_ptr<GameWindow> GameWindow::Open(std::string& error) {
+std::unique_ptr<GameWindow> GameWindow::Open(std::string& error, const std::function<bool()>& alongside) {
     if (!FindDisplay(error)) return nullptr;
     std::unique_ptr<GameWindow> w(new GameWindow());
     // The renderer gathers a frame's copies and sends them together, also when a driver is
@@ -70,9 +71,23 @@ std::unique_ptr<GameWindow> GameWindow::Open(std::string& error) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
-    w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    // Sounds played as the first scene loads are kept for the device, which opens after the
+    // first frame is shown.
+    w->sound_ = std::make_unique<SoundPlayer>(AssetFolder() + "/sounds", false);
+    engine::AudioSource::SetSink(w->sound_.get());
+    int pixelW = kStartWidth, pixelH = kStartHeight;
+    SDL_GetWindowSizeInPixels(w->window_, &pixelW, &pixelH);
+    std::string drawerError;
+    bool started = true;
+    std::thread start([&] {
+        w->drawer_ = FrameDrawer::Create(nullptr, AssetFolder(), drawerError);
+        // Without its typefaces the game does not start, and changes nothing.
+        if (w->drawer_ && alongside) started = alongside();
+        if (w->drawer_ && started) w->drawer_->PrepareFrame(pixelW, pixelH);
+    });
+    SDL_Renderer* renderer = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
 #ifdef __EMSCRIPTEN__
-    if (!w->renderer_) {
+    if (!renderer) {
         // Without WebGL the picture is SDL's window surface, as large as the window: a window
         // sized in CSS pixels on a canvas of device pixels would fill only its top-left corner.
         // The window is measured in device pixels instead, and the page keeps it at its own
@@ -82,28 +97,36 @@ std::unique_ptr<GameWindow> GameWindow::Open(std::string& error) {
         w->window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kStartWidth,
                                       kStartHeight, 0);
         if (!w->window_) {
+            start.join();
             error = std::string("cannot open a window: ") + SDL_GetError();
             return nullptr;
         }
     }
 #endif
-    if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) renderer = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+    const std::string rendererError = renderer ? std::string() : SDL_GetError();
+    start.join();
+    w->renderer_ = renderer;
     if (!w->renderer_) {
-        error = std::string("cannot draw in the window: ") + SDL_GetError();
+        error = "cannot draw in the window: " + rendererError;
+        return nullptr;
+    }
+    if (!started) {
+        error.clear();
+        return nullptr;
+    }
+    if (!w->drawer_) {
+        error = drawerError;
         return nullptr;
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(w->renderer_, &info);
     w->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    w->drawer_ = FrameDrawer::Create(w->renderer_, AssetFolder(), error);
-    if (!w->drawer_) return nullptr;
+    w->drawer_->Attach(w->renderer_);
     // Scaled and turned pictures are smoothed in the window, each as it is drawn (never all
     // textures at once, which would filter the copies at their own size too).
     w->drawer_->painter().SetSmoothScaling(true);
     w->drawer_->KeepPicture(true);
-    // The sound device opens after the first frame is shown; clips asked for before play then.
-    w->sound_ = std::make_unique<SoundPlayer>(AssetFolder() + "/sounds", false);
-    engine::AudioSource::SetSink(w->sound_.get());
     w->router_.cover = PressAdvertCover;
     w->held = AdvertShowing;
     SDL_SetWindowMinimumSize(w->window_, kStartWidth / 4, kStartHeight / 4);

@@ -26,8 +26,12 @@ public:
     // none answering. SDL's offscreen and dummy drivers count only when SDL_VIDEODRIVER
     // names them.
     static bool FindDisplay(std::string& error);
-    // Null (with the reason) when no window can be opened.
-    static std::unique_ptr<GameWindow> Open(std::string& error);
+    // Null (with the reason) when no window can be opened. `alongside` is the game's own start
+    // (engine, scenes, save), which needs no window: it runs on a thread of its own, with the
+    // typefaces' opening and the drawing of the first frame's pictures, while this thread makes
+    // the renderer (its GL context is the slowest part of a start). Null with an empty reason
+    // when `alongside` failed (it says why itself).
+    static std::unique_ptr<GameWindow> Open(std::string& error, const std::function<bool()>& alongside = {});
     ~GameWindow();
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;

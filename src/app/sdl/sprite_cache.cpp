@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cmath>
 #include <thread>
+#include <utility>
 
 #include "app/picture_text.h"
 #include "platform/files/log.h"
@@ -130,25 +131,19 @@ SpriteCache::Raster* SpriteCache::Draw(Art& art, const std::string& name, int w,
 SpriteCache::Raster* SpriteCache::Store(Art& art, const std::string& name, SDL_Surface* surface) {
     const Coverage covered = surface ? coverage(surface) : Coverage{};
     SDL_Surface* part = surface ? trimmed(surface, covered.painted) : nullptr;
-    SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, part ? part : surface) : nullptr;
-    if (!texture) {
+    if (!surface) {
         engine::Log::Warning("Cannot draw the picture '" + name + "': " + SDL_GetError());
-        if (surface) SDL_FreeSurface(surface);
-        if (part) SDL_FreeSurface(part);
         art.ok = false;
         return nullptr;
     }
     const SDL_Rect place = part ? covered.painted : SDL_Rect{0, 0, surface->w, surface->h};
-    Raster r{texture, surface->w, surface->h, place, covered.opaque, frame_, nullptr, covered.bands};
-    SDL_Surface* kept = part ? part : surface;
-    if (keepPixels_) {
-        // Run-length coding copies the solid runs whole and skips the empty ones.
-        SDL_SetSurfaceBlendMode(kept, covered.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetSurfaceRLE(kept, 1);
-        r.surface = kept;
+    Raster r{nullptr, surface->w, surface->h, place, covered.opaque, frame_, nullptr, covered.bands};
+    r.waiting = part ? part : surface;
+    if (part) SDL_FreeSurface(surface);
+    if (renderer_ && !MakeTexture(r, name)) {
+        art.ok = false;
+        return nullptr;
     }
-    if (part && part != r.surface) SDL_FreeSurface(part);
-    if (surface != r.surface) SDL_FreeSurface(surface);
     if (art.rasters.size() >= kMaxRastersPerPicture) {
         auto oldest = std::min_element(art.rasters.begin(), art.rasters.end(),
                                        [](const Raster& a, const Raster& b) { return a.lastUsed < b.lastUsed; });
@@ -158,6 +153,35 @@ SpriteCache::Raster* SpriteCache::Store(Art& art, const std::string& name, SDL_S
     art.lastDrawn = frame_;
     art.rasters.push_back(r);
     return &art.rasters.back();
+}
+
+bool SpriteCache::MakeTexture(Raster& r, const std::string& name) {
+    SDL_Surface* kept = std::exchange(r.waiting, nullptr);
+    r.texture = SDL_CreateTextureFromSurface(renderer_, kept);
+    if (!r.texture) {
+        engine::Log::Warning("Cannot draw the picture '" + name + "': " + SDL_GetError());
+        SDL_FreeSurface(kept);
+        return false;
+    }
+    if (keepPixels_) {
+        // Run-length coding copies the solid runs whole and skips the empty ones.
+        SDL_SetSurfaceBlendMode(kept, r.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetSurfaceRLE(kept, 1);
+        r.surface = kept;
+    } else {
+        SDL_FreeSurface(kept);
+    }
+    return true;
+}
+
+void SpriteCache::SetRenderer(SDL_Renderer* renderer) {
+    renderer_ = renderer;
+    for (auto& [name, art] : art_)
+        std::erase_if(art.rasters, [&, &name = name](Raster& r) {
+            if (!r.waiting || MakeTexture(r, name)) return false;
+            Release(r);
+            return true;
+        });
 }
 
 SpriteCache::Raster* SpriteCache::Nearest(Art& art, int w, int h) {
@@ -265,12 +289,14 @@ SDL_Surface* SpriteCache::Joined(std::vector<SDL_Surface*>& bands, int w, int h,
 void SpriteCache::Release(Raster& r) {
     if (r.texture) SDL_DestroyTexture(r.texture);
     if (r.surface) SDL_FreeSurface(r.surface);
+    if (r.waiting) SDL_FreeSurface(r.waiting);
     r.texture = nullptr;
     r.surface = nullptr;
+    r.waiting = nullptr;
 }
 
 const SpriteCache::Raster& SpriteCache::Placeholder() {
-    if (placeholder_.texture) return placeholder_;
+    if (placeholder_.texture || !renderer_) return placeholder_;
     // A magenta and black checkerboard: plainly not art.
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
     if (s) {

@@ -3,6 +3,8 @@
 // at the pixel size it shows at, once, and kept; while its size keeps changing (a pulsing
 // button) the nearest drawn size is stretched instead, and it is drawn anew once it settles.
 // Pictures not shown for a while are let go. A missing or broken file shows a placeholder.
+// A cache made before its renderer (while the start makes the window's) draws its pictures to
+// pixels only, on any one thread; given the renderer, it makes them textures.
 #include <SDL.h>
 
 #include <string>
@@ -26,13 +28,18 @@ public:
         // The painted parts of bands of rows (picture pixels, inside `part`), when drawing
         // them alone leaves out much empty space; empty when `part` is drawn whole.
         std::vector<SDL_Rect> bands;
+        // Drawn before the cache had its renderer: the pixels the texture is made of.
+        SDL_Surface* waiting = nullptr;
     };
 
+    // `renderer` may be null until SetRenderer.
     SpriteCache(SDL_Renderer* renderer, std::string assetFolder);
     ~SpriteCache();
     SpriteCache(const SpriteCache&) = delete;
     SpriteCache& operator=(const SpriteCache&) = delete;
 
+    // Makes the textures of what was drawn before, and those to come, on `renderer`.
+    void SetRenderer(SDL_Renderer* renderer);
     // The picture drawn at about width x height pixels; the placeholder when it is missing.
     const Raster& Get(const std::string& name, int width, int height);
     struct Wanted {
@@ -75,6 +82,8 @@ private:
     Raster* Nearest(Art& art, int width, int height);
     bool MustDraw(Art& art, const Raster* nearest, int width, int height) const;
     const Raster& Placeholder();
+    // The raster's texture of its waiting pixels, on the renderer; false when none can be made.
+    bool MakeTexture(Raster& r, const std::string& name);
     static void Release(Raster& r);
 
     SDL_Renderer* renderer_;

@@ -26,7 +26,9 @@ public:
         bool tinted = false;  // drawn in the colour asked for: only its opacity is left to apply
     };
 
+    // Opens the typefaces; `renderer` may be null until SetRenderer, before any label is asked for.
     TextCache(SDL_Renderer* renderer, const FontFiles& fonts);
+    void SetRenderer(SDL_Renderer* renderer) { renderer_ = renderer; }
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;

@@ -5,6 +5,7 @@
 #include "app/advert_cover.h"
 #include "app/game_runner.h"
 #include "app/sdl/game_window.h"
+#include "app/sdl/gl_driver_preload.h"
 #include "app/sdl/paced_loop.h"
 #include "app/sdl/sdl_device_services.h"
 #include "platform/engine/application.h"
@@ -43,6 +44,8 @@ void play(GameWindow& window, int fps) {
 }  // namespace
 
 int RunWindowed(const Options& o) {
+    // Loads while SDL looks for the display; a start without one waits for it before it says so.
+    GlDriverPreload glDriver;
     std::string error;
     if (!GameWindow::FindDisplay(error)) {
         std::fprintf(stderr,
@@ -52,14 +55,16 @@ int RunWindowed(const Options& o) {
                      error.c_str());
         return 1;
     }
-    // Any other failure (a missing font, no renderer) is told as it is, without the hint.
-    auto window = GameWindow::Open(error);
+    // The run is prepared while the window makes its renderer; the services it may call are
+    // the window's.
+    engine::Application::SetServices(std::make_unique<SdlDeviceServices>());
+    auto window = GameWindow::Open(error, [&o] { return PrepareRun(o); });
     if (!window) {
-        std::fprintf(stderr, "dressup: %s.\n", engine::PrintableText(error).c_str());
+        // Any other failure (a missing font, no renderer) is told as it is, without the hint; a
+        // run that could not be prepared has said why.
+        if (!error.empty()) std::fprintf(stderr, "dressup: %s.\n", engine::PrintableText(error).c_str());
         return 1;
     }
-    engine::Application::SetServices(std::make_unique<SdlDeviceServices>());
-    if (!PrepareRun(o)) return 1;
     WindowScriptHost host(*window, o.fps);
     int code = 0;
     if (!o.script.empty()) code = RunScriptFile(o.script, host);
