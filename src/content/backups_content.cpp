@@ -9,11 +9,13 @@ BackupsPanel& BuildBackupsPanel(engine::GameObject& parent, const BackupsPanelAr
     auto& backups = panel.AddComponent<BackupsPanel>();
     Picture(panel, "BackupsWindow", {0.0f, 0.0f}, {960.0f, 1240.0f}, art.window);
     Label(panel, "BackupsTitle", {0.0f, 520.0f}, {800.0f, 90.0f}, "Backups of your progress", 52).bold = true;
-    Label(panel, "BackupsNote", {0.0f, 440.0f}, {860.0f, 60.0f}, "One is kept each day you play, the last five days", 32);
+    // Two lines high, so that at the larger text sizes the note wraps rather than shrinks
+    // under the readable size.
+    Label(panel, "BackupsNote", {0.0f, 422.0f}, {880.0f, 96.0f}, "One is kept each day you play, the last five days", 36);
     for (int i = 0; i < SaveBackups::kKept; ++i) {
         const std::string name = "rows" + std::to_string(i);
         engine::GameObject& row = Group(panel, name + ".row", {0.0f, 300.0f - 170.0f * static_cast<float>(i)});
-        engine::Text& label = Label(row, name + ".label", {-130.0f, 0.0f}, {600.0f, 80.0f}, "", 32);
+        engine::Text& label = Label(row, name + ".label", {-130.0f, 0.0f}, {600.0f, 140.0f}, "", 36);
         label.alignment = engine::TextAnchor::Left;
         auto& restore = PressButton(row, name + ".restoreBtn", {320.0f, 0.0f}, {220.0f, 100.0f}, art.button,
                                     [&backups, i] { backups.AskRestore(i); }, &backups, "Restore");

@@ -10,6 +10,8 @@
 #include "app/sdl/text_cache.h"
 #include "content/build_list.h"
 #include "core/all_looks.h"
+#include "core/backups_panel.h"
+#include "core/save_backups.h"
 #include "core/reading_settings.h"
 #include "core/string_table.h"
 #include "menus/menus_fixture.h"
@@ -58,7 +60,8 @@ protected:
         return labels;
     }
     // The label in both languages at every text size, measured as the painter fits it.
-    static void ExpectFits(app::TextCache& texts, const SceneLabel& l) {
+    // `readable`: also drawn at the readable size at least, never shrunk under it.
+    static void ExpectFits(app::TextCache& texts, const SceneLabel& l, bool readable = false) {
         for (Language language : {Language::English, Language::Hindi})
             for (int percent : ReadingSettings::kTextSizes) {
                 const std::string shown = StringTable::Translate(l.text->text, language);
@@ -66,6 +69,9 @@ protected:
                                               l.box.y, l.text->alignment);
                 EXPECT_TRUE(fitted.fits) << l.where << " at " << percent << "%: \"" << shown << "\" in " << l.box.x << " x "
                                          << l.box.y;
+                if (readable) {
+                    EXPECT_GE(fitted.size, app::TextCache::kReadableUnits) << l.where << " at " << percent << "%: \"" << shown << "\"";
+                }
             }
     }
     // Runs `measure` with the real typefaces on a renderer of its own.
@@ -132,6 +138,36 @@ TEST_F(SceneLabelsTest, TheChecklistFitsBeforeAndAfterEveryChoiceInEveryLook) {
                     }
                 EXPECT_EQ(entries, static_cast<int>(controller->readinessFlags.size())) << scene;
             }
+            texts.Forget(0);
+        }
+    });
+}
+
+// The backups list on both settings screens, filled with the longest texts it shows (every
+// look open, the most coins a copy may hold): read at the readable size at least, and fits.
+TEST_F(SceneLabelsTest, TheBackupsListIsReadableAndFitsWithItsLongestTexts) {
+    SaveBackup longest;
+    longest.date = "2026-12-31";
+    longest.coins = 2147483647;
+    for (std::size_t i = 0; i < AllLooks().size(); ++i) longest.openLooks.push_back(static_cast<int>(i));
+    WithTexts([&](app::TextCache& texts) {
+        for (const std::string scene : {"MainMenu", "MyMainMenu"}) {
+            ASSERT_TRUE(engine::Engine::Get().LoadSceneNow(scene));
+            Frames(1);
+            std::vector<BackupsPanel*> panels;
+            for (const auto& root : engine::Engine::Get().activeScene().roots())
+                for (BackupsPanel* p : root->GetComponentsInChildren<BackupsPanel>(true)) panels.push_back(p);
+            ASSERT_EQ(panels.size(), 1u) << scene;
+            for (const BackupRow& row : panels[0]->rows) row.label->text = SaveBackups::Describe(longest);
+            panels[0]->confirmText->text =
+                "Put back the progress of 2026-12-31 (2147483647 coins)? What you have now will be replaced.";
+            int measured = 0;
+            for (const SceneLabel& l : Labels(scene))
+                if (l.where.find("/backupsPanel/") != std::string::npos) {
+                    ++measured;
+                    ExpectFits(texts, l, true);
+                }
+            EXPECT_GE(measured, SaveBackups::kKept + 2) << scene;
             texts.Forget(0);
         }
     });
