@@ -298,11 +298,11 @@ private:
         // it makes: DressUpBtn/MakeUp(1) and MakeUpBtn/MakeUp(0).
         const bool bangleTakesOff = TakesOff(plan_.makeUpCategory);
         engine::GameObject& dressUp = Group(all, "DressUpBtn", {-380.0f, -497.0f});
-        PressButton(dressUp, "MakeUp(1)", {0.0f, 0.0f}, {260.0f, 90.0f}, Pic(Art::DressUpTab),
-                    [look = look_] { OpenTab(*look, 1, false); }, look_, "Dress up");
+        CaptionOffEnds(PressButton(dressUp, "MakeUp(1)", {0.0f, 0.0f}, {260.0f, 90.0f}, Pic(Art::DressUpTab),
+                                   [look = look_] { OpenTab(*look, 1, false); }, look_, "Dress up"));
         engine::GameObject& makeUp = Group(all, "MakeUpBtn", {-100.0f, -497.0f});
-        PressButton(makeUp, "MakeUp(0)", {0.0f, 0.0f}, {260.0f, 90.0f}, Pic(Art::MakeUpTab),
-                    [look = look_, bangleTakesOff] { OpenTab(*look, 0, bangleTakesOff); }, look_, "Make up");
+        CaptionOffEnds(PressButton(makeUp, "MakeUp(0)", {0.0f, 0.0f}, {260.0f, 90.0f}, Pic(Art::MakeUpTab),
+                                   [look = look_, bangleTakesOff] { OpenTab(*look, 0, bangleTakesOff); }, look_, "Make up"));
         ui().DressUpBtn = &dressUp;
         ui().MakeUpBtn = &makeUp;
         ui().DressUpScroller = TabStrip(all, "DressUpScroller", "DressUpTabs", TabGroup::DressUp);
@@ -468,10 +468,10 @@ private:
                                        [look = look_, home] { look->Play(home); }, look_, "Home");
         auto& nextButton = PressButton(panel, "Play(" + next + ")", {210.0f, 40.0f}, {340.0f, 150.0f}, Pic(Art::NextButton),
                                        [look = look_, next] { look->Play(next); }, look_, "Next look");
-        CaptionOffEnds(PressButton(panel, "RateUs", {-210.0f, -150.0f}, {380.0f, 110.0f}, Pic(Art::RateUsButton),
+        CaptionOffEnds(PressButton(panel, "RateUs", {-190.0f, -150.0f}, {350.0f, 100.0f}, Pic(Art::RateUsButton),
                                    [look = look_] { look->RateUs(); }, look_, "Rate us"));
         // A caption a size below the button's, kept clear of the pill's ends.
-        auto& moreGames = PressButton(panel, "MoreGames", {210.0f, -150.0f}, {380.0f, 110.0f}, Pic(Art::MoreGamesButton),
+        auto& moreGames = PressButton(panel, "MoreGames", {190.0f, -150.0f}, {350.0f, 100.0f}, Pic(Art::MoreGamesButton),
                                       [look = look_] { look->MoreGames(); }, look_, "More games");
         moreGames.gameObject().GetComponent<engine::Text>()->fontSize = 36;
         CaptionOffEnds(moreGames);
@@ -490,13 +490,14 @@ private:
         panel.SetActive(false);
     }
 
-    // A pill's round ends take half its height on each side: its caption is fitted between
-    // them, so that a long one (in either language, at any text size) shrinks before it
+    // A pill's round ends curve in over half its height on each side; at the height of the
+    // letters the rim is some 0.3 of the height in from each end. The caption is fitted
+    // inside that, so that a long one (in either language, at any text size) shrinks before it
     // touches the rim.
     static void CaptionOffEnds(engine::Button& pill) {
         auto* caption = pill.gameObject().GetComponent<engine::Text>();
         const auto* face = pill.gameObject().GetComponent<engine::Image>();
-        if (caption && face) caption->size.x = face->size.x - face->size.y;
+        if (caption && face) caption->size.x = face->size.x - 0.6f * face->size.y;
     }
 
     void BuildSounds(engine::GameObject& root) {
