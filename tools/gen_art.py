@@ -15,30 +15,17 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import look_data  # noqa: E402
 from art import framework, icons, model, scenes, studio_tools, ui  # noqa: E402
-from art.palette import BLUSHES, EYE_SHADES, GEMS, HAIR, LIPSTICKS, LOOKS, MAKEUP, METAL, SKIN, accent, garment  # noqa: E402
+from art.palette import BLUSHES, EYE_SHADES, GEMS, HAIR, LIPSTICKS, MAKEUP, METAL, SKIN, accent, garment  # noqa: E402
 from art.patterns import PATTERNS  # noqa: E402
 from art.svg import doc, group, hsl, rect  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-LAYOUT = os.path.join(ROOT, "src", "content", "look_art_layout")
 
-
-def body_parts():
-    """Where each kind of item sits on the model, read from the content's own table."""
-    source = open(LAYOUT + ".cpp").read() + open(LAYOUT + ".h").read()
-    num = r"(-?[\d.]+)f?"
-    parts = {}
-    for m in re.finditer(r'\{"(\w*)",\s*\d+,\s*\{' + num + r",\s*" + num + r"\},\s*\{" + num + r",\s*" + num + r"\}\}", source):
-        stem, x, y, w, h = m.group(1), *map(float, m.groups()[1:])
-        parts[stem] = (x, y, w, h)
-    size = re.search(r"kModelSize\{" + num + r",\s*" + num + r"\}", source)
-    if not parts or not size:
-        sys.exit(f"gen_art: cannot read the model layout from {LAYOUT}.cpp/.h")
-    return parts, (float(size.group(1)), float(size.group(2)))
-
-
-PARTS, MODEL_SIZE = body_parts()
+# The looks and where each kind of item sits on the model: the game's own data file.
+LOOKS = look_data.NAMES
+PARTS, MODEL_SIZE = look_data.PARTS, look_data.MODEL_SIZE
 
 
 def part_view(stem):
@@ -104,9 +91,9 @@ def item(look, stem, i):
 
 
 def tab(stem, selected):
-    """A category tab: the category's first item shown large on a tile."""
-    look = "lehnga" if stem in ("mehndi", "dupatta", "mangalsutra", "mala", "bindi", "nosering", "jhumka",
-                                "mathapatti") else "modern"
+    """A category tab: the category's first item shown large on a tile, in the colours of the
+    last look that has the category."""
+    look = look_data.last_look_with(stem)
     # The selected tile is pale, as a worn item's frame is, so that gold and yellow items keep
     # their contrast on it; its thick border marks it.
     tile = rect(6, 6, 188, 188, "#fff4d6" if selected else "#ffffff", rx=36,

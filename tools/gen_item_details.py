@@ -17,6 +17,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import look_data  # noqa: E402
 from art.palette import BLUSHES, EYE_SHADES, GEMS, HAIR, LIPSTICKS, LOOKS as GARMENTS, METAL  # noqa: E402
 from art.svg import hsl  # noqa: E402
 from art.patterns import PATTERNS  # noqa: E402
@@ -24,7 +25,7 @@ from art.scenes import THEMES  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT = os.path.join(ROOT, "src", "core", "item_details_data.cpp")
-LOOKS = ["casual", "saree", "lehnga", "modern"]
+LOOKS = look_data.NAMES
 
 # Colour words a player knows, by the colour they name.
 COLOURS = {

@@ -7,41 +7,18 @@ runner (tools/golden_runs.sh) reads: `#! args ...` (extra program flags) and `#!
 Run it again after a look's content changes, and commit what it writes."""
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import look_data  # noqa: E402
 
 HERE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e", "golden")
 
-# card, scene, controller, categories: (stem, scroller, items, tab group)
+# card, categories: (stem, scroller, items, tab group), from the game's own data file
 D, F = "dress", "face"
-LOOKS = {
-    "casual": (0, [("dress", "dressScroller", 24, D), ("hair", "hairScrolleer", 16, D),
-                   ("bangles", "BangelsScroller", 12, F), ("glasses", "glassesScroller", 10, F),
-                   ("earrings", "earRingScroller", 14, F), ("eyeshades", "EyeShadesScroller", 12, F),
-                   ("lipstick", "lipstickScroller", 12, F), ("necklace", "necklaceScroller", 14, F),
-                   ("bouquet", "BouquetScroller", 10, D), ("shoes", "shoeScroller", 12, D),
-                   ("background", "BgScroller", 10, D)]),
-    "saree": (1, [("dress", "dressScroller", 28, D), ("hair", "hairScrolleer", 14, D),
-                  ("bangles", "BangelsScroller", 12, F), ("mathapatti", "MathaPattiScroller", 10, F),
-                  ("earrings", "earRingScroller", 12, F), ("eyebrow", "EyeBrowScroller", 10, F),
-                  ("eyeshades", "EyeShadesScroller", 12, F), ("lipstick", "lipstickScroller", 12, F),
-                  ("mehndi", "MehndiScroller", 10, F), ("necklace", "necklaceScroller", 14, F),
-                  ("nosering", "NoseRingScroller", 10, F), ("shoes", "shoeScroller", 12, D),
-                  ("jhumka", "JhumkaScroller", 12, F), ("background", "BgScroller", 10, D)]),
-    "lehnga": (2, [("dress", "dressScroller", 30, D), ("hair", "hairScrolleer", 14, D),
-                   ("bangles", "BangelsScroller", 12, F), ("mathapatti", "MathaPattiScroller", 10, F),
-                   ("earrings", "earRingScroller", 12, F), ("bindi", "bindiScroller", 10, F),
-                   ("eyeshades", "EyeShadesScroller", 12, F), ("lipstick", "lipstickScroller", 12, F),
-                   ("mehndi", "MehndiScroller", 10, F), ("necklace", "necklaceScroller", 14, F),
-                   ("nosering", "NoseRingScroller", 10, F), ("shoes", "shoeScroller", 12, D),
-                   ("jhumka", "JhumkaScroller", 12, F), ("background", "BgScroller", 10, D),
-                   ("dupatta", "DupattaIScroller", 16, D), ("mangalsutra", "mangalsutterScroller", 10, F),
-                   ("mala", "MalaScroller", 10, F)]),
-    "modern": (3, [("dress", "dressScroller", 20, D), ("top", "TopScroller", 16, D),
-                   ("shorts", "ShortsScroller", 12, D), ("hair", "hairScrolleer", 14, D),
-                   ("bangles", "BangelsScroller", 10, F), ("earrings", "earRingScroller", 12, F),
-                   ("blush", "BlushOnscroller", 10, F), ("eyeshades", "EyeShadesScroller", 12, F),
-                   ("lipstick", "lipstickScroller", 12, F), ("necklace", "necklaceScroller", 12, F),
-                   ("shoes", "shoeScroller", 12, D), ("background", "BgScroller", 10, D)]),
-}
+LOOKS = {name: (look_data.card(name), [(c["stem"], c["scroller"], c["items"], D if c["tab"] == "DressUp" else F)
+                                       for c in look_data.categories(name)])
+         for name in look_data.NAMES}
 
 PATTERN = ["free", "free", "coins", "video", "coins", "free", "coins", "video"]
 
@@ -54,7 +31,7 @@ def first_of(count, way):
     return next(i for i in range(1, count) if PATTERN[i % 8] == way)
 
 
-ALL_OPEN = json.dumps({"ModeProps": [{"isLocked": False}] * 4})
+ALL_OPEN = json.dumps({"ModeProps": [{"isLocked": False}] * len(look_data.NAMES)})
 
 
 def header(args, save=None):
@@ -114,11 +91,12 @@ def main():
                              "tap Play(LookSelection)\nwait 12\ndump {out}/back.json\n")
     # Buying in a look: a coin item bought, one too dear refused; a look bought on the selection.
     card, cats = LOOKS["lehnga"]
-    coin = first_of(30, "coins")
+    coin = first_of(look_data.items("lehnga", "dress"), "coins")
     runs["buying"] = (header("--seed 2", ALL_OPEN) + to_studio(card) +
                       tap(f"dressScroller/Item{coin}") + "dump {out}/bought.json\n" +
                       tap("dressScroller/Item28") + "dump {out}/dear.json\n" + tap("CloseNotEnoughPanel") +
-                      tap("CatagoryImage14") + tap(f"DupattaIScroller/Item{first_of(16, 'coins')}") +
+                      tap("CatagoryImage14") +
+                      tap(f"DupattaIScroller/Item{first_of(look_data.items('lehnga', 'dupatta'), 'coins')}") +
                       "dump {out}/dupatta.json\n")
     runs["buying_selection"] = (header("--seed 1") +
                                 "wait 1\ntap Play(LookSelection)\nwait 8\ntap itemInfo3\ndump {out}/short.json\n"
@@ -128,14 +106,14 @@ def main():
     # Advert unlocks in a look: an item behind an advert, free coins, and no advert to show.
     card, cats = LOOKS["modern"]
     runs["advert_unlocks"] = (header("--seed 3", ALL_OPEN) + to_studio(card) +
-                              tap(f"dressScroller/Item{first_of(20, 'video')}") + "wait 8\n"
+                              tap(f"dressScroller/Item{first_of(look_data.items('modern', 'dress'), 'video')}") + "wait 8\n"
                               "dump {out}/unlocked.json\n" + tap("GetRewardedCoins") + "wait 8\n"
                               "dump {out}/coins.json\n" + tap("CatagoryImage1") +
-                              tap(f"TopScroller/Item{first_of(16, 'video')}") + "wait 8\n" +
+                              tap(f"TopScroller/Item{first_of(look_data.items('modern', 'top'), 'video')}") + "wait 8\n" +
                               tap("CatagoryImage2") + tap("ShortsScroller/Item1") +
                               "dump {out}/top.json\n")
     runs["advert_none"] = (header("--seed 3 --ads nofill", ALL_OPEN) + to_studio(LOOKS["saree"][0]) +
-                           tap(f"dressScroller/Item{first_of(28, 'video')}") + "dump {out}/none.json\n" +
+                           tap(f"dressScroller/Item{first_of(look_data.items('saree', 'dress'), 'video')}") + "dump {out}/none.json\n" +
                            tap("CloseVideoNotAvalible") + tap("GetRewardedCoins") + "dump {out}/nocoins.json\n")
     framework_in = ("frames 1\ndump {out}/consent.json\ntap Yes\nwait 3.5\ndump {out}/menu.json\n"
                     "tap ShowProfile\ntype inputName josé\ntap SelectAvatar(2)\ntap CreateProfile\n"

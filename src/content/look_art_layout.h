@@ -6,6 +6,8 @@
 
 #include <glm/glm.hpp>
 
+#include "content/look_layout_data.h"
+
 namespace content {
 
 struct BodyPart {
@@ -17,7 +19,8 @@ struct BodyPart {
 // The part for an item stem ("dress", "hair", ...); an unknown stem sits over the whole model.
 // Positions and sizes are in model units, which kModelUnits turns into the model's own.
 const BodyPart& BodyPartOf(const std::string& stem);
-inline constexpr glm::vec2 kModelSize{560.0f, 1300.0f};
+// Both come from the looks' data file, src/core/looks/looks.json, which the art tools read too.
+inline constexpr glm::vec2 kModelSize{look_layout_data::kModelWidth, look_layout_data::kModelHeight};
 inline constexpr float kModelUnits = 1.07f;
 
 // Where the models' parent stands. The models' stands (full figure at z 200, close-up at

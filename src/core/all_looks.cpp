@@ -1,19 +1,33 @@
 #include "core/all_looks.h"
 
 #include <array>
+#include <cstddef>
 
-#include "core/looks/casual_definition.h"
-#include "core/looks/lehnga_definition.h"
-#include "core/looks/modern_definition.h"
-#include "core/looks/saree_definition.h"
+// The list itself is the looks' data file, src/core/looks/looks.json (read as the build is
+// configured, see cmake/look_data.cmake): a look is registered by its entry there.
+#include "core/looks/look_list.h"
 
 namespace {
-constexpr std::array<const LookDefinition*, 4> kLooks{
-    &look_definitions::kCasualLook,
-    &look_definitions::kSareeLook,
-    &look_definitions::kLehngaLook,
-    &look_definitions::kModernLook,
-};
+constexpr auto kLooks = [] {
+    std::array<const LookDefinition*, look_list::kLooks.size()> looks{};
+    for (std::size_t i = 0; i < looks.size(); ++i) looks[i] = look_list::kLooks[i].definition;
+    return looks;
+}();
+
+// The data file's entry of a look says what the tools read of it: its art folder, its
+// controller class and, per category in value order, the stem, strip, strip length and tab.
+constexpr bool EntryAgrees(const look_list::LookEntry& entry) {
+    const LookDefinition& look = *entry.definition;
+    if (look.art != entry.name || look.controller != entry.controller) return false;
+    if (look.categories.size() != entry.categories.size()) return false;
+    for (std::size_t i = 0; i < entry.categories.size(); ++i) {
+        const CategoryRow& row = look.categories[i];
+        const look_list::CategoryFacts& facts = entry.categories[i];
+        if (row.stem != facts.stem || row.scroller != facts.scroller || row.items != facts.items || row.tab != facts.tab)
+            return false;
+    }
+    return true;
+}
 
 // What a definition's rows must agree on, checked as the game is compiled: each lock list
 // saved once, and every category and layer a row or the look names is one of the look's.
@@ -38,7 +52,7 @@ constexpr bool RowsAgree(const LookDefinition& look) {
 
 constexpr bool LooksAgree() {
     for (std::size_t a = 0; a < kLooks.size(); ++a) {
-        if (!RowsAgree(*kLooks[a])) return false;
+        if (!RowsAgree(*kLooks[a]) || !EntryAgrees(look_list::kLooks[a])) return false;
         for (std::size_t b = a + 1; b < kLooks.size(); ++b)
             if (kLooks[a]->scene == kLooks[b]->scene || kLooks[a]->saveSlot == kLooks[b]->saveSlot ||
                 kLooks[a]->saveRecord == kLooks[b]->saveRecord)
@@ -46,8 +60,8 @@ constexpr bool LooksAgree() {
     }
     return true;
 }
-static_assert(LooksAgree(), "a look's rows name a category, layer or lock list it does not have, or two looks share a "
-                            "scene, save slot or save record");
+static_assert(LooksAgree(), "a look's rows name a category, layer or lock list it does not have, its entry in "
+                            "looks.json tells other categories, or two looks share a scene, save slot or save record");
 }  // namespace
 
 std::span<const LookDefinition* const> AllLooks() { return kLooks; }

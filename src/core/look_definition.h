@@ -1,9 +1,10 @@
 #pragma once
 // A look as data: its scene, controller, art, save record, card, opponent order and its
 // categories as rows, each row carrying every fact about its category. Plain constants with
-// no engine types, so that the save record, the backups, the scenes, the look selection, the
-// sprite list and the art tools (through tools/look_data) all read the same definitions.
-// The registry of every look is AllLooks() (core/all_looks.h).
+// no engine types, so that the save record, the backups, the scenes, the look selection and the
+// sprite list all read the same definitions. The registry of every look is AllLooks()
+// (core/all_looks.h), listed by the looks' data file src/core/looks/looks.json, which the art
+// and test tools read too (tools/look_data.py) and the build checks against each definition.
 #include <array>
 #include <cstdint>
 #include <optional>

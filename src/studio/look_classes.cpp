@@ -2,10 +2,8 @@
 
 #include <string>
 
-#include "studio/casual_look.h"
-#include "studio/indian_lehnga_look.h"
-#include "studio/mordran_look.h"
-#include "studio/sarhee_dress_up.h"
+// Every look's class, as the looks' data file names them (cmake/look_data.cmake).
+#include "studio/look_class_list.h"
 
 namespace {
 
@@ -23,7 +21,7 @@ struct LookClasses {
     }
 };
 
-using GameLooks = LookClasses<CasualLook, SarheeDressUp, IndianLehngaLook, MordranLook>;
+using GameLooks = LookClasses<GAME_LOOK_CLASSES>;
 
 }  // namespace
 

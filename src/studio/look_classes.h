@@ -1,6 +1,6 @@
 #pragma once
 // The controller class of each look: adds the component of the look `definition` names to
-// an object. A look's class is listed once, in studio/look_classes.cpp.
+// an object. A look's class is the one its entry in src/core/looks/looks.json names.
 #include "core/look_definition.h"
 #include "platform/engine/game_object.h"
 #include "studio/look_scene_core.h"
