@@ -38,14 +38,15 @@ void BuildLookCardProgress(engine::GameObject& root, const std::vector<engine::R
     for (std::size_t i = 0; i < cards.size() && i < looks.size(); ++i) {
         if (!cards[i]) continue;
         engine::GameObject& card = cards[i]->gameObject();
-        // Over the top of the card's picture, on a band of its own.
-        engine::GameObject& band = Picture(card, "cardProgress" + std::to_string(i), {0.0f, 248.0f}, {420.0f, 104.0f},
+        // Across the model's knees, on a band of its own, between the lock and the price: her
+        // face and the look's garment stay in sight, and the figures read at a glance.
+        engine::GameObject& band = Picture(card, "cardProgress" + std::to_string(i), kCardProgressAt, {440.0f, 112.0f},
                                            Pic(Art::Dim)).gameObject();
         LookCardProgress::Card entry;
         entry.scene = std::string(looks[i]->scene);
-        entry.cardItems = &Label(band, "cardItems" + std::to_string(i), {0.0f, 24.0f}, {400.0f, 46.0f}, "", 34);
+        entry.cardItems = &Label(band, "cardItems" + std::to_string(i), {0.0f, 27.0f}, {430.0f, 52.0f}, "", 40);
         entry.cardItems->bold = true;
-        entry.cardBattles = &Label(band, "cardBattles" + std::to_string(i), {0.0f, -24.0f}, {400.0f, 42.0f}, "", 28);
+        entry.cardBattles = &Label(band, "cardBattles" + std::to_string(i), {0.0f, -27.0f}, {430.0f, 48.0f}, "", 36);
         progress.cards.push_back(entry);
     }
 }

@@ -37,8 +37,8 @@ ItemInfo& Card(engine::GameObject& parent, int index, const LookCard& content, g
     info.btnBG = card.GetComponent<engine::Image>();
     info.itemIcon = &Picture(card, "itemIcon", {0.0f, 40.0f}, {420.0f, 500.0f}, engine::Sprite(std::string(content.picture)));
     Label(card, "LookName", {0.0f, -270.0f}, {420.0f, 80.0f}, std::string(content.title), 52).bold = true;
-    info.LockIcon = &Picture(card, "LockIcon", {0.0f, 60.0f}, {200.0f, 200.0f}, Pic(Art::LockBadge)).gameObject();
-    engine::GameObject& slot = Picture(card, "coinSlot", {0.0f, -160.0f}, {300.0f, 90.0f}, Pic(Art::PriceBadge)).gameObject();
+    info.LockIcon = &Picture(card, "LockIcon", kCardLockAt, kCardLockSize, Pic(Art::LockBadge)).gameObject();
+    engine::GameObject& slot = Picture(card, "coinSlot", kCardPriceAt, {300.0f, 90.0f}, Pic(Art::PriceBadge)).gameObject();
     info.coinSlot = &slot;
     info.unlockCoins = &Label(slot, "unlockCoins", {30.0f, 0.0f}, {220.0f, 80.0f}, std::to_string(content.price), 44);
     info.isLocked = content.locked;
