@@ -4,6 +4,7 @@
 #include "content/game_art.h"
 #include "content/studio_tools_art.h"
 #include "platform/widgets/input_field.h"
+#include "platform/widgets/scroll_view.h"
 #include "platform/input/press_hold.h"
 #include "studio/item_info.h"
 
@@ -13,8 +14,13 @@ constexpr float kToolX = 455.0f;
 constexpr float kToolSize = 130.0f;
 constexpr float kToolPitch = 145.0f;
 constexpr float kToolTop = 520.0f;
-constexpr glm::vec2 kSlotSize{480.0f, 420.0f};
-constexpr float kSlotThumbnailScale = 0.165f;
+constexpr glm::vec2 kSlotSize{980.0f, 440.0f};
+constexpr float kSlotPitch = 455.0f;
+constexpr float kSlotMargin = 15.0f;
+// The list from under the title to over the message line: three slots and the top of a
+// fourth, so that the list shows that it goes on.
+constexpr float kListTop = 690.0f;
+constexpr float kListBottom = -845.0f;
 constexpr float kNoticeThumbnailScale = 0.11f;
 
 // A small copy of the model on her backdrop, in the model's full-figure place.
@@ -25,8 +31,8 @@ OutfitThumbnail Thumbnail(engine::GameObject& parent, const std::string& name, g
     root.transform.localScale = {scale, scale, 1.0f};
     t.root = &root;
     t.backdrop = &Picture(root, name + "Backdrop", {0.0f, 0.0f}, kCanvasSize, backdrop);
-    // The model drawn where the screen shows her, her depth turned into a scale.
-    const glm::vec3 world = places.model.transform.position();
+    // The model drawn where every picture of the look shows her, her depth turned into a scale.
+    const glm::vec3 world = StudioTools::PhotoPlace();
     const float depth = engine::DepthFactor(world.z);
     engine::GameObject& model = Group(root, name + "Model", glm::vec2(world.x, world.y) * depth);
     model.transform.localScale = {depth, depth, 1.0f};
@@ -55,11 +61,10 @@ engine::Button& Tool(engine::GameObject& parent, const std::string& name, int ro
 
 engine::Button& SlotButton(engine::GameObject& slot, const std::string& name, glm::vec2 at, const std::string& caption,
                            bool clear, std::function<void()> action, const engine::Object* owner) {
-    // Wide enough, at this size, for the longest caption ("Rename") inside the pill's border.
-    auto& button = PressButton(slot, name, at, {130.0f, 56.0f}, StudioPic(clear ? StudioArt::SlotClearButton : StudioArt::SlotButton),
-                               std::move(action), owner, caption);
-    button.gameObject().GetComponent<engine::Text>()->fontSize = 24;
-    return button;
+    // Wide enough for the longest caption ("Rename", "नाम बदलें") inside the pill's border at
+    // the largest text size.
+    return PressButton(slot, name, at, {330.0f, 90.0f}, StudioPic(clear ? StudioArt::SlotClearButton : StudioArt::SlotButton),
+                       std::move(action), owner, caption);
 }
 
 void BuildTryOnMarker(engine::GameObject& root, StudioTools& tools) {
@@ -79,7 +84,8 @@ void BuildTryOnMarker(engine::GameObject& root, StudioTools& tools) {
 
 void BuildPhotoNotice(engine::GameObject& root, StudioTools& tools, const StudioToolsPlaces& places,
                       const engine::Sprite& backdrop) {
-    engine::GameObject& notice = Picture(root, "photoNotice", {0.0f, -250.0f}, {900.0f, 300.0f}, StudioPic(StudioArt::Notice)).gameObject();
+    // Over the strips, under the model's feet: what it tells of is her, whom it leaves in sight.
+    engine::GameObject& notice = Picture(root, "photoNotice", {0.0f, -700.0f}, {900.0f, 300.0f}, StudioPic(StudioArt::Notice)).gameObject();
     tools.photoThumbnail = Thumbnail(notice, "photoThumbnail", {-340.0f, 0.0f}, kNoticeThumbnailScale, places, backdrop);
     tools.photoNoticeText = &Label(notice, "photoNoticeText", {80.0f, 0.0f}, {700.0f, 240.0f}, "", 30);
     tools.photoNotice = &notice;
@@ -107,40 +113,52 @@ void BuildWardrobe(engine::GameObject& root, StudioTools& tools, const StudioToo
     // Over the whole screen and paint all over: nothing under it is drawn while it is open.
     engine::GameObject& panel = Screen(root, "wardrobePanel", StudioPic(StudioArt::WardrobePanel)).gameObject();
     tools.wardrobePanel = &panel;
-    Label(panel, "WardrobeTitle", {0.0f, 730.0f}, {700.0f, 100.0f}, "Wardrobe", 64).bold = true;
-    PressButton(panel, "CloseWardrobe", {430.0f, 730.0f}, {110.0f, 110.0f}, StudioPic(StudioArt::Close),
+    Label(panel, "WardrobeTitle", {0.0f, 752.0f}, {700.0f, 90.0f}, "Wardrobe", 64).bold = true;
+    PressButton(panel, "CloseWardrobe", {430.0f, 752.0f}, {110.0f, 110.0f}, StudioPic(StudioArt::Close),
                 [t = &tools] { t->CloseWardrobe(); }, &tools);
-    tools.wardrobeMessage = &Label(panel, "wardrobeMessage", {0.0f, -800.0f}, {980.0f, 70.0f}, "", 34);
+    tools.wardrobeMessage = &Label(panel, "wardrobeMessage", {0.0f, -878.0f}, {980.0f, 60.0f}, "", 36);
+    // One slot a row, the rest a drag away: a slot wide enough for its thumbnail at full
+    // height beside its name and four buttons in type a phone reads, in either language at
+    // every text size.
+    engine::GameObject& listObject = Group(panel, "OutfitList", {0.0f, (kListTop + kListBottom) * 0.5f});
+    auto& list = listObject.AddComponent<engine::ScrollView>();
+    list.size = {kSlotSize.x, kListTop - kListBottom};
+    list.horizontal = false;
+    engine::GameObject& content = Group(listObject, "OutfitListContent", {0.0f, list.size.y * 0.5f - kSlotSize.y * 0.5f});
+    list.content = &content;
     for (int i = 0; i < OutfitBook::kSlots; ++i) {
         const std::string field = "outfitSlots" + std::to_string(i) + ".";
-        const glm::vec2 at{i % 2 == 0 ? -245.0f : 245.0f, 400.0f - 440.0f * static_cast<float>(i / 2)};
-        engine::GameObject& slot = Picture(panel, "OutfitSlot" + std::to_string(i), at, kSlotSize, StudioPic(StudioArt::OutfitSlot)).gameObject();
+        const glm::vec2 at{0.0f, -kSlotPitch * static_cast<float>(i)};
+        engine::GameObject& slot = Picture(content, "OutfitSlot" + std::to_string(i), at, kSlotSize, StudioPic(StudioArt::OutfitSlot), true).gameObject();
         OutfitSlotUi ui;
-        // Under the thumbnail: a faint hanger that an empty slot shows.
-        Picture(slot, field + "emptyMark", {-140.0f, 0.0f}, {130.0f, 130.0f}, StudioPic(StudioArt::Wardrobe)).color.a = 0.3f;
-        ui.thumbnail = Thumbnail(slot, field + "thumbnail", {-140.0f, 0.0f}, kSlotThumbnailScale, places, backdrop);
-        // The name field and the two rows of buttons each answer to a finger's breadth, one
-        // under the other without overlapping.
-        ui.slotName = &Label(slot, field + "slotName", {100.0f, 178.0f}, {260.0f, 60.0f}, "Empty slot", 36);
+        // The thumbnail as tall as the slot, the model in the middle of it as every picture
+        // of the look shows her; under it a faint hanger that an empty slot shows.
+        const float thumbnailHeight = kSlotSize.y - 2.0f * kSlotMargin;
+        const glm::vec2 thumbnailAt{-kSlotSize.x * 0.5f + kSlotMargin + thumbnailHeight * kCanvasSize.x / kCanvasSize.y * 0.5f, 0.0f};
+        Picture(slot, field + "emptyMark", thumbnailAt, {150.0f, 150.0f}, StudioPic(StudioArt::Wardrobe)).color.a = 0.3f;
+        ui.thumbnail = Thumbnail(slot, field + "thumbnail", thumbnailAt, thumbnailHeight / kCanvasSize.y, places, backdrop);
+        // Right of it, the name, the name field and two rows of buttons, each answering to a
+        // finger's breadth without overlapping the next.
+        ui.slotName = &Label(slot, field + "slotName", {135.0f, 180.0f}, {660.0f, 60.0f}, "Empty slot", 44);
         ui.slotName->color = engine::Color{0.35f, 0.1f, 0.3f, 1.0f};
-        engine::Image& face = Picture(slot, field + "nameField", {100.0f, 100.0f}, {260.0f, 76.0f}, Pic(Art::CoinBar), true);
+        engine::Image& face = Picture(slot, field + "nameField", {20.0f, 95.0f}, {450.0f, 84.0f}, Pic(Art::CoinBar), true);
         auto& input = face.gameObject().AddComponent<engine::InputField>();
         input.size = face.size;
         input.characterLimit = 16;
-        input.textComponent = &Label(face.gameObject(), field + "typedName", {0.0f, 0.0f}, {240.0f, 64.0f}, "", 32);
-        input.placeholder = &Label(face.gameObject(), field + "namePlaceholder", {0.0f, 0.0f}, {240.0f, 64.0f}, "Type a name", 30);
+        input.textComponent = &Label(face.gameObject(), field + "typedName", {0.0f, 0.0f}, {420.0f, 72.0f}, "", 40);
+        input.placeholder = &Label(face.gameObject(), field + "namePlaceholder", {0.0f, 0.0f}, {420.0f, 72.0f}, "Type a name", 38);
         // The limit shows as the name is typed (as the profile's name field does), so that a
         // long name is not cut without a sign.
-        engine::Text& count = Label(slot, field + "nameLength", {160.0f, 18.0f}, {140.0f, 34.0f}, "0 / 16", 24);
+        engine::Text& count = Label(slot, field + "nameLength", {365.0f, 95.0f}, {200.0f, 64.0f}, "0 / 16", 38);
         count.alignment = engine::TextAnchor::Right;
         count.color = engine::Color{0.35f, 0.1f, 0.3f, 1.0f};
         input.characterCount = &count;
         ui.nameField = &input;
         StudioTools* t = &tools;
-        ui.saveBtn = &SlotButton(slot, field + "saveBtn", {30.0f, -32.0f}, "Save", false, [t, i] { t->SaveOutfit(i); }, &tools);
-        ui.wearBtn = &SlotButton(slot, field + "wearBtn", {170.0f, -32.0f}, "Wear", false, [t, i] { t->WearOutfit(i); }, &tools);
-        ui.renameBtn = &SlotButton(slot, field + "renameBtn", {30.0f, -164.0f}, "Rename", false, [t, i] { t->RenameOutfit(i); }, &tools);
-        ui.clearBtn = &SlotButton(slot, field + "clearBtn", {170.0f, -164.0f}, "Clear", true, [t, i] { t->AskClear(i); }, &tools);
+        ui.saveBtn = &SlotButton(slot, field + "saveBtn", {-30.0f, -40.0f}, "Save", false, [t, i] { t->SaveOutfit(i); }, &tools);
+        ui.wearBtn = &SlotButton(slot, field + "wearBtn", {305.0f, -40.0f}, "Wear", false, [t, i] { t->WearOutfit(i); }, &tools);
+        ui.renameBtn = &SlotButton(slot, field + "renameBtn", {-30.0f, -172.0f}, "Rename", false, [t, i] { t->RenameOutfit(i); }, &tools);
+        ui.clearBtn = &SlotButton(slot, field + "clearBtn", {305.0f, -172.0f}, "Clear", true, [t, i] { t->AskClear(i); }, &tools);
         tools.outfitSlots.push_back(std::move(ui));
     }
     BuildClearQuestion(panel, tools);
@@ -158,6 +176,7 @@ StudioTools& BuildStudioTools(const StudioToolsPlaces& places) {
     engine::GameObject& holder = Group(places.root, "StudioTools");
     auto& tools = holder.AddComponent<StudioTools>();
     tools.look = &places.look;
+    tools.model = &places.model;
     for (int i = 1; i < places.model.childCount(); ++i)
         if (auto* image = places.model.GetChild(i)->GetComponent<engine::Image>()) tools.modelLayers.push_back(image);
     StudioTools* t = &tools;

@@ -147,7 +147,7 @@ void StudioTools::TakePhoto() {
         if (fs::exists(fs::symlink_status(path, ec))) continue;
         engine::PhotoRequest request{studio->PhotoSubjects(), path};
         request.replaces = false;
-        taken = engine::Photo::Take(request);
+        taken = TakePicture(request);
         if (taken.code != EEXIST) break;
     }
     if (!taken) {
@@ -164,6 +164,22 @@ void StudioTools::TakePhoto() {
         case engine::FileOffer::Downloaded: ShowNotice("Photo downloaded\n" + fileName, true); break;
         case engine::FileOffer::Kept: ShowNotice("Photo saved in Pictures/\n" + fileName, true); break;
     }
+}
+
+engine::FileResult StudioTools::TakePicture(engine::PhotoRequest request) {
+    if (!model) return engine::Photo::Take(request);
+    // On screen she may stand aside for the strips, lean into a close-up, or have walked off
+    // the judging stage after a loss: in the picture she always stands in its frame.
+    engine::Transform& pose = model->transform;
+    const glm::vec3 position = pose.localPosition, angles = pose.localEulerAngles, scale = pose.localScale;
+    pose.localEulerAngles = glm::vec3(0.0f);
+    pose.localScale = glm::vec3(1.0f);
+    pose.SetPosition(PhotoPlace());
+    engine::FileResult taken = engine::Photo::Take(request);
+    pose.localPosition = position;
+    pose.localEulerAngles = angles;
+    pose.localScale = scale;
+    return taken;
 }
 
 void StudioTools::ShowNotice(const std::string& text, bool withThumbnail) {
@@ -265,8 +281,7 @@ void StudioTools::SaveOutfit(int slot) {
     saved = OutfitNow(OutfitBook::FitName(name));
     saved->thumbnail = OutfitFile::ThumbnailName(lookName, slot);
     const std::string thumbnail = OutfitFile::ThumbnailPath(lookName, slot);
-    if (const engine::FileResult taken =
-            engine::Photo::Take({studio->PhotoSubjects(), thumbnail, kThumbnailWidth, kThumbnailHeight});
+    if (const engine::FileResult taken = TakePicture({studio->PhotoSubjects(), thumbnail, kThumbnailWidth, kThumbnailHeight});
         !taken)
         engine::Log::Warning("Outfit thumbnail not saved to " + thumbnail + ": " + taken.reason);
     OutfitBook::SaveShared();

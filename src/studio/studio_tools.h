@@ -17,6 +17,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/input_field.h"
+#include "platform/widgets/photo.h"
 #include "platform/engine/ref.h"
 #include "platform/widgets/text.h"
 #include "studio/outfit_book.h"
@@ -46,11 +47,17 @@ public:
     static constexpr float kNoticeSeconds = 3.0f;
     static constexpr int kThumbnailWidth = 216;
     static constexpr int kThumbnailHeight = 384;
+    // Where the model stands in every picture of a look (the studio's photo, the result
+    // panel's, the outfits' thumbnails), wherever she stands on screen: full figure, in the
+    // middle, in front of her backdrop.
+    static glm::vec3 PhotoPlace() { return {0.0f, -175.0f, 60.0f}; }
 
     // The look-scene controller; it is a StudioLook.
     engine::Ref<engine::Behaviour> look;
     // The model's own layers in drawing order, which the thumbnails copy.
     std::vector<engine::Ref<engine::Image>> modelLayers;
+    // The player's model, who stands in the photo's frame for every picture of the look.
+    engine::Ref<engine::GameObject> model;
 
     engine::Ref<engine::Button> undoBtn;
     engine::Ref<engine::Button> redoBtn;
@@ -113,6 +120,9 @@ private:
     SavedOutfit OutfitNow(const std::string& name);
     void AttachTryOn();
     void ShowNotice(const std::string& text, bool withThumbnail);
+    // A picture of the look with the model in the photo's frame; she is back where she was
+    // before anything is drawn again.
+    engine::FileResult TakePicture(engine::PhotoRequest request);
     bool ValidSlot(int slot) const { return slot >= 0 && slot < OutfitBook::kSlots; }
 
     WearHistory history_;

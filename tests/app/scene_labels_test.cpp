@@ -20,6 +20,8 @@
 #include "platform/widgets/input_field.h"
 #include "platform/widgets/text.h"
 #include "studio/look_scene_core.h"
+#include "studio/outfit_book.h"
+#include "studio/studio_tools.h"
 
 namespace {
 
@@ -171,6 +173,30 @@ TEST_F(SceneLabelsTest, TheBackupsListIsReadableAndFitsWithItsLongestTexts) {
             texts.Forget(0);
         }
     });
+}
+
+TEST_F(SceneLabelsTest, TheWardrobesTextsAreReadableAndFitWithTheWidestNames) {
+    OutfitBook::ResetShared();
+    ASSERT_TRUE(engine::Engine::Get().LoadSceneNow("CasualLook"));
+    Frames(1);
+    // The widest names the field takes: sixteen of the widest letter, and sixteen letters of
+    // Devanagari.
+    const std::string names[] = {"WWWWWWWWWWWWWWWW", "\xE0\xA4\xB6\xE0\xA4\xBE\xE0\xA4\xA6\xE0\xA5\x80 \xE0\xA4\x95\xE0\xA5\x80 "
+                                 "\xE0\xA4\xB0\xE0\xA4\xBE\xE0\xA4\xA4 \xE0\xA4\xB5\xE0\xA4\xBE\xE0\xA4\xB2\xE0\xA5\x80"};
+    auto& slots = OutfitBook::Shared().Of("CasualLook");
+    for (int i = 0; i < OutfitBook::kSlots; ++i) slots[static_cast<std::size_t>(i)] = SavedOutfit{names[i % 2], {}, "", {}};
+    StudioTools& tools = *engine::FindByPath("StudioTools")->GetComponent<StudioTools>();
+    tools.OpenWardrobe();
+    tools.AskClear(0);
+    tools.wardrobeMessage->text = "Renamed '" + names[0] + "'";
+    std::vector<SceneLabel> wardrobe = Labels("CasualLook");
+    std::erase_if(wardrobe, [](const SceneLabel& l) { return l.where.find("/wardrobePanel/") == std::string::npos; });
+    ASSERT_GT(wardrobe.size(), 40u);
+    // Each drawn no smaller than 12 CSS px on a phone 360 CSS px wide.
+    WithTexts([&](app::TextCache& texts) {
+        for (const SceneLabel& l : wardrobe) ExpectFits(texts, l, true);
+    });
+    OutfitBook::ResetShared();
 }
 
 }  // namespace

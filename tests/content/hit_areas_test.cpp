@@ -86,6 +86,8 @@ TEST_F(HitAreasTest, TheScreensThatOpenOverAScene) {
         {"CasualLook", "wait 8\ntap LetsStartBtn\nwait 3\ntap OpenWardrobe\nwait 1"},
         {"CasualLook", "wait 8\ntap LetsStartBtn\nwait 3\ntap OpenWardrobe\ntap outfitSlots0.saveBtn\nwait 1"},
         {"CasualLook", "wait 8\ntap LetsStartBtn\nwait 3\ntap OpenWardrobe\ntap outfitSlots0.saveBtn\ntap outfitSlots0.clearBtn\nwait 1"},
+        // The wardrobe's list scrolled to its end.
+        {"CasualLook", "wait 8\ntap LetsStartBtn\nwait 3\ntap OpenWardrobe\ntap outfitSlots5.saveBtn\nwait 1"},
         {"IndianLehngaLook", "wait 8\ntap LetsStartBtn\nwait 3"},
         {"IndianSahreeLook", "wait 8\ntap LetsStartBtn\nwait 3"},
         {"MordranLook", "wait 8\ntap LetsStartBtn\nwait 3"},

@@ -401,3 +401,56 @@ TEST_F(StudioToolsTest, ANewPhotoNeverReplacesAFile) {
 }
 
 }  // namespace
+
+namespace {
+// A camera that notes where the model's figure stands at the moment each picture is drawn.
+class FramingCamera : public engine::PhotoService {
+public:
+    std::vector<engine::CanvasRect>* frames;
+    engine::FileResult Take(const engine::PhotoRequest&) override {
+        frames->push_back(engine::RectOf(*engine::FindByPath("CharactorMover/ModelBody")->GetComponent<engine::Widget>()));
+        return {};
+    }
+};
+}  // namespace
+
+TEST_F(StudioToolsTest, EveryPictureOfTheLookShowsTheModelInOneFrameWhereverSheStandsOnScreen) {
+    std::vector<engine::CanvasRect> frames;
+    auto camera = std::make_unique<FramingCamera>();
+    camera->frames = &frames;
+    engine::Photo::SetService(std::move(camera));
+    EnterStudio("IndianLehngaLook");
+    const auto onScreen = [] { return engine::RectOf(*engine::FindByPath("CharactorMover/ModelBody")->GetComponent<engine::Widget>()); };
+    struct Shot {
+        const char* script;  // played before the picture, which the last line takes
+    };
+    // The studio's full figure (she stands aside for the tools), a close-up of her face, an
+    // outfit's thumbnail, and the result panel after the battle (the loser walks off the stage).
+    const Shot shots[] = {
+        {"tap dressScroller/Item1\nwait 0.6\ntap TakePhoto\n"},
+        {"tap MakeUp(0)\nwait 1\ntap TakePhoto\n"},
+        {"tap OpenWardrobe\ntap outfitSlots0.saveBtn\ntap CloseWardrobe\n"},
+        {"tap MakeUp(1)\nwait 0.6\ntap CatagoryImage1\nwait 0.6\ntap hairScrolleer/Item1\nwait 0.6\ntap MakeUp(0)\nwait 0.6\n"
+         "tap BangelsScroller/Item1\nwait 0.6\ntap CatagoryImage9\nwait 0.6\ntap necklaceScroller/Item1\nwait 0.6\n"
+         "tap Submit\nwait 30\ntap LevelCompletePhoto\n"},
+    };
+    for (const Shot& shot : shots) {
+        SCOPED_TRACE(shot.script);
+        const std::size_t taken = frames.size();
+        Play(std::string(shot.script) + "frames 1\n");
+        ASSERT_EQ(frames.size(), taken + 1);
+        // She is back where the screen shows her.
+        EXPECT_NE(onScreen().centre, frames.back().centre);
+    }
+    for (const engine::CanvasRect& frame : frames) {
+        EXPECT_NEAR(frame.centre.x, 0.0f, 0.01f);
+        EXPECT_NEAR(frame.centre.y, frames[0].centre.y, 0.01f);
+        EXPECT_NEAR(frame.half.x, frames[0].half.x, 0.01f);
+        EXPECT_NEAR(frame.half.y, frames[0].half.y, 0.01f);
+        EXPECT_EQ(frame.rotation, 0.0f);
+    }
+    // Whole in the picture, and most of its height.
+    EXPECT_LT(frames[0].centre.y + frames[0].half.y, 960.0f);
+    EXPECT_GT(frames[0].centre.y - frames[0].half.y, -960.0f);
+    EXPECT_GT(frames[0].half.y * 2.0f, 1920.0f * 0.6f);
+}
