@@ -150,6 +150,23 @@ describe('the page on a phone', () => {
       assert.equal(handed[0].type, 'image/png');
       assert.ok(handed[0].size > 10000, `a photo of ${handed[0].size} bytes`);
       if (way === 'downloaded') assert.ok(handed[0].png, 'the download is the PNG');
+      // Handed over, the photo leaves the page's storage, in memory and in IndexedDB.
+      const left = await page.evaluate(async (name) => {
+        const pictures = Module.ccall('dressup_save_path', 'string', [], []).replace(/[^/]*$/, 'Pictures');
+        const inMemory = FS.analyzePath(pictures + '/' + name).exists;
+        await new Promise((done) => (Module.dressupStorage.pending ? (Module.onStorageCopied = () => done()) : done()));
+        const stored = await new Promise((done, failed) => {
+          const open = indexedDB.open('/data');
+          open.onerror = () => failed(open.error);
+          open.onsuccess = () => {
+            const keys = open.result.transaction(['FILE_DATA'], 'readonly').objectStore('FILE_DATA').getAllKeys();
+            keys.onsuccess = () => done(keys.result.filter((k) => String(k).endsWith('/' + name)));
+            keys.onerror = () => failed(keys.error);
+          };
+        });
+        return { inMemory, stored };
+      }, handed[0].name);
+      assert.deepEqual(left, { inMemory: false, stored: [] }, `the ${way} photo is not kept in the page`);
       await page.close();
     }
     await context.close();

@@ -13,7 +13,6 @@
 namespace app {
 namespace {
 constexpr int kChannels = 24;
-constexpr int kRate = 22050;
 
 int mixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 }  // namespace
@@ -32,7 +31,7 @@ void SoundPlayer::Open() {
     // The device runs at the rate the game's sounds are made in (tools/gen_sounds.py: 16-bit
     // at 22,050 Hz), so a clip is only spread over two channels when it loads: resampled to
     // 44.1 kHz, each took several times its size while loading and four times it for good.
-    if (Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, 1024) != 0) {
+    if (Mix_OpenAudio(kMixRate, AUDIO_S16SYS, 2, 1024) != 0) {
         engine::Log::Info(std::string("No sound: ") + Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;

@@ -21,6 +21,8 @@ class SoundPlayer : public engine::AudioSource::Sink {
 public:
     // With `openNow` false the device waits for Open.
     explicit SoundPlayer(std::string soundFolder, bool openNow = true);
+    // The rate the device is asked for: the game's sounds are made at it (tools/gen_sounds.py).
+    static constexpr int kMixRate = 22050;
     ~SoundPlayer() override;
     // Opens the audio device (once) and plays what was asked for before.
     void Open();

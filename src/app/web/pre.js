@@ -12,6 +12,16 @@ function autoResumeAudioContext(ctx, elements) {
   events.forEach(function (e) { document.addEventListener(e, resume, true); });
 }
 
+// SDL's web audio runs at its AudioContext's rate. One made at the rate of the game's sounds
+// mixes them as they are, with no resampling in the game and half the samples to pass to the
+// browser, which brings them to the speakers' rate itself. Made just before the sound opens.
+Module['prepareAudio'] = function (rate) {
+  var SDL2 = Module['SDL2'] = Module['SDL2'] || {};
+  if (SDL2.audioContext || typeof AudioContext === 'undefined') return;
+  try { SDL2.audioContext = new AudioContext({ sampleRate: rate }); } catch (e) { return; }
+  autoResumeAudioContext(SDL2.audioContext);
+};
+
 function dynCall(sig, ptr, args) {
   return getWasmTableEntry(ptr).apply(null, args || []);
 }

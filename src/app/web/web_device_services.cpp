@@ -33,7 +33,12 @@ engine::FileOffer WebDeviceServices::Offer(const std::string& path, const std::s
         var how = Module.offerFile(UTF8ToString($0), UTF8ToString($1), UTF8ToString($2));
         return how === 'shared' ? 1 : how === 'downloaded' ? 2 : 0;
     }, path.c_str(), name.c_str(), type.c_str());
-    return how == 1 ? engine::FileOffer::Shared : how == 2 ? engine::FileOffer::Downloaded : engine::FileOffer::Kept;
+    if (how == 0) return engine::FileOffer::Kept;
+    // The page holds its own copy of the bytes now: the file would only fill the page's
+    // storage, where the player never sees it. The storage's copy of the folder follows.
+    std::error_code ec;
+    if (std::filesystem::remove(path, ec)) EM_ASM({ Module.dressupStorage.flush(); });
+    return how == 1 ? engine::FileOffer::Shared : engine::FileOffer::Downloaded;
 }
 
 }  // namespace app

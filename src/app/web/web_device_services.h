@@ -2,7 +2,7 @@
 // The page's device services: an address opens in a new tab, through the same filter as the
 // desktop's opener; a quit request ends the page's frames and says so on the page; a buzz is
 // the browser's vibration; a file for the player (a photo) goes to the share sheet or is
-// downloaded, since the page's storage is out of the player's reach.
+// downloaded, since the page's storage is out of the player's reach, and leaves that storage.
 #include "platform/engine/application.h"
 
 namespace app {

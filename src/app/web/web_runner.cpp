@@ -16,6 +16,7 @@
 #include "app/later_files.h"
 #include "app/sdl/game_window.h"
 #include "app/sdl/paced_loop.h"
+#include "app/sdl/sound_player.h"
 #include "app/web/browser_storage.h"
 #include "app/web/page_hooks.h"
 #include "app/web/web_device_services.h"
@@ -100,6 +101,8 @@ void frame() {
     if (stepped && !page.firstFrameTold) {
         page.firstFrameTold = true;
         EM_ASM({ if (Module.onFirstFrame) Module.onFirstFrame(); });
+        // The sound opens at the next step, at the rate of the game's sounds.
+        EM_ASM({ Module.prepareAudio($0); }, SoundPlayer::kMixRate);
     }
     // The page shows its own controls only over the screens they belong with, with nothing
     // of the game over them.

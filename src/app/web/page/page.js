@@ -60,8 +60,9 @@
     var turn = document.querySelector('#turn div:last-child');
     if (turn && turn.textContent !== words('Turn your phone upright to play')) turn.textContent = words('Turn your phone upright to play');
   }
+  // Looked at again whenever the page's words show: the Save file control comes back over the
+  // bare main menu (after the Settings, where the language changes), the turn hint at a turn.
   relabel();
-  setInterval(relabel, 1000);
 
   function showMessage(text) {
     var message = document.getElementById('message');
@@ -166,6 +167,7 @@
     // Over the main menu only, with nothing of the game over it (no loading screen, settings
     // or backups), where nothing of the game sits in that corner.
     function showOver(scene, bare) {
+      relabel();
       box.hidden = !(scene === 'MainMenu' && bare);
       if (box.hidden) { actions.hidden = true; toggle.setAttribute('aria-expanded', 'false'); say(''); }
     }
@@ -260,6 +262,7 @@
     function check() {
       var touch = navigator.maxTouchPoints > 0 || 'ontouchstart' in window;
       turn.hidden = !(touch && window.innerWidth > window.innerHeight && window.innerHeight < 500);
+      if (!turn.hidden) relabel();
     }
     window.addEventListener('resize', check);
     window.addEventListener('orientationchange', check);
