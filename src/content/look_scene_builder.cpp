@@ -195,9 +195,10 @@ private:
         BuildColourPalette(studio, *look_);
     }
 
-    // What choosing one of a category is called in the checklist; the other categories are
-    // never waited for.
-    static std::string ChoiceName(std::string_view stem) {
+    // What choosing one of a category is called in the checklist (the other categories are
+    // never waited for): the dress of the saree and lehnga looks is one.
+    std::string ChoiceName(std::string_view stem) const {
+        if (stem == "dress" && (art() == "saree" || art() == "lehnga")) return "a " + art();
         if (stem == "dress" || stem == "top" || stem == "necklace") return "a " + std::string(stem);
         if (stem == "hair") return "a hairstyle";
         return std::string(stem);

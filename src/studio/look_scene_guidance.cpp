@@ -8,6 +8,13 @@
 
 namespace {
 // "a", "a or b", "a, b or c": one entry names every category that sets its flag.
+// "a dress" is "dress" once chosen.
+std::string Chosen(const std::string& choice) {
+    for (const char* article : {"a ", "an "})
+        if (choice.rfind(article, 0) == 0) return choice.substr(std::string(article).size());
+    return choice;
+}
+
 std::string Either(const std::vector<std::string>& names) {
     std::string list;
     for (std::size_t i = 0; i < names.size(); ++i)
@@ -34,9 +41,9 @@ void LookSceneCore::ShowChecklist() {
         const int flag = plan_.categories[static_cast<std::size_t>(c)].readiness;
         if (flag < 0) continue;
         const auto at = static_cast<std::size_t>(c);
-        names[static_cast<std::size_t>(flag)].push_back(CategoryName(c));
-        choices[static_cast<std::size_t>(flag)].push_back(at < choiceNames.size() && !choiceNames[at].empty() ? choiceNames[at]
-                                                                                                              : CategoryName(c));
+        const std::string choice = at < choiceNames.size() && !choiceNames[at].empty() ? choiceNames[at] : CategoryName(c);
+        choices[static_cast<std::size_t>(flag)].push_back(choice);
+        names[static_cast<std::size_t>(flag)].push_back(Chosen(choice));
     }
     for (std::size_t i = 0; i < names.size() && i < checklistEntries.size(); ++i)
         if (checklistEntries[i])

@@ -135,7 +135,9 @@ TYPED_TEST(LookGuidanceTest, TheChecklistAgreesWithTheModelThroughPickTakeOffAnd
                 // It says what the flag tracks, a choice: she wears a dress from the start, yet
                 // none is chosen; what is chosen stays so when it is taken off again.
                 EXPECT_NE(entry.find(ticked ? " chosen" : " choose "), std::string::npos) << entry;
-                EXPECT_NE(entry.find(look.categoryNames[static_cast<std::size_t>(waitedFor[i])]), std::string::npos);
+                // It names what is chosen ("a saree": "saree").
+                const std::string& choice = look.choiceNames[static_cast<std::size_t>(waitedFor[i])];
+                EXPECT_NE(entry.find(choice.substr(choice.rfind(' ') + 1)), std::string::npos) << entry;
             }
             EXPECT_EQ(look.uIElements.sheIsReady->activeSelf(), all);
             EXPECT_EQ(look.readyChecklist->activeSelf(), !all);
