@@ -14,6 +14,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fontconfig vorbis-tools fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji libharfbuzz-dev
   clang libclang-rt-14-dev xvfb xauth python3
+  strace  # tools/kill_loop.py kills the game at its file calls
 )
 if [ "$group" = web ] || [ "$group" = browser ]; then
   # emscripten for the build, dpkg-dev to unpack Debian's source packages of the libraries,
