@@ -79,6 +79,11 @@ engine::Button& PressButton(engine::GameObject& parent, const std::string& name,
     return button;
 }
 
+engine::Button& CaptionSize(engine::Button& button, int fontSize) {
+    if (auto* caption = button.gameObject().GetComponent<engine::Text>()) caption->fontSize = fontSize;
+    return button;
+}
+
 engine::Image& Screen(engine::GameObject& parent, const std::string& name, const engine::Sprite& sprite) {
     return Picture(parent, name, {0.0f, 0.0f}, kCanvasSize, sprite, true);
 }

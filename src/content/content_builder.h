@@ -36,6 +36,9 @@ engine::FocusRole FocusRoleOf(const std::string& name);
 engine::Button& PressButton(engine::GameObject& parent, const std::string& name, glm::vec2 at, glm::vec2 size,
                             const engine::Sprite& sprite, std::function<void()> action, const engine::Object* owner,
                             const std::string& caption = "");
+// The caption PressButton gave `button`, drawn at `fontSize`: a screen's main control reads as
+// large as its pill carries below the gloss.
+engine::Button& CaptionSize(engine::Button& button, int fontSize);
 // A full-screen picture that catches every press, so nothing beneath it can be pressed.
 engine::Image& Screen(engine::GameObject& parent, const std::string& name, const engine::Sprite& sprite);
 engine::AudioSource& Sound(engine::GameObject& parent, const std::string& name, const std::string& clip);

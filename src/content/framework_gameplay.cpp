@@ -130,8 +130,11 @@ void LeadOn(engine::GameObject& panel, NVO_GameController& game, int leads, floa
     for (const Lead& lead : kLeads) {
         if (!(leads & lead.which)) continue;
         auto action = lead.action;
-        PressButton(panel, lead.name, {0.0f, y - 150.0f * static_cast<float>(placed++)}, {420.0f, 120.0f}, FwPic(FwArt::Button),
-                    WithSound(game.soundProps.defaultBtnSFX, [&game, action] { (game.*action)(); }), &game, lead.caption);
+        CaptionSize(PressButton(panel, lead.name, {0.0f, y - 150.0f * static_cast<float>(placed++)}, {420.0f, 120.0f},
+                                FwPic(FwArt::Button),
+                                WithSound(game.soundProps.defaultBtnSFX, [&game, action] { (game.*action)(); }), &game,
+                                lead.caption),
+                    52);
     }
 }
 
@@ -156,9 +159,9 @@ void BuildPanels(engine::GameObject& root, NVO_GameController& game) {
     engine::GameObject& instruction = FrameworkPanel(root, "instructionPanel", {880.0f, 800.0f});
     engine::GameObject& instructionWindow = *instruction.GetChild(0);
     ui.startInstruction = &Label(instructionWindow, "startInstruction", {0.0f, 120.0f}, {780.0f, 360.0f}, "", 54);
-    PressButton(instructionWindow, "StartPlaying", {0.0f, -250.0f}, {420.0f, 130.0f}, FwPic(FwArt::Button),
-                WithSound(game.soundProps.defaultBtnSFX, [&game] { game.StartPlaying(); }), &game, "GO!")
-        .gameObject().GetComponent<engine::Text>()->fontSize = 60;
+    CaptionSize(PressButton(instructionWindow, "StartPlaying", {0.0f, -250.0f}, {420.0f, 130.0f}, FwPic(FwArt::Button),
+                            WithSound(game.soundProps.defaultBtnSFX, [&game] { game.StartPlaying(); }), &game, "GO!"),
+                60);
     ui.instructionPanel = &instruction;
     ui.pausePanel = &ResultPanel(root, game, "pausePanel", "Paused", nullptr, "", kResume | kRetry | kMenu);
     ui.levelCompletePanel =

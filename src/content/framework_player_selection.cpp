@@ -117,10 +117,13 @@ void BuildFrameworkPlayerSelection(engine::Scene& scene) {
     ui.buyingCoinSlot = &Picture(root, "buyingCoinSlot", {0.0f, -600.0f}, {300.0f, 100.0f}, FwPic(FwArt::PriceTag));
     Label(ui.buyingCoinSlot->gameObject(), "price", {30.0f, 0.0f}, {220.0f, 80.0f}, "", 46);
     // Buy and play share the spot; the shown player decides which one is there.
-    ui.buyBtn = &PressButton(root, "buyBtn", {0.0f, -760.0f}, {460.0f, 160.0f}, FwPic(FwArt::Button),
-                             [&selection] { selection.BuyBtn(); }, &selection, "UNLOCK");
-    ui.nextBtn = &PressButton(root, "nextBtn", {0.0f, -760.0f}, {460.0f, 160.0f}, FwPic(FwArt::Button),
-                              [&selection] { selection.PlayLevel(); }, &selection, "PLAY");
+    // The screen's main control, its caption as large as the pill carries below the gloss.
+    ui.buyBtn = &CaptionSize(PressButton(root, "buyBtn", {0.0f, -760.0f}, {460.0f, 160.0f}, FwPic(FwArt::Button),
+                                         [&selection] { selection.BuyBtn(); }, &selection, "UNLOCK"),
+                             64);
+    ui.nextBtn = &CaptionSize(PressButton(root, "nextBtn", {0.0f, -760.0f}, {460.0f, 160.0f}, FwPic(FwArt::Button),
+                                          [&selection] { selection.PlayLevel(); }, &selection, "PLAY"),
+                              72);
     BuildBuyingPopup(root, selection);
     const FrameworkLoading loading = FrameworkLoadingScreen(root, "loadingFillBar", "loadProgressText");
     ui.loadingPanel = loading.panel;

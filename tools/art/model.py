@@ -39,10 +39,12 @@ def body(skin, base, lips="#b5655a"):
     out.append(rect(CX - 30, 230, 60, 100, skin))
     torso = [(160, 322), (400, 322), (372, 520), (352, 650), (388, 780), (172, 780), (208, 650), (188, 520)]
     out.append(poly(torso, skin))
-    # A plain vest and shorts under everything.
-    out.append(poly([(196, 380), (364, 380), (350, 520), (338, 640), (222, 640), (210, 520)], base))
-    out.append(poly([(208, 640), (352, 640), (388, 780), (388, 860), (292, 860), (280, 820), (268, 860),
-                     (172, 860), (172, 780)], shade(base, -0.1)))
+    # A plain vest and briefs under everything, each inside the outline of every top (above the
+    # crop top's hem) and of every pair of shorts or skirt (below the waistband), so that
+    # neither shows round a garment worn over it.
+    out.append(poly([(196, 380), (364, 380), (352, 520), (346, 590), (214, 590), (208, 520)], base))
+    out.append(poly([(206, 724), (354, 724), (372, 850), (292, 850), (280, 820), (268, 850), (188, 850)],
+                    shade(base, -0.1)))
     # Head and face.
     for x, y in EARS:
         out.append(ellipse(x, y, 14, 22, dark))
