@@ -8,12 +8,21 @@
 #include <vector>
 
 #include "core/look_definition.h"
+#include "platform/widgets/graphic.h"
 #include "platform/widgets/sprite.h"
 #include "studio/item_info.h"
 
+// How a side that comes out ahead is marked, on the stage and on the sheet: by shape (the
+// star) as well as by colour (the gold).
+inline constexpr const char* kWinnerStar = "\xE2\x98\x85";
+inline constexpr engine::Color kWinnerGold{1.0f, 0.82f, 0.3f, 1.0f};
+
 struct JudgedItem {
     std::string category;
+    int categoryIndex = -1;
     engine::Sprite icon;  // empty when the picture is missing
+    // Drawn as the picture's icon, as the item's button draws it (a backdrop is drawn whole).
+    bool drawnAsIcon = false;
     int score = 0;
 };
 
@@ -28,12 +37,16 @@ struct JudgedRound {
     std::vector<JudgedItem> opponent;
 };
 
-// The icon of the item at `position` of a category's strip: its button's picture, or the worn
+// The item at `position` of a category's strip, drawn as its button draws it, or its worn
 // picture when the button has none.
-inline engine::Sprite ItemIconAt(const ItemButtons& items, const std::vector<engine::Sprite>& sprites, std::size_t position) {
-    if (position < items.size() && items[position] && items[position]->itemIcon && items[position]->itemIcon->sprite)
-        return items[position]->itemIcon->sprite;
-    return position < sprites.size() ? sprites[position] : engine::Sprite();
+inline void ShowItemAt(JudgedItem& item, const ItemButtons& items, const std::vector<engine::Sprite>& sprites, std::size_t position) {
+    if (position < items.size() && items[position] && items[position]->itemIcon && items[position]->itemIcon->sprite) {
+        item.icon = items[position]->itemIcon->sprite;
+        item.drawnAsIcon = items[position]->itemIcon->showsIcon;
+        return;
+    }
+    item.icon = position < sprites.size() ? sprites[position] : engine::Sprite();
+    item.drawnAsIcon = false;
 }
 
 struct JudgingSheet {

@@ -27,13 +27,25 @@
 
 class MRS_Manager;
 
-// One round's row of the "Why?" sheet.
+// One round's row of the "Why?" sheet: the round's name, then for each side (the player's
+// column left, the opponent's right) a tile per judged item (frame, icon, score), the round's
+// score against its best possible, the votes shown on the stage and the mark of the side
+// that scored more; under them a note on what the two sides are judged on differently.
 struct WhySheetRow {
     engine::Ref<engine::Text> round;
     engine::Ref<engine::Text> player;
     engine::Ref<engine::Text> opponent;
+    engine::Ref<engine::Text> playerVotes;
+    engine::Ref<engine::Text> opponentVotes;
+    engine::Ref<engine::Text> playerMark;
+    engine::Ref<engine::Text> opponentMark;
+    std::vector<engine::Ref<engine::Text>> notes;
+    std::vector<engine::Ref<engine::Image>> playerFrames;
+    std::vector<engine::Ref<engine::Image>> opponentFrames;
     std::vector<engine::Ref<engine::Image>> playerIcons;
     std::vector<engine::Ref<engine::Image>> opponentIcons;
+    std::vector<engine::Ref<engine::Text>> playerScores;
+    std::vector<engine::Ref<engine::Text>> opponentScores;
 };
 
 class LookBattle {
@@ -70,9 +82,15 @@ public:
     // The judging explained: the round scores beside the votes, and the "Why?" sheet.
     engine::Ref<engine::Text> playerRoundScoreText;
     engine::Ref<engine::Text> oppoRoundScoreText;
+    // The side with more votes in the round: its bubble in gold and a star over it.
+    engine::Ref<engine::Image> PlayerVotes;
+    engine::Ref<engine::Image> OpponentVotes;
+    engine::Ref<engine::Text> playerVoteMark;
+    engine::Ref<engine::Text> oppoVoteMark;
     engine::Ref<engine::GameObject> whyBtn;
     engine::Ref<engine::GameObject> whySheet;
     std::vector<WhySheetRow> whyRows;
+    // The verdict: the sheet's largest line.
     engine::Ref<engine::Text> whyTotals;
     // What decided the battle; filled as the judging starts.
     JudgingSheet judgingSheet;
@@ -101,6 +119,9 @@ public:
     void ScoreRound(JudgingRound round);
     void ShowWhy();
     void HideWhy();
+    // The sheet's notes for a round: a line for each category judged here for one side and in
+    // a later round (or none) for the other, when either side was judged on it in this battle.
+    std::vector<std::string> ApartNotes(JudgingRound round) const;
 
     // Paced interstitials: battle/look_battle_adverts.cpp.
     engine::Routine AdDelay(float delay);
@@ -114,8 +135,10 @@ private:
     std::int32_t& OpponentScore(JudgingRound round);
     std::int32_t& RoundTotal(JudgingRound round);
     int PlayerRoundScore(JudgingRound round) const;
+    int ShownWith(int category) const;
     void AnnounceRound(const char* name);
     int ShowVotes(JudgingRound round);
+    void MarkVoteWinner(int playerVotes, int opponentVotes);
     void RecordOpponentItem(int category, int drawn);
     engine::Routine FinishBattle(bool playerWins);
 

@@ -1,39 +1,81 @@
-// The judging explained: the "Why?" sheet shows, round by round, what each side wore, what
-// each item scored and the totals, all read from the record the verdict was read from.
+// The judging explained: the "Why?" sheet shows, round by round and side by side, what each
+// side was judged on, what each item scored, each side's round score against the best
+// possible, the votes the stage showed, and the totals that decided, all read from the record
+// the verdict was read from.
+#include <algorithm>
+
+#include "battle/judged_apart.h"
 #include "battle/look_battle.h"
-#include "core/item_details.h"
 #include "core/item_rank.h"
 
 namespace {
-std::string itemsLine(const char* who, const std::vector<JudgedItem>& items, int score) {
-    std::string line = std::string(who) + ": ";
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        // The item by its name where it has one, else by its category.
-        const std::string_view name = ItemDetails::NameOf(items[i].icon.name);
-        line += (i ? ", " : "") + (name.empty() ? items[i].category : std::string(name)) + " " + std::to_string(items[i].score);
-    }
-    if (items.empty()) line += "nothing judged";
-    return line + " = " + std::to_string(score);
+void setShown(const engine::Ref<engine::Text>& label, bool shown) {
+    if (label) label->gameObject().SetActive(shown);
 }
 
-void showIcons(const std::vector<engine::Ref<engine::Image>>& icons, const std::vector<JudgedItem>& items) {
-    for (std::size_t i = 0; i < icons.size(); ++i) {
-        if (!icons[i]) continue;
-        const bool used = i < items.size() && items[i].icon;
-        icons[i]->gameObject().SetActive(used);
-        if (used) icons[i]->sprite = items[i].icon;
+// A side's tiles: one per item judged, its icon as its button draws it and its score.
+void showTiles(const std::vector<engine::Ref<engine::Image>>& frames, const std::vector<engine::Ref<engine::Image>>& icons,
+               const std::vector<engine::Ref<engine::Text>>& scores, const std::vector<JudgedItem>& items) {
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        const bool used = i < items.size();
+        if (frames[i]) frames[i]->gameObject().SetActive(used);
+        if (i < scores.size() && scores[i]) {
+            scores[i]->gameObject().SetActive(used);
+            if (used) scores[i]->text = std::to_string(items[i].score);
+        }
+        if (i >= icons.size() || !icons[i]) continue;
+        icons[i]->gameObject().SetActive(used && items[i].icon);
+        if (!used) continue;
+        icons[i]->sprite = items[i].icon;
+        icons[i]->showsIcon = items[i].drawnAsIcon;
     }
+}
+
+// A side's round score against the round's best, gold and starred when it is the higher.
+void showScore(const engine::Ref<engine::Text>& score, const engine::Ref<engine::Text>& mark, int points, int best, bool ahead) {
+    if (score) {
+        score->text = "Score " + std::to_string(points) + " of " + std::to_string(best);
+        score->color = ahead ? kWinnerGold : engine::Color{};
+    }
+    setShown(mark, ahead);
+}
+
+std::string votesLine(int votes) { return std::to_string(votes) + (votes == 1 ? " vote" : " votes"); }
+
+// The sentence for a category the two sides are judged on in different rounds.
+std::string apartLine(const std::string& category, const JudgedApart& apart, const JudgingSheet& sheet) {
+    const auto RoundName = [&sheet](JudgingRound round) { return sheet.rounds[static_cast<std::size_t>(round)].name; };
+    if (apart.player && apart.opponent)
+        return "Her " + category + " is judged in " + RoundName(*apart.opponent) + ", yours in " + RoundName(*apart.player);
+    if (apart.opponent) return "Her " + category + " is judged in " + RoundName(*apart.opponent) + ", yours nowhere";
+    return "Your " + category + " is judged in " + RoundName(*apart.player) + ", hers nowhere";
+}
+
+bool judgedInBattle(const JudgingSheet& sheet, int category) {
+    const auto on = [category](const JudgedItem& item) { return item.categoryIndex == category; };
+    return std::any_of(sheet.rounds.begin(), sheet.rounds.end(), [&](const JudgedRound& round) {
+        return std::any_of(round.player.begin(), round.player.end(), on) ||
+               std::any_of(round.opponent.begin(), round.opponent.end(), on);
+    });
 }
 }  // namespace
 
 void LookBattle::RecordOpponentItem(int category, int drawn) {
     const ItemButtons& items = look_.Items(category);
     const std::vector<engine::Sprite>& sprites = look_.Sprites(category);
-    const auto position = static_cast<std::size_t>(drawn);
     const JudgingRound round = look_.Definition().categories[static_cast<std::size_t>(category)].opponentRound;
-    judgingSheet.rounds[static_cast<std::size_t>(round)].opponent.push_back(
-        {look_.CategoryName(category), ItemIconAt(items, sprites, position),
-         ItemRank(drawn, static_cast<int>(items.size()))});
+    JudgedItem item{.category = look_.CategoryName(category), .categoryIndex = category,
+                    .score = ItemRank(drawn, static_cast<int>(items.size()))};
+    ShowItemAt(item, items, sprites, static_cast<std::size_t>(drawn));
+    judgingSheet.rounds[static_cast<std::size_t>(round)].opponent.push_back(std::move(item));
+}
+
+std::vector<std::string> LookBattle::ApartNotes(JudgingRound round) const {
+    std::vector<std::string> notes;
+    for (const JudgedApart& apart : CategoriesJudgedApart(look_.Definition(), look_.Plan()))
+        if (apart.NotedIn() == round && judgedInBattle(judgingSheet, apart.category))
+            notes.push_back(apartLine(look_.CategoryName(apart.category), apart, judgingSheet));
+    return notes;
 }
 
 void LookBattle::ShowWhy() {
@@ -41,18 +83,34 @@ void LookBattle::ShowWhy() {
     for (std::size_t r = 0; r < whyRows.size() && r < sheet.rounds.size(); ++r) {
         const WhySheetRow& row = whyRows[r];
         const JudgedRound& round = sheet.rounds[r];
-        if (row.round)
-            row.round->text = round.name + " (votes " + std::to_string(round.playerVotes) + " : " +
-                              std::to_string(round.opponentVotes) + ", best possible " + std::to_string(round.roundTotal) + ")";
-        if (row.player) row.player->text = itemsLine("You", round.player, round.playerScore);
-        if (row.opponent) row.opponent->text = itemsLine("Her", round.opponent, round.opponentScore);
-        showIcons(row.playerIcons, round.player);
-        showIcons(row.opponentIcons, round.opponent);
+        if (row.round) row.round->text = round.name;
+        showTiles(row.playerFrames, row.playerIcons, row.playerScores, round.player);
+        showTiles(row.opponentFrames, row.opponentIcons, row.opponentScores, round.opponent);
+        // Each side's best possible is ten for each item it was judged on: the round's
+        // best-possible field counts the opponent's draws, and the player's hair may lie in
+        // another of her rounds.
+        showScore(row.player, row.playerMark, round.playerScore, kBestRank * static_cast<int>(round.player.size()),
+                  round.playerScore > round.opponentScore);
+        showScore(row.opponent, row.opponentMark, round.opponentScore, round.roundTotal, round.opponentScore > round.playerScore);
+        if (row.playerVotes) row.playerVotes->text = votesLine(round.playerVotes);
+        if (row.opponentVotes) row.opponentVotes->text = votesLine(round.opponentVotes);
+        const std::vector<std::string> notes = ApartNotes(static_cast<JudgingRound>(r));
+        for (std::size_t n = 0; n < row.notes.size(); ++n) {
+            if (!row.notes[n]) continue;
+            row.notes[n]->text = n < notes.size() ? notes[n] : "";
+            row.notes[n]->gameObject().SetActive(n < notes.size());
+        }
     }
-    if (whyTotals)
-        whyTotals->text = "Total: you " + std::to_string(sheet.playerTotal) + ", her " + std::to_string(sheet.opponentTotal) +
-                          (sheet.PlayerWins() ? " - you win" : " - she wins") +
-                          " (the totals decide; the votes only show each round)";
+    if (whyTotals) {
+        // A win in gold; a loss in plain white, never celebrated.
+        whyTotals->color = sheet.PlayerWins() ? kWinnerGold : engine::Color{};
+        const std::string you = std::to_string(sheet.playerTotal);
+        const std::string her = std::to_string(sheet.opponentTotal);
+        whyTotals->text = std::string(kWinnerStar) + " " +
+                          (!sheet.PlayerWins()                           ? "She wins: " + her + " to " + you
+                           : sheet.playerTotal == sheet.opponentTotal ? "You win the tie: " + you + " to " + her
+                                                                       : "You win: " + you + " to " + her);
+    }
     if (whySheet) whySheet->SetActive(true);
 }
 

@@ -2,6 +2,7 @@
 // finish without a battle.
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "battle/look_battle.h"
 #include "core/item_colours.h"
@@ -87,19 +88,20 @@ void LookBattle::ScoreRound(JudgingRound round) {
         for (int c = 0; c < definition.CategoryCount(); ++c) {
             const auto at = static_cast<std::size_t>(c);
             if (definition.categories[at].round != round || plan.categories[at].judgedRank != rank) continue;
-            // The item worn is the one whose picture the model's layer shows.
-            const engine::Ref<engine::Image>& layer = look_.Layer(c);
-            engine::Sprite icon;
-            if (layer && layer->gameObject().activeSelf()) {
-                const auto& sprites = look_.Sprites(c);
+            JudgedItem item{.category = look_.CategoryName(c), .categoryIndex = c, .score = GetRankValue(look_.Rank(rank))};
+            // The item judged is the one whose picture the model's layer shows; the picture
+            // stays on a layer that was taken off or hidden by another, as the rank stays.
+            const int shown = ShownWith(c);
+            const engine::Ref<engine::Image>& layer = look_.Layer(shown);
+            if (layer) {
+                const auto& sprites = look_.Sprites(shown);
                 const auto worn = std::find_if(sprites.begin(), sprites.end(), [&](const engine::Sprite& s) {
                     return ItemColours::SameItem(s, layer->sprite);
                 });
-                icon = worn == sprites.end()
-                           ? layer->sprite
-                           : ItemIconAt(look_.Items(c), sprites, static_cast<std::size_t>(worn - sprites.begin()));
+                if (worn == sprites.end()) item.icon = layer->sprite;
+                else ShowItemAt(item, look_.Items(shown), sprites, static_cast<std::size_t>(worn - sprites.begin()));
             }
-            row.player.push_back({look_.CategoryName(c), icon, GetRankValue(look_.Rank(rank))});
+            row.player.push_back(std::move(item));
             break;
         }
     }
@@ -109,6 +111,21 @@ void LookBattle::ScoreRound(JudgingRound round) {
     row.playerVotes = ItemRank(row.playerScore, row.roundTotal);
     row.opponentVotes = ItemRank(row.opponentScore, row.roundTotal);
     judgingSheet.playerTotal += row.playerScore;
+}
+
+// The category whose worn picture shows what set category c's rank: c itself while its layer
+// shows, else a category sharing the rank whose layer shows (a top worn for the dress), else c.
+int LookBattle::ShownWith(int c) const {
+    const auto shows = [this](int category) {
+        const engine::Ref<engine::Image>& layer = look_.Layer(category);
+        return layer && layer->gameObject().activeSelf();
+    };
+    if (shows(c)) return c;
+    const LookPlan& plan = look_.Plan();
+    const int rank = plan.categories[static_cast<std::size_t>(c)].rank;
+    for (int other = 0; other < static_cast<int>(plan.categories.size()); ++other)
+        if (rank >= 0 && plan.categories[static_cast<std::size_t>(other)].rank == rank && shows(other)) return other;
+    return c;
 }
 
 void LookBattle::AnnounceRound(const char* name) {
@@ -125,10 +142,22 @@ int LookBattle::ShowVotes(JudgingRound round) {
     // Beside the votes, the scores that count.
     if (playerRoundScoreText) playerRoundScoreText->text = "score " + std::to_string(row.playerScore);
     if (oppoRoundScoreText) oppoRoundScoreText->text = "score " + std::to_string(row.opponentScore);
+    MarkVoteWinner(row.playerVotes, row.opponentVotes);
     if (round == JudgingRound::DressUp) VoteScore->gameObject().SetActive(true);
     if (VoteGivenSFX) VoteGivenSFX->Play();
     VoteScore->Play();
     return row.playerScore;
+}
+
+// The side with more votes is told by shape as well as by colour: a star over its bubble,
+// and the bubble in gold. Level votes mark neither.
+void LookBattle::MarkVoteWinner(int playerVotes, int opponentVotes) {
+    const auto mark = [](const engine::Ref<engine::Image>& bubble, const engine::Ref<engine::Text>& star, bool leads) {
+        if (bubble) bubble->color = leads ? kWinnerGold : engine::Color{};
+        if (star) star->gameObject().SetActive(leads);
+    };
+    mark(PlayerVotes, playerVoteMark, playerVotes > opponentVotes);
+    mark(OpponentVotes, oppoVoteMark, opponentVotes > playerVotes);
 }
 
 int LookBattle::PlayerRoundScore(JudgingRound round) const {

@@ -4,11 +4,6 @@
 #include "core/item_rank.h"
 #include "platform/engine/time.h"
 
-namespace {
-// Each drawn category can score at most this much for its round.
-constexpr int kBestRank = 10;
-}  // namespace
-
 void LookBattle::DressUpOpponent() {
     const LookPlan& plan = look_.Plan();
     const LookDefinition& definition = look_.Definition();

@@ -20,6 +20,7 @@
 #include "content/look_art_layout.h"
 #include "content/menu_scenes.h"
 #include "content/studio_tools_builder.h"
+#include "content/why_sheet_builder.h"
 #include "core/look_plan.h"
 #include "motion/coins_adder.h"
 #include "motion/mrs_manager.h"
@@ -56,7 +57,7 @@ public:
         BuildVersusPanel(root);
         BuildHome(root);
         BuildLevelComplete(root);
-        BuildWhySheet(root);
+        BuildWhySheet(root, *look_, [look = look_] { look->HideWhy(); });
         ui().notEnoughPanel = &MessagePanel(root, "notEnoughPanel", "Not enough coins", "CloseNotEnoughPanel");
         ui().videoNotAvalible =
             &MessagePanel(root, "videoNotAvalible", "No video available right now", "CloseVideoNotAvalible");
@@ -238,36 +239,6 @@ private:
                     look_, "Home");
     }
 
-    // The judging explained: a row a round with both sides' items and scores, and the totals.
-    void BuildWhySheet(engine::GameObject& root) {
-        engine::GameObject& sheet = Screen(root, "whySheet", Pic(Art::Dim)).gameObject();
-        battle().whySheet = &sheet;
-        Picture(sheet, "WhyPanel", {0.0f, 0.0f}, {1040.0f, 1560.0f}, Pic(Art::Dialog));
-        Label(sheet, "WhyTitle", {0.0f, 690.0f}, {900.0f, 90.0f}, "How the judges scored", 56).bold = true;
-        constexpr int kIcons = 8;
-        for (int r = 0; r < kJudgingRounds; ++r) {
-            const std::string name = "whyRows" + std::to_string(r);
-            engine::GameObject& block = Group(sheet, name, {0.0f, 480.0f - 400.0f * static_cast<float>(r)});
-            WhySheetRow entry;
-            entry.round = &Label(block, name + ".round", {0.0f, 130.0f}, {960.0f, 60.0f}, "", 40);
-            entry.round->bold = true;
-            entry.player = &Label(block, name + ".player", {0.0f, 70.0f}, {960.0f, 50.0f}, "", 30);
-            entry.opponent = &Label(block, name + ".opponent", {0.0f, -60.0f}, {960.0f, 50.0f}, "", 30);
-            for (int i = 0; i < kIcons; ++i) {
-                const float x = -420.0f + 120.0f * static_cast<float>(i);
-                entry.playerIcons.push_back(&Picture(block, name + ".playerIcons" + std::to_string(i), {x, 10.0f}, {100.0f, 60.0f}, engine::Sprite()));
-                entry.opponentIcons.push_back(&Picture(block, name + ".opponentIcons" + std::to_string(i), {x, -120.0f}, {100.0f, 60.0f}, engine::Sprite()));
-                entry.playerIcons.back()->gameObject().SetActive(false);
-                entry.opponentIcons.back()->gameObject().SetActive(false);
-            }
-            battle().whyRows.push_back(entry);
-        }
-        battle().whyTotals = &Label(sheet, "whyTotals", {0.0f, -630.0f}, {960.0f, 60.0f}, "", 34);
-        PressButton(sheet, "HideWhy", {0.0f, -710.0f}, {300.0f, 90.0f}, Pic(Art::CloseButton), [look = look_] { look->HideWhy(); },
-                    look_, "Close");
-        sheet.SetActive(false);
-    }
-
     void BuildCoinControls(engine::GameObject& studio) {
         engine::GameObject& video = Group(studio, "VideoSlot", {-360.0f, 880.0f});
         ui().VideoSlot = &video;
@@ -418,14 +389,22 @@ private:
         auto& scores = votes.AddComponent<engine::AnimationClipPlayer>();
         scores.clip = "votes";
         battle().VoteScore = &scores;
-        for (const float side : {-150.0f, 150.0f})
-            Picture(votes, side < 0 ? "PlayerVotes" : "OpponentVotes", {side, 0.0f}, {160.0f, 100.0f}, Pic(Art::VoteBubble));
+        battle().PlayerVotes = &Picture(votes, "PlayerVotes", {-150.0f, 0.0f}, {160.0f, 100.0f}, Pic(Art::VoteBubble));
+        battle().OpponentVotes = &Picture(votes, "OpponentVotes", {150.0f, 0.0f}, {160.0f, 100.0f}, Pic(Art::VoteBubble));
         opponent().playerVoteText = &Label(votes, "playerVoteText", {-150.0f, 0.0f}, {140.0f, 90.0f}, "", 60);
         opponent().oppoVoteText = &Label(votes, "oppoVoteText", {150.0f, 0.0f}, {140.0f, 90.0f}, "", 60);
         // Dark on the white bubbles.
         opponent().playerVoteText->color = opponent().oppoVoteText->color = engine::Color{0.25f, 0.1f, 0.3f, 1.0f};
-        battle().playerRoundScoreText = &Label(votes, "playerRoundScoreText", {-150.0f, -80.0f}, {200.0f, 50.0f}, "", 34);
-        battle().oppoRoundScoreText = &Label(votes, "oppoRoundScoreText", {150.0f, -80.0f}, {200.0f, 50.0f}, "", 34);
+        battle().playerRoundScoreText = &Label(votes, "playerRoundScoreText", {-150.0f, -80.0f}, {240.0f, 50.0f}, "", 36);
+        battle().oppoRoundScoreText = &Label(votes, "oppoRoundScoreText", {150.0f, -80.0f}, {240.0f, 50.0f}, "", 36);
+        // The star of the side with more votes, crowning its bubble.
+        for (const float side : {-1.0f, 1.0f}) {
+            engine::Text& star = Label(votes, side < 0 ? "playerVoteMark" : "oppoVoteMark", {side * 150.0f, 74.0f}, {90.0f, 80.0f},
+                                       kWinnerStar, 72);
+            star.color = kWinnerGold;
+            star.gameObject().SetActive(false);
+            (side < 0 ? battle().playerVoteMark : battle().oppoVoteMark) = &star;
+        }
         votes.SetActive(false);
         judging.SetActive(false);
     }

@@ -4,7 +4,10 @@
 // opponent's draws and the votes by it.
 #include <algorithm>
 
+// The most an item can score: each category judged adds at most this to its round.
+inline constexpr int kBestRank = 10;
+
 inline int ItemRank(int position, int count) {
     const int step = std::max(count / 10, 1);
-    return std::min(position / step + 1, 10);
+    return std::min(position / step + 1, kBestRank);
 }

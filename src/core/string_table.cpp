@@ -84,6 +84,8 @@ bool matchFrom(const Pattern& p, const std::string& text, std::size_t pos, std::
     pos += literal.size();
     if (k == p.slots.size()) return pos == text.size();
     for (std::size_t end = pos + 1; end <= text.size(); ++end) {
+        // A part never runs across lines: a text of several lines is read line by line.
+        if (text[end - 1] == '\n') return false;
         captures[k] = text.substr(pos, end - pos);
         if (p.kinds[k] == '#' && !isNumber(captures[k])) return false;
         if (matchFrom(p, text, end, k + 1, captures)) return true;

@@ -9,6 +9,7 @@
 
 #include "app/sdl/text_cache.h"
 #include "content/build_list.h"
+#include "content/full_outfit_battle.h"
 #include "core/all_looks.h"
 #include "core/backups_panel.h"
 #include "core/save_backups.h"
@@ -197,6 +198,32 @@ TEST_F(SceneLabelsTest, TheWardrobesTextsAreReadableAndFitWithTheWidestNames) {
         for (const SceneLabel& l : wardrobe) ExpectFits(texts, l, true);
     });
     OutfitBook::ResetShared();
+}
+
+// The labels a battle writes, as the player reads them after it: the stage's last votes and
+// the "Why?" sheet of a full outfit, in every look: in Hindi too, readable, and they fit.
+TEST_F(SceneLabelsTest, TheJudgingAndTheWhySheetReadInHindiAndFitAtEveryTextSize) {
+    WithTexts([&](app::TextCache& texts) {
+        for (const LookDefinition* look : AllLooks()) {
+            const std::string scene(look->scene);
+            ASSERT_TRUE(engine::Engine::Get().LoadSceneNow(scene));
+            Frames(1);
+            LookSceneCore* played = contenttest::PlayFullOutfitBattle();
+            ASSERT_NE(played, nullptr) << scene;
+            played->battle.oppElements.JudgementPanel->SetActive(true);
+            played->ShowWhy();
+            std::vector<SceneLabel> labels = Labels(scene);
+            std::erase_if(labels, [](const SceneLabel& l) {
+                return l.where.find("/whySheet/") == std::string::npos && l.where.find("/JudgementPanel/") == std::string::npos;
+            });
+            EXPECT_GT(labels.size(), 20u) << scene;
+            for (const SceneLabel& l : labels) {
+                EXPECT_TRUE(StringTable::Covers(l.text->text)) << l.where << ": \"" << l.text->text << "\" has no Hindi";
+                ExpectFits(texts, l, true);
+            }
+            texts.Forget(0);
+        }
+    });
 }
 
 }  // namespace

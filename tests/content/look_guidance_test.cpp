@@ -101,11 +101,19 @@ TYPED_TEST(LookGuidanceTest, TheSheetsTotalsDecideTheShownWinnerInEveryBattle) {
         EXPECT_TRUE(look.battle.whySheet->activeSelf());
         for (std::size_t r = 0; r < sheet.rounds.size(); ++r) {
             const std::string& you = look.battle.whyRows[r].player->text;
-            EXPECT_EQ(you.substr(you.rfind('=') + 2), std::to_string(sheet.rounds[r].playerScore));
+            EXPECT_EQ(you.rfind("Score " + std::to_string(sheet.rounds[r].playerScore) + " of ", 0), 0u) << you;
             const std::string& her = look.battle.whyRows[r].opponent->text;
-            EXPECT_EQ(her.substr(her.rfind('=') + 2), std::to_string(sheet.rounds[r].opponentScore));
+            EXPECT_EQ(her.rfind("Score " + std::to_string(sheet.rounds[r].opponentScore) + " of ", 0), 0u) << her;
         }
-        EXPECT_NE(look.battle.whyTotals->text.find(playerWins ? "you win" : "she wins"), std::string::npos) << look.battle.whyTotals->text;
+        // The verdict names the winner, the winner's total first, and is starred.
+        const std::string you = std::to_string(sheet.playerTotal), her = std::to_string(sheet.opponentTotal);
+        const std::string verdict = playerWins ? (sheet.playerTotal == sheet.opponentTotal ? "You win the tie: " : "You win: ") + you + " to " + her
+                                               : "She wins: " + her + " to " + you;
+        EXPECT_EQ(look.battle.whyTotals->text, std::string(kWinnerStar) + " " + verdict);
+        // The stage's last votes: the side with more carries the star, and only that side.
+        const JudgedRound& last = sheet.rounds.back();
+        EXPECT_EQ(look.battle.playerVoteMark->gameObject().activeSelf(), last.playerVotes > last.opponentVotes);
+        EXPECT_EQ(look.battle.oppoVoteMark->gameObject().activeSelf(), last.opponentVotes > last.playerVotes);
     }
     EXPECT_GT(wins + losses, 0);
 }

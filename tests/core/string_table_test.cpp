@@ -55,8 +55,12 @@ TEST(StringTableTest, TextsReadInHindiWithTheirNumbersNamesAndParts) {
         {"score 24", "अंक 24"},
         {"\xE2\x97\x8B dress or top or shorts", "\xE2\x97\x8B ड्रेस या टॉप या शॉर्ट्स"},
         {"Saved 'My Party'", "'My Party' सेव हो गया"},
-        {"You: hair 5, dress 7 = 12", "आप: बाल 5, ड्रेस 7 = 12"},
+        {"Her hair is judged in DressUp, yours in MakeUp", "बाल: उसके अंक पोशाक राउंड में, आपके मेकअप राउंड में"},
         {"Settings\nSound", "सेटिंग्स\nआवाज़"},
+        // Each line of a text of several lines through its own entry, a template's parts never
+        // taken across a line.
+        {"Her hair is judged in DressUp, yours in MakeUp\nScore 5 of 30",
+         "बाल: उसके अंक पोशाक राउंड में, आपके मेकअप राउंड में\n30 में से 5 अंक"},
         {"Opening the privacy policy\xE2\x80\xA6", "निजता नीति खुल रहा है\xE2\x80\xA6"},
         // Not in the table: shown as it is.
         {"Something new", "Something new"},
