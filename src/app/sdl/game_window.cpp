@@ -126,7 +126,6 @@ std::unique_ptr<GameWindow> GameWindow::Open(std::string& error, const std::func
     // Scaled and turned pictures are smoothed in the window, each as it is drawn (never all
     // textures at once, which would filter the copies at their own size too).
     w->drawer_->painter().SetSmoothScaling(true);
-    w->drawer_->KeepPicture(true);
     w->router_.cover = PressAdvertCover;
     w->held = AdvertShowing;
     SDL_SetWindowMinimumSize(w->window_, kStartWidth / 4, kStartHeight / 4);
@@ -365,6 +364,9 @@ void GameWindow::Step(double seconds) {
 void GameWindow::Present() {
     drawer_->Draw();
     SDL_RenderPresent(renderer_);
+    // The first frame goes straight to the screen: the kept picture, a texture drawn into,
+    // costs the renderer its own set of compiled states, and nothing of it is drawn again yet.
+    if (!presented_) drawer_->KeepPicture(true);
     presented_ = true;
     if (std::getenv("DRESSUP_TRACE_PRESENT")) std::fprintf(stderr, "present %.3f\n", SDL_GetTicks() / 1000.0);
 }
