@@ -2,6 +2,10 @@
 
 #include <SDL_image.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -260,6 +264,11 @@ void SpriteCache::Prepare(const std::vector<Wanted>& wanted) {
         });
     for (auto& t : pool) t.join();
     for (Job& j : jobs) Store(*j.art, *j.name, Joined(j.bands, j.w, j.h, j.rowsPerBand));
+#ifdef __GLIBC__
+    // Each worker drew in a memory pool of its own, and the pixels were let go here: the pools
+    // would keep those pages for good, a screenful each, without being told to give them back.
+    malloc_trim(0);
+#endif
 }
 
 SDL_Surface* SpriteCache::RasterizeBand(const SvgDocument& document, int w, int h, int top, int rows) {
