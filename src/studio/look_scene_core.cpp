@@ -207,9 +207,16 @@ void LookSceneCore::SelectedCatagory(int index) {
     if (index >= 0 && tab < scrollers.size()) {
         Select(index);
         scrollers[tab]->SetActive(true);
-        CharactorMover->Move(ViewPoint(definition_.categories[tab].view), 0.5f, true, false);
+        ShowView(definition_.categories[tab].view);
     }
     GetItemsInfo();
+}
+
+// The close-up brings her head up where the versus banner runs: the banner steps aside for
+// it (her hair, a bun's top included, shows whole) and is back with the full figure.
+void LookSceneCore::ShowView(ViewPosition view) {
+    CharactorMover->Move(ViewPoint(view), 0.5f, true, false);
+    if (battle.VsAnim) battle.VsAnim->gameObject().SetActive(view != ViewPosition::CloseUp);
 }
 
 void LookSceneCore::MakeUp(int index) {
@@ -218,7 +225,7 @@ void LookSceneCore::MakeUp(int index) {
         const bool makeUpTab = index == 0;
         const int category = makeUpTab ? plan_.makeUpCategory : 0;
         LookUiElements& u = uIElements;
-        CharactorMover->Move(ViewPoint(ViewPosition::FullFigure), 0.5f, true, false);
+        ShowView(ViewPosition::FullFigure);
         Select(category);
         scrollers[static_cast<std::size_t>(category)]->SetActive(true);
         u.MakeUpScrolleers->SetActive(makeUpTab);

@@ -56,6 +56,8 @@ public:
 
     // The model's two stands, in its parent's coordinates.
     static glm::vec3 ViewPoint(ViewPosition view);
+    // Moves her to a view position, the versus banner out of the close-up's way.
+    void ShowView(ViewPosition view);
 
     // The scene references every look has.
     LookUiElements uIElements;

@@ -225,6 +225,28 @@ TYPED_TEST(LookPlayerViewTest, TheSearchLineGoesOnceTheOpponentIsFound) {
     EXPECT_FALSE(search->activeSelf());
 }
 
+// The close-up brings her head up to where the versus banner runs: the banner steps aside
+// while a close-up category is open, so that nothing of her hair (a bun's top) is hidden, and
+// is back with every full-figure one.
+TYPED_TEST(LookPlayerViewTest, TheVersusBannerLeavesTheCloseUpToHerHead) {
+    this->StartLook();
+    this->EnterStudio();
+    const engine::GameObject& banner = this->look->battle.VsAnim->gameObject();
+    ASSERT_TRUE(banner.activeInHierarchy());
+    for (int c = 0; c < this->categories(); ++c) {
+        this->look->SelectedCatagory(c);
+        this->Run(0.6);
+        const bool closeUp = this->rows()[static_cast<std::size_t>(c)].view == ViewPosition::CloseUp;
+        EXPECT_EQ(banner.activeInHierarchy(), !closeUp) << this->rows()[static_cast<std::size_t>(c)].stem;
+    }
+    // Either tab group opens on a full-figure category, with the banner back.
+    for (const int tab : {0, 1}) {
+        this->look->SelectedCatagory(this->look->Definition().IndexOf("Hair"));
+        this->look->MakeUp(tab);
+        EXPECT_TRUE(banner.activeInHierarchy()) << tab;
+    }
+}
+
 // The level-complete panel says how the look ended: the battle's result as the path that ran
 // paid it (2000 coins for a win, 500 for a loss), or the finish without a battle.
 TYPED_TEST(LookPlayerViewTest, TheResultLineSaysHowTheLookEnded) {
