@@ -164,8 +164,9 @@ TARGETS = {
 
 
 def watched(files, watch):
+    """The watched files; a temporary file a kill left is not one (the next start removes it)."""
     return {name: data for name, data in files.items()
-            if any(name == w or (w.endswith("/") and name.startswith(w)) for w in watch)}
+            if ".tmp-" not in name and any(name == w or (w.endswith("/") and name.startswith(w)) for w in watch)}
 
 
 class Loop:

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -392,12 +393,30 @@ TEST_F(StudioToolsTest, ANewPhotoNeverReplacesAFile) {
         }
     };
     engine::Photo::SetService(std::make_unique<FileCamera>());
+    // The seconds the photos are taken in already hold a thousand photos each, as a frozen
+    // clock would make them: the next names are passed over too, however many.
+    std::filesystem::create_directories(dataDir / "Pictures");
+    const std::time_t now = std::time(nullptr);
+    for (std::time_t second = now; second < now + 3; ++second) {
+        std::tm local{};
+        localtime_r(&second, &local);
+        char stamp[32];
+        std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+        for (int n = 1; n <= 1000; ++n)
+            std::ofstream(dataDir / "Pictures" / ("MordranLook-" + std::string(stamp) + (n > 1 ? "-" + std::to_string(n) : "") + ".png"))
+                << "taken before";
+    }
     std::string script;
     for (int i = 0; i < 1002; ++i) script += "tap TakePhoto\n";
     Play(script);
-    std::size_t files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(dataDir / "Pictures")) files += entry.is_regular_file();
-    EXPECT_EQ(files, 1002u);
+    std::size_t files = 0, before = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir / "Pictures")) {
+        files += entry.is_regular_file();
+        std::ifstream in(entry.path());
+        before += std::string(std::istreambuf_iterator<char>(in), {}) == "taken before";
+    }
+    EXPECT_EQ(files, 3000u + 1002u);
+    EXPECT_EQ(before, 3000u);
 }
 
 }  // namespace
