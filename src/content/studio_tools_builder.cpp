@@ -85,9 +85,9 @@ void BuildTryOnMarker(engine::GameObject& root, StudioTools& tools) {
 void BuildPhotoNotice(engine::GameObject& root, StudioTools& tools, const StudioToolsPlaces& places,
                       const engine::Sprite& backdrop) {
     // Over the strips, under the model's feet: what it tells of is her, whom it leaves in sight.
-    engine::GameObject& notice = Picture(root, "photoNotice", {0.0f, -700.0f}, {900.0f, 300.0f}, StudioPic(StudioArt::Notice)).gameObject();
-    tools.photoThumbnail = Thumbnail(notice, "photoThumbnail", {-340.0f, 0.0f}, kNoticeThumbnailScale, places, backdrop);
-    tools.photoNoticeText = &Label(notice, "photoNoticeText", {80.0f, 0.0f}, {700.0f, 240.0f}, "", 30);
+    engine::GameObject& notice = Picture(root, "photoNotice", {0.0f, -700.0f}, {1040.0f, 300.0f}, StudioPic(StudioArt::Notice)).gameObject();
+    tools.photoThumbnail = Thumbnail(notice, "photoThumbnail", {-400.0f, 0.0f}, kNoticeThumbnailScale, places, backdrop);
+    tools.photoNoticeText = &Label(notice, "photoNoticeText", {90.0f, 0.0f}, {810.0f, 250.0f}, "", 36);
     tools.photoNotice = &notice;
     notice.SetActive(false);
 }

@@ -104,6 +104,11 @@ constexpr TranslatedText kTexts[] = {
     {"Wearing '{*0}'; skipped {1}", "'{*0}' पहन ली; ये छूट गए: {1}"},
     {"{0} (locked)", "{0} (लॉक है)"},
     {"{0} (not in this look)", "{0} (इस लुक में नहीं)"},
+    // The studio's photo: where it went, its file's name on a line of its own.
+    {"Photo saved in Pictures/\n{*0}", "फ़ोटो Pictures/ में सेव हो गई\n{*0}"},
+    {"Photo shared\n{*0}", "फ़ोटो शेयर हो गई\n{*0}"},
+    {"Photo downloaded\n{*0}", "फ़ोटो डाउनलोड हो गई\n{*0}"},
+    {"The photo could not be saved", "फ़ोटो सेव नहीं हो सकी"},
     {"To be ready:", "तैयार होने के लिए:"},
     // The checklist: what is still to choose, and what is chosen.
     {"\xE2\x97\x8B choose {0}", "\xE2\x97\x8B {0} चुनें"},

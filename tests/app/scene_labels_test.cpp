@@ -176,6 +176,7 @@ TEST_F(SceneLabelsTest, TheBackupsListIsReadableAndFitsWithItsLongestTexts) {
     });
 }
 
+// The wardrobe and the notice that follows its Wear (and the photo), with their longest texts.
 TEST_F(SceneLabelsTest, TheWardrobesTextsAreReadableAndFitWithTheWidestNames) {
     OutfitBook::ResetShared();
     ASSERT_TRUE(engine::Engine::Get().LoadSceneNow("CasualLook"));
@@ -190,13 +191,22 @@ TEST_F(SceneLabelsTest, TheWardrobesTextsAreReadableAndFitWithTheWidestNames) {
     tools.OpenWardrobe();
     tools.AskClear(0);
     tools.wardrobeMessage->text = "Renamed '" + names[0] + "'";
-    std::vector<SceneLabel> wardrobe = Labels("CasualLook");
-    std::erase_if(wardrobe, [](const SceneLabel& l) { return l.where.find("/wardrobePanel/") == std::string::npos; });
-    ASSERT_GT(wardrobe.size(), 40u);
-    // Each drawn no smaller than 12 CSS px on a phone 360 CSS px wide.
+    // The notice's longest: a photo's file name, and an outfit put on with what it skipped.
+    const std::string notices[] = {"Photo downloaded\nIndianLehngaLook-20261231-235959-12.png",
+                                   "Wearing '" + names[0] + "'; skipped Gold jhumka (locked), Rose bouquet (not in this look)"};
+    std::size_t measured = 0;
     WithTexts([&](app::TextCache& texts) {
-        for (const SceneLabel& l : wardrobe) ExpectFits(texts, l, true);
+        for (const std::string& notice : notices) {
+            tools.photoNoticeText->text = notice;
+            for (const SceneLabel& l : Labels("CasualLook"))
+                if (l.where.find("/wardrobePanel/") != std::string::npos || l.where.find("/photoNotice/") != std::string::npos) {
+                    ++measured;
+                    // Each drawn no smaller than 12 CSS px on a phone 360 CSS px wide.
+                    ExpectFits(texts, l, true);
+                }
+        }
     });
+    EXPECT_GT(measured, 80u);
     OutfitBook::ResetShared();
 }
 

@@ -57,7 +57,7 @@ std::vector<Route> RecordedRoutes() {
                               r.args});
     // The wardrobe's messages, the backups and the reading panel.
     routes.push_back({"wardrobe",
-                      "wait 8\ntap LetsStartBtn\nwait 2\ntap OpenWardrobe\nwait 1\ntype outfitSlots0.nameField Gala\n"
+                      "wait 8\ntap LetsStartBtn\nwait 2\ntap TakePhoto\nwait 1\ntap OpenWardrobe\nwait 1\ntype outfitSlots0.nameField Gala\n"
                       "tap outfitSlots0.saveBtn\nwait 1\ntap outfitSlots0.wearBtn\nwait 1\ntap OpenWardrobe\nwait 1\n"
                       "tap outfitSlots0.clearBtn\nwait 1\ntap ConfirmClear\nwait 1\n",
                       "",
