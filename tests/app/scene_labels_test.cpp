@@ -118,9 +118,9 @@ TEST_F(SceneLabelsTest, EveryLabelFitsInBothLanguagesAtEveryTextSize) {
     });
 }
 
-// The checklist's entries change as the player chooses: each look's, with nothing chosen and
-// with everything chosen, fits as the other labels do.
-TEST_F(SceneLabelsTest, TheChecklistFitsBeforeAndAfterEveryChoiceInEveryLook) {
+// The studio of each look, in the readable size at least: the checklist's entries change as
+// the player chooses, and fit with nothing chosen and with everything chosen.
+TEST_F(SceneLabelsTest, TheStudiosTextsAreReadableAndFitBeforeAndAfterEveryChoiceInEveryLook) {
     WithTexts([&](app::TextCache& texts) {
         for (const LookDefinition* look : AllLooks()) {
             const std::string scene(look->scene);
@@ -137,10 +137,13 @@ TEST_F(SceneLabelsTest, TheChecklistFitsBeforeAndAfterEveryChoiceInEveryLook) {
                 for (const SceneLabel& l : Labels(scene))
                     if (l.where.find("/readyChecklist/checklistEntries") != std::string::npos) {
                         ++entries;
-                        ExpectFits(texts, l);
+                        ExpectFits(texts, l, true);
                     }
                 EXPECT_EQ(entries, static_cast<int>(controller->readinessFlags.size())) << scene;
             }
+            // What the studio shows about the choices: in the readable size at least.
+            for (const SceneLabel& l : Labels(scene))
+                if (l.where.find("/GamePanel/") != std::string::npos) ExpectFits(texts, l, true);
             texts.Forget(0);
         }
     });
