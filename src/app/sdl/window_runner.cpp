@@ -2,6 +2,10 @@
 // a script played in the window at the same pace.
 #include <cstdio>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "app/advert_cover.h"
 #include "app/game_runner.h"
 #include "app/sdl/game_window.h"
@@ -44,6 +48,12 @@ void play(GameWindow& window, int fps) {
 }  // namespace
 
 int RunWindowed(const Options& o) {
+#ifdef __GLIBC__
+    // Every thread that allocates would get a memory pool of its own (the pictures' workers,
+    // the renderer's), each keeping what it once held: two pools serve them all, and a look
+    // while the model moves holds little more than it does still.
+    mallopt(M_ARENA_MAX, 2);
+#endif
     // Loads while SDL looks for the display; a start without one waits for it before it says so.
     GlDriverPreload glDriver;
     std::string error;
