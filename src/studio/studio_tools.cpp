@@ -170,16 +170,20 @@ engine::FileResult StudioTools::TakePicture(engine::PhotoRequest request) {
     if (!model) return engine::Photo::Take(request);
     // On screen she may stand aside for the strips, lean into a close-up, or have walked off
     // the judging stage after a loss: in the picture she always stands in its frame.
-    engine::Transform& pose = model->transform;
-    const glm::vec3 position = pose.localPosition, angles = pose.localEulerAngles, scale = pose.localScale;
-    pose.localEulerAngles = glm::vec3(0.0f);
-    pose.localScale = glm::vec3(1.0f);
-    pose.SetPosition(PhotoPlace());
-    engine::FileResult taken = engine::Photo::Take(request);
-    pose.localPosition = position;
-    pose.localEulerAngles = angles;
-    pose.localScale = scale;
-    return taken;
+    // Back where she was however the camera ends.
+    struct Posed {
+        engine::Transform& pose;
+        const glm::vec3 position = pose.localPosition, angles = pose.localEulerAngles, scale = pose.localScale;
+        ~Posed() {
+            pose.localPosition = position;
+            pose.localEulerAngles = angles;
+            pose.localScale = scale;
+        }
+    } posed{model->transform};
+    posed.pose.localEulerAngles = glm::vec3(0.0f);
+    posed.pose.localScale = glm::vec3(1.0f);
+    posed.pose.SetPosition(PhotoPlace());
+    return engine::Photo::Take(request);
 }
 
 void StudioTools::ShowNotice(const std::string& text, bool withThumbnail) {
