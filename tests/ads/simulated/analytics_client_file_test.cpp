@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <fstream>
@@ -32,8 +33,23 @@ TEST_F(AnalyticsFileTest, ALinkInThePlaceOfTheFileIsNotFollowed) {
     client.NewDesignEvent("Scene:MainMenu0");
 
     EXPECT_EQ(Read(outside), "theirs\n");
-    EXPECT_TRUE(Logged("Analytics: could not append a design event", engine::LogLevel::Warning));
+    EXPECT_TRUE(Logged(": it is a link, and the game writes only a file of its own there", engine::LogLevel::Warning));
     std::filesystem::remove_all(outside.parent_path());
+}
+
+// The player's alone whatever the umask, as every file of the data folder is; also a file
+// that an older run left readable by others.
+TEST_F(AnalyticsFileTest, TheFileIsThePlayersAloneWhateverTheUmask) {
+    namespace fs = std::filesystem;
+    const mode_t umask = ::umask(0);
+    client.NewDesignEvent("A");
+    const fs::perms made = fs::status(EventFile()).permissions();
+    fs::permissions(EventFile(), fs::perms::all);
+    client.NewDesignEvent("B");
+    const fs::perms kept = fs::status(EventFile()).permissions();
+    ::umask(umask);
+    EXPECT_EQ(made, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(kept & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
 }
 
 TEST_F(AnalyticsFileTest, AnEventAfterALineCutShortStartsALineOfItsOwn) {

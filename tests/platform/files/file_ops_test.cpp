@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <fstream>
 #include <iterator>
@@ -111,3 +113,14 @@ TEST_F(FileOpsTest, NewFileIsWrittenDurablyButNeverReplacesOne) {
     EXPECT_EQ(Read(path), "first");
     EXPECT_EQ(Entries(), std::set<std::string>{"kept"});
 }
+// A folder the game makes is the player's alone whatever the umask, the folders above it too.
+TEST_F(FileOpsTest, FoldersAreMadeForThePlayerAloneWhateverTheUmask) {
+    namespace fs = std::filesystem;
+    const mode_t umask = ::umask(0);
+    const engine::FileResult made = engine::MakeFolder(PathOf("Pictures/inner"));
+    ::umask(umask);
+    ASSERT_TRUE(made) << made.reason;
+    for (const char* name : {"Pictures", "Pictures/inner"})
+        EXPECT_EQ(fs::status(PathOf(name)).permissions(), fs::perms::owner_all) << name;
+}
+
