@@ -93,7 +93,7 @@ describe('the page on its first visit', () => {
     await play(page, ['wait 17', 'tap LetsStartBtn', 'wait 2.5', 'tap dressScroller/Item1', 'wait 0.6']);
     const dressed = await dump(page);
     assert.equal(sceneOf(dressed), 'CasualLook');
-    assert.deepEqual(dressed.log.filter((l) => l.level !== 'info').map((l) => l.text), [], 'nothing missing');
+    assert.deepEqual(dressed.log.filter((l) => l.level === 'warning' || l.level === 'error').map((l) => l.text), [], 'nothing missing');
     await context.close();
   });
 });

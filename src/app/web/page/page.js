@@ -316,15 +316,22 @@
   // One copy of the game per browser profile, as on the desktop one per data folder: a
   // second tab would save its own progress over the first's. The lock is the page's while it
   // lives; a browser without Web Locks starts the game as before.
+  // A tab that is closing (a reload, a tab closed just before) lets go a moment later: the
+  // lock is waited for that long before the page says that another tab has the game.
+  var LOCK_WAIT_MS = 2000;
   function whenOnlyTab(start) {
     if (!navigator.locks || typeof navigator.locks.request !== 'function') { start(); return; }
-    navigator.locks.request('dressup-game', { ifAvailable: true }, function (lock) {
-      if (!lock) {
-        showMessage('Dressup Studio is already open in another tab. Play on there, or close it and reload this one.');
-        return undefined;
-      }
+    function taken() {
+      showMessage('Dressup Studio is already open in another tab. Play on there, or close it and reload this one.');
+    }
+    var waits = typeof AbortSignal === 'function' && typeof AbortSignal.timeout === 'function';
+    var options = waits ? { signal: AbortSignal.timeout(LOCK_WAIT_MS) } : { ifAvailable: true };
+    navigator.locks.request('dressup-game', options, function (lock) {
+      if (!lock) { taken(); return undefined; }
       start();
       return new Promise(function () {});
+    }).catch(function (err) {
+      if (err && (err.name === 'TimeoutError' || err.name === 'AbortError')) taken();
     });
   }
 
