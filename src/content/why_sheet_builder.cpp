@@ -28,7 +28,9 @@ constexpr float kHeading = 62.0f;
 constexpr float kTileRow = 150.0f;
 constexpr float kScoreLine = 56.0f;
 constexpr float kVotesLine = 46.0f;
-constexpr float kNoteLine = 110.0f;
+constexpr float kNoteLine = 52.0f;
+// Between the tiles' scores and the notes, room for the scores at the largest text size.
+constexpr float kNoteGap = 12.0f;
 constexpr float kMostSpareGap = 70.0f;
 
 const engine::Color kVotesColour{0.86f, 0.8f, 0.92f, 1.0f};
@@ -44,7 +46,7 @@ struct RoundRoom {
     int TileRows() const { return std::max(1, (tiles + kTilesPerRow - 1) / kTilesPerRow); }
     float Height() const {
         return kHeading + kTileRow * static_cast<float>(TileRows()) + kScoreLine + kVotesLine +
-               kNoteLine * static_cast<float>(notes);
+               (notes > 0 ? kNoteGap : 0.0f) + kNoteLine * static_cast<float>(notes);
     }
 };
 
@@ -121,7 +123,7 @@ void BuildWhySheet(engine::GameObject& root, LookSceneCore& look, std::function<
         WhySheetRow entry;
         entry.round = &SheetLabel(block, name + ".round", {0.0f, -kHeading * 0.5f}, {960.0f, kHeading}, 46, kWinnerGold, true);
         // Between the columns, under the round's name.
-        const float columns = rooms[r].Height() - kHeading - kNoteLine * static_cast<float>(rooms[r].notes);
+        const float columns = kScoreLine + kVotesLine + kTileRow * static_cast<float>(rooms[r].TileRows());
         Picture(block, name + ".divider", {0.0f, -kHeading - columns * 0.5f}, {6.0f, columns}, Pic(Art::ItemFrame)).color =
             kDividerColour;
         BuildColumn(block, name, "player", -kColumn, rooms[r], entry);

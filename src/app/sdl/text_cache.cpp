@@ -100,8 +100,10 @@ TextCache::Fitted TextCache::Fit(const std::string& text, float ownSize, float u
                static_cast<float>(label->width) <= boxWidth + 1.0f;
     };
     Fitted f{Get(text, static_cast<int>(std::lround(asked * textScale)), bold, wrap, align, color), asked * textScale, false};
-    while (f.label && !fits(f.label, f.size) && f.size * 0.88f >= smallest && f.size >= 6.0f) {
-        f.size *= 0.88f;
+    // The last step lands on the smallest size allowed, so a label that fits there is drawn
+    // there rather than spilling one step above it.
+    while (f.label && !fits(f.label, f.size) && f.size > smallest && f.size >= 6.0f) {
+        f.size = std::max(f.size * 0.88f, smallest);
         f.label = Get(text, static_cast<int>(std::lround(f.size)), bold, wrap, align, color);
     }
     f.fits = f.label && fits(f.label, f.size);
