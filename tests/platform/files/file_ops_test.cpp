@@ -124,3 +124,12 @@ TEST_F(FileOpsTest, FoldersAreMadeForThePlayerAloneWhateverTheUmask) {
         EXPECT_EQ(fs::status(PathOf(name)).permissions(), fs::perms::owner_all) << name;
 }
 
+// A link to nowhere in a folder's place is named for what it is, not as a file that exists.
+TEST_F(FileOpsTest, ALinkToNowhereInAFoldersPlaceIsNamedAsALink) {
+    std::filesystem::create_symlink(PathOf("gone"), PathOf("data"));
+    const engine::FileResult made = engine::MakeFolder(PathOf("data"));
+    EXPECT_FALSE(made);
+    EXPECT_EQ(made.reason, "cannot create the folder " + PathOf("data") + ": it is a link to " + PathOf("gone") +
+                               ", which is not a folder that exists");
+}
+
