@@ -17,10 +17,14 @@ namespace {
 
 constexpr int kCardsARow = 2;
 constexpr glm::vec2 kCardPitch{500.0f, 680.0f};
+// Two rows of cards fill the room between the title and the promotion row.
+constexpr int kRowsThatFit = 2;
+
+int Rows(int count) { return (count + kCardsARow - 1) / kCardsARow; }
 
 // Card `index` of `count`, rows from the top, centred on the cards' group.
 glm::vec2 CardPlace(int index, int count) {
-    const int rows = (count + kCardsARow - 1) / kCardsARow;
+    const int rows = Rows(count);
     const int row = index / kCardsARow;
     const int column = index % kCardsARow;
     return {(static_cast<float>(column) - 0.5f * static_cast<float>(kCardsARow - 1)) * kCardPitch.x,
@@ -72,6 +76,9 @@ void BuildLookSelection(engine::Scene& scene) {
     const int count = static_cast<int>(looks.size());
     for (int i = 0; i < count; ++i)
         selection.itemInfo.push_back(&Card(cards, i, looks[static_cast<std::size_t>(i)]->card, CardPlace(i, count)));
+    // More looks than two rows hold: every card drawn smaller, so that all of them fit.
+    if (Rows(count) > kRowsThatFit)
+        cards.transform.localScale = glm::vec3(static_cast<float>(kRowsThatFit) / static_cast<float>(Rows(count)));
     // The cards come in one after another each time the screen opens.
     auto& entrance = cards.AddComponent<UIAnimationsManager>();
     for (const auto& card : selection.itemInfo) entrance.scaleAbleItems.push_back(&card->gameObject());
