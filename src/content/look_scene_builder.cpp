@@ -424,8 +424,11 @@ private:
         engine::GameObject& search = Picture(panel, "SearchText", {0.0f, -250.0f}, {820.0f, 120.0f}, Pic(Art::CoinBar)).gameObject();
         Label(search, "SearchLabel", {0.0f, 0.0f}, {760.0f, 90.0f}, "Finding an opponent...", 52);
         opponent().SearchText = &search;
-        auto& start = PressButton(panel, "LetsStartBtn", {0.0f, -520.0f}, {480.0f, 170.0f}, Pic(Art::StartButton),
-                                  [look = look_] { look->LetsGo(); }, look_, "START");
+        // The screen's one control once she is found: its caption as large as the pill carries
+        // below the gloss.
+        auto& start = CaptionSize(PressButton(panel, "LetsStartBtn", {0.0f, -520.0f}, {480.0f, 170.0f},
+                                              Pic(Art::StartButton), [look = look_] { look->LetsGo(); }, look_, "START"),
+                                  72);
         start.gameObject().AddComponent<ScalePingPong>();
         opponent().LetsStartBtn = &start.gameObject();
         start.gameObject().SetActive(false);
