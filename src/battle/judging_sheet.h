@@ -16,6 +16,8 @@
 // star) as well as by colour (the gold).
 inline constexpr const char* kWinnerStar = "\xE2\x98\x85";
 inline constexpr engine::Color kWinnerGold{1.0f, 0.82f, 0.3f, 1.0f};
+// The "Why?" sheet sets each side's items out four to a row.
+inline constexpr int kTilesPerRow = 4;
 
 struct JudgedItem {
     std::string category;

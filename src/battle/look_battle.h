@@ -40,6 +40,15 @@ struct WhySheetRow {
     engine::Ref<engine::Text> playerMark;
     engine::Ref<engine::Text> opponentMark;
     std::vector<engine::Ref<engine::Text>> notes;
+    engine::Ref<engine::Image> divider;
+    // How the builder laid the row out, for the most items it can hold: the block's place,
+    // the divider's length, the notes' places and the rows of tiles. The sheet closes up the
+    // tile rows a battle leaves empty and shares the room out between the rounds.
+    float top = 0.0f;
+    float dividerLength = 0.0f;
+    std::vector<float> noteTops;
+    int tileRows = 1;
+    float tileRowHeight = 0.0f;
     std::vector<engine::Ref<engine::Image>> playerFrames;
     std::vector<engine::Ref<engine::Image>> opponentFrames;
     std::vector<engine::Ref<engine::Image>> playerIcons;
@@ -122,6 +131,7 @@ public:
     // The sheet's notes for a round: a line for each category judged here for one side and in
     // a later round (or none) for the other, when either side was judged on it in this battle.
     std::vector<std::string> ApartNotes(JudgingRound round) const;
+    void CloseUpWhyRows();
 
     // Paced interstitials: battle/look_battle_adverts.cpp.
     engine::Routine AdDelay(float delay);

@@ -78,7 +78,39 @@ std::vector<std::string> LookBattle::ApartNotes(JudgingRound round) const {
     return notes;
 }
 
+// Closes up the tile rows the battle left empty in each round, and shares the room won out
+// evenly between the rounds, so that no round stands apart from the next.
+void LookBattle::CloseUpWhyRows() {
+    const JudgingSheet& sheet = judgingSheet;
+    const std::size_t rounds = std::min(whyRows.size(), sheet.rounds.size());
+    std::vector<float> freed(rounds, 0.0f);
+    float total = 0.0f;
+    for (std::size_t r = 0; r < rounds; ++r) {
+        const std::size_t most = std::max(sheet.rounds[r].player.size(), sheet.rounds[r].opponent.size());
+        const int used = std::max(1, static_cast<int>((most + kTilesPerRow - 1) / kTilesPerRow));
+        total += freed[r] = static_cast<float>(std::max(0, whyRows[r].tileRows - used)) * whyRows[r].tileRowHeight;
+    }
+    float lifted = 0.0f;
+    for (std::size_t r = 0; r < rounds; ++r) {
+        const WhySheetRow& row = whyRows[r];
+        if (!row.round) continue;
+        engine::GameObject* block = row.round->gameObject().parent();
+        const float up = lifted - total * static_cast<float>(r) / static_cast<float>(rounds);
+        if (block) block->transform.localPosition.y = row.top + up;
+        for (std::size_t n = 0; n < row.notes.size() && n < row.noteTops.size(); ++n)
+            if (row.notes[n]) row.notes[n]->transform().localPosition.y = row.noteTops[n] + freed[r];
+        if (row.divider) {
+            const float length = row.dividerLength - freed[r];
+            const float start = row.divider->transform().localPosition.y + row.divider->size.y * 0.5f;
+            row.divider->size.y = length;
+            row.divider->transform().localPosition.y = start - length * 0.5f;
+        }
+        lifted += freed[r];
+    }
+}
+
 void LookBattle::ShowWhy() {
+    CloseUpWhyRows();
     const JudgingSheet& sheet = judgingSheet;
     for (std::size_t r = 0; r < whyRows.size() && r < sheet.rounds.size(); ++r) {
         const WhySheetRow& row = whyRows[r];

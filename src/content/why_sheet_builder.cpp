@@ -19,7 +19,6 @@ constexpr float kRoundsTop = 772.0f;
 constexpr float kRoundsBottom = -612.0f;
 // Each side's column: its centre, and its tiles four to a row.
 constexpr float kColumn = 258.0f;
-constexpr int kTilesPerRow = 4;
 constexpr float kTilePitch = 118.0f;
 constexpr float kTile = 104.0f;
 constexpr float kIcon = 94.0f;
@@ -124,8 +123,12 @@ void BuildWhySheet(engine::GameObject& root, LookSceneCore& look, std::function<
         entry.round = &SheetLabel(block, name + ".round", {0.0f, -kHeading * 0.5f}, {960.0f, kHeading}, 46, kWinnerGold, true);
         // Between the columns, under the round's name.
         const float columns = kScoreLine + kVotesLine + kTileRow * static_cast<float>(rooms[r].TileRows());
-        Picture(block, name + ".divider", {0.0f, -kHeading - columns * 0.5f}, {6.0f, columns}, Pic(Art::ItemFrame)).color =
-            kDividerColour;
+        entry.divider = &Picture(block, name + ".divider", {0.0f, -kHeading - columns * 0.5f}, {6.0f, columns}, Pic(Art::ItemFrame));
+        entry.divider->color = kDividerColour;
+        entry.top = top;
+        entry.dividerLength = columns;
+        entry.tileRows = rooms[r].TileRows();
+        entry.tileRowHeight = kTileRow;
         BuildColumn(block, name, "player", -kColumn, rooms[r], entry);
         BuildColumn(block, name, "opponent", kColumn, rooms[r], entry);
         for (int n = 0; n < rooms[r].notes; ++n) {
@@ -133,6 +136,7 @@ void BuildWhySheet(engine::GameObject& root, LookSceneCore& look, std::function<
             engine::Text& note = SheetLabel(block, name + ".notes" + std::to_string(n), {0.0f, y}, {1000.0f, kNoteLine}, 36, kNoteColour);
             note.gameObject().SetActive(false);
             entry.notes.push_back(&note);
+            entry.noteTops.push_back(y);
         }
         battle.whyRows.push_back(entry);
         top -= rooms[r].Height() + gap;

@@ -116,6 +116,40 @@ TEST_P(WhySheetTest, ListsEachSidesCategoriesPerRoundAndNamesTheOnesJudgedApart)
     }
 }
 
+// The sheet closes up the tile rows a battle leaves empty: the rounds stay in order, each
+// clear of the next and of the verdict, and opening the sheet again lays it out the same.
+TEST_P(WhySheetTest, ClosesUpTheRoundsTheSameWayEachTimeItOpens) {
+    Start(GetParam().scene);
+    LookSceneCore* look = contenttest::PlayFullOutfitBattle();
+    ASSERT_NE(look, nullptr);
+    LookBattle& battle = look->battle;
+    const auto layout = [&battle] {
+        std::vector<float> ys;
+        for (const WhySheetRow& row : battle.whyRows) {
+            ys.push_back(row.round->gameObject().parent()->transform.localPosition.y);
+            ys.push_back(row.divider->size.y);
+            for (const auto& note : row.notes) ys.push_back(note->transform().localPosition.y);
+        }
+        return ys;
+    };
+    Press("whyBtn");
+    const std::vector<float> first = layout();
+    Press("HideWhy");
+    Press("whyBtn");
+    EXPECT_EQ(layout(), first);
+    // Each round's lowest part (its last note, else the foot of its divider) above the next
+    // round's top, and the last above the verdict.
+    float above = battle.whyTotals->transform().localPosition.y + battle.whyTotals->size.y * 0.5f;
+    for (auto r = static_cast<int>(battle.whyRows.size()) - 1; r >= 0; --r) {
+        const WhySheetRow& row = battle.whyRows[static_cast<std::size_t>(r)];
+        const float top = row.round->gameObject().parent()->transform.localPosition.y;
+        float lowest = row.divider->transform().localPosition.y - row.divider->size.y * 0.5f;
+        for (const auto& note : row.notes) lowest = std::min(lowest, note->transform().localPosition.y - note->size.y * 0.5f);
+        EXPECT_GT(top + lowest, above) << "round " << r;
+        above = top;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(FourLooks, WhySheetTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.scene); });
 
