@@ -156,7 +156,9 @@ void NVO_LevelSelection::SpecialEvents() {
     PlaySound(soundProps.defaultBtnSFX);
     engine::Text& coins = *levelSelectionUI.totalCoins;
     if (engine::GameObject* display = coins.gameObject().parent()) display->SetActive(true);
-    coins.text = std::to_string(SaveData::Instance().Coins);
+    // The label follows the balance; switching over writes it once more in plain decimal, so
+    // that an empty purse reads "0" here where the screen opened with "000".
+    coins.text = CoinBalance::Decimal(CoinBalance::Coins());
     SetShown(levelSelectionUI.normalLevelPanel, false);
     SetShown(levelSelectionUI.eventsBtn, false);
     SetShown(levelSelectionUI.specialLevelPanel, true);
