@@ -21,11 +21,13 @@ const megabytes = (n) => n / 1048576;
 const slow4g = { download: 200000, upload: 93750, latency: 150 };
 const phoneView = { width: 540, height: 960, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 
-// CPU seconds of the browser and every process it started (renderer, GPU, utility).
+// CPU seconds of the browser and every process it started, in all and by kind: the page's
+// renderer, the GPU process, the audio service (where the sound goes to the speakers).
 function browserCpuSeconds(browserPid) {
   const tick = 100;
   const parents = new Map();
   const cpu = new Map();
+  const kind = new Map();
   for (const entry of readdirSync('/proc')) {
     if (!/^\d+$/.test(entry)) continue;
     try {
@@ -33,14 +35,21 @@ function browserCpuSeconds(browserPid) {
       const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
       parents.set(Number(entry), Number(fields[1]));
       cpu.set(Number(entry), (Number(fields[11]) + Number(fields[12])) / tick);
+      const command = readFileSync(`/proc/${entry}/cmdline`, 'utf8');
+      kind.set(Number(entry), /--type=renderer/.test(command) ? 'renderer' : /--type=gpu-process/.test(command) ? 'gpu'
+        : /AudioService/.test(command) ? 'audio' : 'other');
     } catch { /* ended meanwhile */ }
   }
   const within = (pid) => {
     for (let p = pid; p > 1; p = parents.get(p) ?? 0) if (p === browserPid) return true;
     return false;
   };
-  let sum = 0;
-  for (const [pid, seconds] of cpu) if (within(pid)) sum += seconds;
+  const sum = { all: 0, renderer: 0, gpu: 0, audio: 0, other: 0 };
+  for (const [pid, seconds] of cpu) {
+    if (!within(pid)) continue;
+    sum.all += seconds;
+    sum[kind.get(pid)] += seconds;
+  }
   return sum;
 }
 
@@ -164,7 +173,9 @@ async function main() {
       const cpuBefore = browserCpuSeconds(pid);
       const wallBefore = Date.now();
       await new Promise((r) => setTimeout(r, seconds * 1000));
-      return (browserCpuSeconds(pid) - cpuBefore) / ((Date.now() - wallBefore) / 1000);
+      const after = browserCpuSeconds(pid);
+      const wall = (Date.now() - wallBefore) / 1000;
+      return Object.fromEntries(Object.keys(after).map((k) => [k, (after[k] - cpuBefore[k]) / wall]));
     };
     await new Promise((r) => setTimeout(r, 1000));
     const ambient = await cpuOver(8);
@@ -173,6 +184,8 @@ async function main() {
     await context.close();
 
     const times = (a, b) => `${(a / b).toFixed(2)}x bare`;
+    const percent = (x) => `${(x * 100).toFixed(1)} %`;
+    const cpuText = (c) => `renderer ${percent(c.renderer)}, GPU process ${percent(c.gpu)}, audio service ${percent(c.audio)}; the whole browser ${percent(c.all)} of a core`;
     const rows = [
       ['bytes to the first frame', `${megabytes(ours.firstBytes).toFixed(2)} MB (bare ${megabytes(base.firstBytes).toFixed(2)} MB, ${times(ours.firstBytes, base.firstBytes)})`, 'at most 2.2 MB'],
       ['bytes of the whole first visit, counted at the server', `${megabytes(ours.whole.sent).toFixed(2)} MB in ${ours.whole.count} answers; the files sent once ${megabytes(ours.whole.once).toFixed(2)} MB${ours.whole.twice.length ? '; sent twice: ' + ours.whole.twice.join(' ') : ''}`, 'at most the files sent once'],
@@ -181,8 +194,8 @@ async function main() {
       ['first frame, warm (service worker; bare: HTTP cache)', `${ours.warm.toFixed(0)} ms (bare ${base.warm.toFixed(0)} ms, ${times(ours.warm, base.warm)})`, 'at most 1.5x bare'],
       [`drawn lehnga look frame at ${size[0]} x ${size[1]}`, `${median(draws).toFixed(1)} ms`, 'at most 8 ms'],
       [`WebAssembly heap after each of ${battles} battles`, heaps.map((h) => megabytes(h).toFixed(1)).join(' / ') + ' MB', 'flat after the first battle'],
-      ['CPU of the browser, main menu, its first seconds (the button pulses)', `${(ambient * 100).toFixed(2)} % of a core`, 'report'],
-      ['CPU of the browser while the main menu sits still (at rest)', `${(idle * 100).toFixed(2)} % of a core`, 'report'],
+      ['CPU of the browser, main menu, its first seconds (the button pulses)', cpuText(ambient), 'report'],
+      ['CPU while the main menu sits still (at rest), its music playing', cpuText(idle), 'renderer at most 3 %'],
     ];
     console.log('| figure | value | goal |\n|---|---|---|');
     for (const [name, value, goal] of rows) console.log(`| ${name} | ${value} | ${goal} |`);
