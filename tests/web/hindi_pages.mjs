@@ -1,6 +1,7 @@
 // The page for a player whose browser reads Hindi first, on a phone 360 CSS pixels wide
-// (three pixels to one): the first start picks Hindi, the Devanagari typeface is fetched when
-// the first Hindi label is drawn, and the menu, the looks and the studio read in Hindi.
+// (three pixels to one): the first start picks Hindi, the Devanagari typefaces (their file
+// group) are fetched when the first Hindi label is drawn, and the menu, the looks and the
+// studio read in Hindi.
 // Usage: node tests/web/hindi_pages.mjs FOLDER
 import { openGame, play, startBrowser, startServer } from './harness.mjs';
 
@@ -34,7 +35,7 @@ try {
     await shown.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
     await shown.screenshot({ path: `${folder}/${name}.png`, type: 'png' });
   }
-  console.log('fonts fetched: ' + fetched.filter((u) => u.includes('/fonts/')).join(' '));
+  console.log('typefaces fetched: ' + fetched.filter((u) => u.includes('files-devanagari') || u.includes('files-fonts')).join(' '));
   console.log('page said: ' + shown.consoleLines.filter((l) => /typeface|error/i.test(l)).join(' | '));
 } finally {
   await browser.close();
