@@ -3,7 +3,7 @@
 // 60 frames a second, side by side in one run, each a fresh process:
 //   cpu_percent: CPU time (all threads) per second of wall time over 10 s, in % of a core:
 //     MainMenu (after its entrance, the pulse at rest), Look (the lehnga studio sitting
-//     still) and Moving (the model sliding between its views, a tap a second); goal for the
+//     still), OtherLooks (the worst of the other three studios sitting still) and Moving (the model sliding between its views, a tap a second); goal for the
 //     still ones: at most 0.5 %;
 //   frame_ratio (Moving): CPU a drawn frame over the bare loop's CPU a frame (goal: at most 1.3);
 //   Pulse: the main menu in its first seconds, its button pulsing (drawn at the ambient rate);
@@ -144,6 +144,15 @@ void BM_WindowCpu_Look(benchmark::State& state) {
     Report(state, f, Bare());
 }
 BENCHMARK(BM_WindowCpu_Look)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_WindowCpu_OtherLooks(benchmark::State& state) {
+    Figures worst;
+    for (auto _ : state)
+        for (const char* scene : {"CasualLook", "IndianSahreeLook", "MordranLook"})
+            if (const Figures f = Game(scene, "", kSettleSeconds); f.cpuPercent >= worst.cpuPercent) worst = f;
+    Report(state, worst, Bare());
+}
+BENCHMARK(BM_WindowCpu_OtherLooks)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_WindowCpu_Moving(benchmark::State& state) {
     Figures f;

@@ -66,6 +66,8 @@ FIGURES = [
      "<= 0.5 %", lambda v: v <= 0.5, ("bench_app_idle", "BM_WindowCpu_MainMenu", "bare_cpu_percent")),
     ("CPU, window, lehnga look sitting still", "bench_app_idle", "BM_WindowCpu_Look", "cpu_percent", "%",
      "<= 0.5 %", lambda v: v <= 0.5, ("bench_app_idle", "BM_WindowCpu_Look", "bare_cpu_percent")),
+    ("CPU, window, the other three looks sitting still (the worst)", "bench_app_idle", "BM_WindowCpu_OtherLooks",
+     "cpu_percent", "%", "<= 0.5 %", lambda v: v <= 0.5, None),
     ("CPU, window, lehnga look while the model moves", "bench_app_idle", "BM_WindowCpu_Moving", "cpu_percent", "%",
      "", None, ("bench_app_idle", "BM_WindowCpu_Moving", "bare_cpu_percent")),
     ("CPU a drawn frame while the model moves / bare full-screen picture loop", "bench_app_idle",
