@@ -26,8 +26,7 @@ engine::Routine LookBattle::AdDelay(float delay) {
 void LookBattle::CheckInterstitialAD() {
     MyAdsManager* ads = MyAdsManager::Instance();
     if (!ads) return;
-    // A developer's trace of each check, kept out of the console.
-    engine::Log::Debug("ffff");
+    engine::Log::Info("ffff");
     if (!ads->IsInterstitialAvailable() || !canShowInterstitial) return;
     canShowInterstitial = false;
     runner().StartRoutine(AdDelay(kAdPacingSeconds));

@@ -67,7 +67,7 @@ TEST_F(InSceneAdverts, PickingForAHundredSecondsOffersExactlyTwoAfterTheirNotice
         EXPECT_NEAR(notices[k], picks[k], 1e-6);
         EXPECT_NEAR(shows[k] - picks[k], 2.0, 1e-6);
     }
-    EXPECT_TRUE(Logged("ffff", engine::LogLevel::Debug));
+    EXPECT_TRUE(Logged("ffff", engine::LogLevel::Info));
 }
 
 TEST_F(InSceneAdverts, WithoutAnAdManagerNoneIsOfferedAndNothingIsLogged) {
@@ -77,7 +77,7 @@ TEST_F(InSceneAdverts, WithoutAnAdManagerNoneIsOfferedAndNothingIsLogged) {
         Pick();
         Run(1.0);
     }
-    EXPECT_FALSE(Logged("ffff", engine::LogLevel::Debug));
+    EXPECT_FALSE(Logged("ffff", engine::LogLevel::Info));
     EXPECT_FALSE(ui().AdPenl->activeSelf());
     EXPECT_TRUE(look().battle.canShowInterstitial);
     look().ShowInterStitial();
@@ -101,7 +101,7 @@ TEST_F(InSceneAdverts, ALockedPickAsksNoAdvert) {
     look().battle.canShowInterstitial = true;
     engine::Log::Clear();
     Pick();
-    EXPECT_FALSE(Logged("ffff", engine::LogLevel::Debug));
+    EXPECT_FALSE(Logged("ffff", engine::LogLevel::Info));
     EXPECT_TRUE(look().battle.canShowInterstitial);
 }
 

@@ -52,7 +52,6 @@ protected:
 
 template <>
 std::vector<std::pair<std::string_view, Round>> Judging<IndianLehngaLook>::PlayerRounds() {
-    using L = IndianLehngaLook;
     return {{"DressRank", DressUp},         {"ShoesRank", DressUp},      {"MalaRank", DressUp},
             {"EyeBrowRank", MakeUp},        {"EyeShadesRank", MakeUp},   {"LipstickRank", MakeUp},
             {"MehndiRank", MakeUp},         {"HairRank", MakeUp},        {"BangelsRank", Jewellery},
@@ -62,7 +61,6 @@ std::vector<std::pair<std::string_view, Round>> Judging<IndianLehngaLook>::Playe
 }
 template <>
 std::vector<std::pair<std::string_view, Round>> Judging<SarheeDressUp>::PlayerRounds() {
-    using L = SarheeDressUp;
     return {{"DressRank", DressUp},        {"ShoesRank", DressUp},      {"EyeBrowRank", MakeUp},
             {"EyeShadesRank", MakeUp},     {"LipstickRank", MakeUp},    {"MehndiRank", MakeUp},
             {"HairRank", MakeUp},          {"BangelsRank", Jewellery},  {"MathaPattiRank", Jewellery},
@@ -71,7 +69,6 @@ std::vector<std::pair<std::string_view, Round>> Judging<SarheeDressUp>::PlayerRo
 }
 template <>
 std::vector<std::pair<std::string_view, Round>> Judging<MordranLook>::PlayerRounds() {
-    using L = MordranLook;
     return {{"DressRank", DressUp},       {"ShoesRank", DressUp},     {"ShortsRank", DressUp},
             {"EyeShadesRank", MakeUp},    {"LipstickRank", MakeUp},   {"HairRank", MakeUp},
             {"BangelsRank", Jewellery},   {"TopRank", Jewellery},     {"NeckLaceRank", Jewellery},
@@ -79,7 +76,6 @@ std::vector<std::pair<std::string_view, Round>> Judging<MordranLook>::PlayerRoun
 }
 template <>
 std::vector<std::pair<std::string_view, Round>> Judging<CasualLook>::PlayerRounds() {
-    using L = CasualLook;
     return {{"DressRank", DressUp},      {"ShoesRank", DressUp},      {"BouquetRank", DressUp},
             {"EyeShadesRank", MakeUp},   {"LipstickRank", MakeUp},    {"HairRank", MakeUp},
             {"BangelsRank", Jewellery},  {"glassesRank", Jewellery},  {"NeckLaceRank", Jewellery},

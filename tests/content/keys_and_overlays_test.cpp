@@ -119,7 +119,9 @@ TEST_F(KeysAndOverlaysTest, EscapeClosesTheTopmostOverlayAndTheRingReturnsToItsO
         EXPECT_TRUE(Focus::Back());
         Frames(1);
         EXPECT_FALSE(Find(c.overlay)->activeInHierarchy());
-        if (*c.under) EXPECT_TRUE(Find(c.under)->activeInHierarchy());
+        if (*c.under) {
+            EXPECT_TRUE(Find(c.under)->activeInHierarchy());
+        }
         EXPECT_EQ(engine::Engine::Get().activeScene().name(), c.scene);
         EXPECT_EQ(FocusedName(), c.opener);
     }

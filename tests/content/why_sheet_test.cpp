@@ -151,6 +151,6 @@ TEST_P(WhySheetTest, ClosesUpTheRoundsTheSameWayEachTimeItOpens) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FourLooks, WhySheetTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.scene); });
+                         [](const auto& test) { return std::string(test.param.scene); });
 
 }  // namespace

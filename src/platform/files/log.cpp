@@ -18,12 +18,11 @@ void write(LogLevel level, std::string_view text) {
     std::string line = PrintableText(text);
     auto& list = entries();
     if (list.size() >= Log::kMaxEntries) list.erase(list.begin(), list.begin() + Log::kMaxEntries / 2);
-    if (echo && level != LogLevel::Debug) std::fprintf(stderr, "[%s] %s\n", Log::LevelName(level), line.c_str());
+    if (echo) std::fprintf(stderr, "[%s] %s\n", Log::LevelName(level), line.c_str());
     list.push_back({level, std::move(line)});
 }
 }  // namespace
 
-void Log::Debug(std::string_view text) { write(LogLevel::Debug, text); }
 void Log::Info(std::string_view text) { write(LogLevel::Info, text); }
 void Log::Warning(std::string_view text) { write(LogLevel::Warning, text); }
 void Log::Error(std::string_view text) { write(LogLevel::Error, text); }
@@ -39,7 +38,6 @@ bool Log::Contains(std::string_view fragment, LogLevel level) {
 
 const char* Log::LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
         case LogLevel::Info: return "info";
         case LogLevel::Warning: return "warning";
         case LogLevel::Error: return "error";

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-enum class LogLevel { Debug, Info, Warning, Error };
+enum class LogLevel { Info, Warning, Error };
 
 struct LogEntry {
     LogLevel level;
@@ -18,7 +18,6 @@ struct LogEntry {
 
 class Log {
 public:
-    static void Debug(std::string_view text);
     static void Info(std::string_view text);
     static void Warning(std::string_view text);
     static void Error(std::string_view text);

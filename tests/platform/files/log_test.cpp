@@ -13,21 +13,3 @@ TEST(LogTest, ControlBytesInALineAreKeptAsEscapes) {
     EXPECT_EQ(engine::Log::Entries()[1].text, "key \"a\\x00b\"\\x0d\\x0a");
     engine::Log::Clear();
 }
-
-// A developer's trace is kept for the dump and the tests under its own level, and never
-// reaches the console a player sees; the other levels do.
-TEST(LogTest, ADebugLineIsKeptButNotEchoed) {
-    engine::Log::Clear();
-    engine::Log::SetEcho(true);
-    testing::internal::CaptureStderr();
-    engine::Log::Debug("trace");
-    engine::Log::Info("told");
-    const std::string echoed = testing::internal::GetCapturedStderr();
-    engine::Log::SetEcho(false);
-    EXPECT_EQ(echoed, "[info] told\n");
-    ASSERT_EQ(engine::Log::Entries().size(), 2u);
-    EXPECT_EQ(engine::Log::Entries()[0].level, engine::LogLevel::Debug);
-    EXPECT_STREQ(engine::Log::LevelName(engine::LogLevel::Debug), "debug");
-    EXPECT_TRUE(engine::Log::Contains("trace", engine::LogLevel::Debug));
-    engine::Log::Clear();
-}
