@@ -26,6 +26,7 @@
 #include "motion/mrs_manager.h"
 #include "motion/scale_ping_pong.h"
 #include "motion/ui_animations_manager.h"
+#include "motion/visible_with.h"
 #include "platform/widgets/animation.h"
 #include "studio/look_classes.h"
 #include "studio/look_scene_core.h"
@@ -194,6 +195,16 @@ private:
         BuildChecklist(studio);
         BuildStripFilter(studio, *look_);
         BuildColourPalette(studio, *look_);
+        FollowItemArea(all);
+    }
+
+    // The strips' filter, its empty-strip line and the colour palette stand beside the item
+    // area; they give way with it when the judging takes the stage.
+    void FollowItemArea(engine::GameObject& itemArea) {
+        auto& follow = itemArea.AddComponent<VisibleWith>();
+        for (auto& tab : look_->stripFilter->filterTab) follow.followers.emplace_back(&tab->gameObject());
+        follow.followers.emplace_back(&look_->stripFilter->filterEmpty->gameObject());
+        follow.followers.emplace_back(look_->colourPalette->palettePanel.get());
     }
 
     // What choosing one of a category is called in the checklist (the other categories are

@@ -8,6 +8,7 @@
 #include "core/item_colours.h"
 #include "core/item_details.h"
 #include "core/player_extras.h"
+#include "full_outfit_battle.h"
 #include "game_content_fixture.h"
 #include "menus/look_card_progress.h"
 #include "platform/headless/headless.h"
@@ -116,6 +117,18 @@ TEST_F(StudioDepthTest, TheFilterShowsOwnedOrLockedItemsAndTheHighlightGoesWithT
     Start("CasualLook");
     Play("wait 8\ntap LetsStartBtn\nwait 1\n");
     EXPECT_FALSE((*Dress().items)[2]->gameObject().activeSelf());
+}
+
+// The filter, its empty-strip line and the palette belong to the studio: the judging stage
+// and the result panel show none of them, whatever the player left open.
+TEST_F(StudioDepthTest, TheFilterAndThePaletteGiveWayToTheJudging) {
+    Start("CasualLook");
+    Play("wait 8\ntap LetsStartBtn\nwait 1\ntap ShowItems(2)\nframes 2\n");
+    ASSERT_TRUE(Active("ShowItems(0)"));
+    ASSERT_NE(contenttest::PlayFullOutfitBattle(), nullptr);
+    for (const char* path : {"ShowItems(0)", "ShowItems(1)", "ShowItems(2)", "filterEmpty", "palettePanel"})
+        EXPECT_FALSE(Active(path)) << path;
+    EXPECT_TRUE(Active("CoinSlot") || Active("LevelComplete"));
 }
 
 TEST_F(StudioDepthTest, TheLookCardsCountItemsOpenAndBattlesWonAndPlayed) {

@@ -2,6 +2,7 @@
 #include "motion/object_rotator.h"
 #include "motion/scale_ping_pong.h"
 #include "motion/scroller_manager.h"
+#include "motion/visible_with.h"
 #include "motion_fixture.h"
 
 namespace {
@@ -149,3 +150,23 @@ TEST_F(MusicKeeperTest, NoKeeperIsRecordedOnceItsObjectIsGone) {
 }
 
 }  // namespace
+
+// Objects kept with an area elsewhere in the tree give way with it, and come back as they were.
+TEST_F(SmallComponentsTest, FollowersHideWithTheirObjectAndComeBackAsTheyWere) {
+    auto& area = Object("itemArea");
+    auto& shown = Object("filterTab");
+    auto& hidden = Object("emptyLine");
+    hidden.SetActive(false);
+    Configured<VisibleWith>(area, [&](VisibleWith& v) { v.followers = {&shown, &hidden}; });
+    Frames(1);
+    EXPECT_TRUE(shown.activeSelf());
+    EXPECT_FALSE(hidden.activeSelf());
+    for (int round = 0; round < 2; ++round) {
+        area.SetActive(false);
+        EXPECT_FALSE(shown.activeSelf());
+        EXPECT_FALSE(hidden.activeSelf());
+        area.SetActive(true);
+        EXPECT_TRUE(shown.activeSelf());
+        EXPECT_FALSE(hidden.activeSelf());
+    }
+}
