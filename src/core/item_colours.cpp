@@ -34,5 +34,7 @@ void ItemColours::Follow(const engine::Sprite& worn) {
 }
 
 bool ItemColours::SameItem(const engine::Sprite& a, const engine::Sprite& b) {
-    return ItemDetails::Split(a.name).picture == ItemDetails::Split(b.name).picture;
+    // Asked for every item of every strip on each change: compared in place.
+    const auto own = [](std::string_view name) { return name.substr(0, engine::ColourSuffixAt(name)); };
+    return own(a.name) == own(b.name);
 }

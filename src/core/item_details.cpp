@@ -38,9 +38,11 @@ ItemDetails::Coloured ItemDetails::Split(std::string_view name) {
 }
 
 std::string ItemDetails::InColour(std::string_view picture, std::string_view colour) {
-    const std::string own = Split(picture).picture;
+    std::string own = Split(picture).picture;
+    // Most items are worn in no chosen colour: those need no look at the item's colours.
+    if (colour.empty() || !IsHex6(colour)) return own;
     const auto colours = ColoursOf(own);
-    if (colour.empty() || !IsHex6(colour) || (!colours.empty() && colours.front() == colour)) return own;
+    if (!colours.empty() && colours.front() == colour) return own;
     return own + "~" + std::string(colour);
 }
 

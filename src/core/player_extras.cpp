@@ -25,10 +25,10 @@ std::optional<PlayerExtras>& shared() {
     return extras;
 }
 
-// The file the shared record was read from.
-std::string& sharedSource() {
-    static std::string source;
-    return source;
+// The data folder the shared record was read from.
+std::string& sharedFolder() {
+    static std::string folder;
+    return folder;
 }
 
 engine::Json DailyJson(const DailyClaims& daily) {
@@ -116,11 +116,13 @@ std::string PlayerExtras::FilePath() {
 }
 
 PlayerExtras& PlayerExtras::Shared() {
-    // Another data folder (a test's, or the page's) is another player's file.
-    if (shared() && sharedSource() != FilePath()) shared().reset();
+    // Another data folder (a test's, or the page's) is another player's file. Read for every
+    // item a strip shows, so the check names the folder and touches no file.
+    if (shared() && sharedFolder() != engine::Application::persistentDataFolderName()) shared().reset();
     if (!shared()) {
         shared().emplace();
-        const std::string source = sharedSource() = FilePath();
+        sharedFolder() = engine::Application::persistentDataFolderName();
+        const std::string source = FilePath();
         store()->Load([&](const engine::Json& object) { shared()->Take(object, source); });
     }
     return *shared();

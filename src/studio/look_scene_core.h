@@ -10,6 +10,8 @@
 // view in _studio.cpp. The battle is its own part (battle/look_battle.h); the controller
 // starts it and passes its buttons' operations on.
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -144,6 +146,8 @@ public:
     void ClosePalette();
     // Keeps the colours the model wears as the items' choices, and shows them in the strips.
     void FollowWornColours();
+    // The choices of colour the strips' icons were last shown in by FollowWornColours.
+    std::optional<std::map<std::string, std::string>> iconColours_;
     // The current strip as the filter shows it.
     void ShowStripFiltered();
 

@@ -3,6 +3,7 @@
 // for the item; what the tools put back (undo, redo, a saved outfit) keeps its colours; and
 // the current strip shows what the filter lets through.
 #include "core/item_colours.h"
+#include "core/player_extras.h"
 #include "studio/look_scene_core.h"
 
 bool LookSceneCore::OpenPalette(int category, int position) {
@@ -30,12 +31,25 @@ void LookSceneCore::ClosePalette() {
 }
 
 void LookSceneCore::FollowWornColours() {
+    // Every change in the studio comes here. An item's choice shows only in its own strip, so
+    // a strip's icons are set again when its worn item's choice changed, and every strip when
+    // the choices changed elsewhere since they were last shown (the palette, a file read).
+    const auto& chosen = PlayerExtras::Shared().colours;
+    const bool all = iconColours_ != chosen;
+    bool changed = all;
     for (int c = 0; c < definition_.CategoryCount(); ++c) {
         const auto at = static_cast<std::size_t>(c);
         const auto& layer = layers[at];
-        if (layer && layer->gameObject().activeSelf() && WornPosition(itemLists[at]) >= 0) ItemColours::Follow(layer->sprite);
-        SetItemIcon(itemLists[at], itemSprites[at]);
+        bool followed = false;
+        if (layer && layer->gameObject().activeSelf() && WornPosition(itemLists[at]) >= 0) {
+            const std::string before = ItemColours::ChosenFor(layer->sprite);
+            ItemColours::Follow(layer->sprite);
+            followed = ItemColours::ChosenFor(layer->sprite) != before;
+        }
+        if (all || followed) SetItemIcon(itemLists[at], itemSprites[at]);
+        changed = changed || followed;
     }
+    if (changed) iconColours_ = chosen;
 }
 
 engine::ScrollView* LookSceneCore::StripView(int category) const {

@@ -79,6 +79,7 @@ TEST_F(StudioDepthTest, AColourGoesOnTheModelAndTheStripAndUndoRedoTheWardrobeAn
     ItemColours::Choose(dress, Colour(0));
     Play("tap outfitSlots0.wearBtn\nframes 2\n");
     EXPECT_EQ(Worn(), dress + "~" + Colour(3));
+    EXPECT_EQ(StripIcon(1), dress + "~" + Colour(3));
 
     // The dice put each item on in its own chosen colour.
     for (int roll = 0; roll < 12; ++roll) {

@@ -23,9 +23,15 @@ State& state() {
 
 int Application::sleepTimeout = Application::SystemSetting;
 
-const std::string& Application::persistentDataPath() {
+const std::string& Application::persistentDataFolderName() {
     auto& s = state();
     if (s.dataPath.empty()) s.dataPath = (std::filesystem::current_path() / "dressup-data").string();
+    return s.dataPath;
+}
+
+const std::string& Application::persistentDataPath() {
+    auto& s = state();
+    persistentDataFolderName();
     if (FileResult made = MakeFolder(s.dataPath); !made) Log::Warning("No data folder: " + made.reason);
     return s.dataPath;
 }

@@ -43,6 +43,9 @@ public:
     // The folder where the save file and stored preferences live (`--data-dir`). It is
     // created on first use.
     static const std::string& persistentDataPath();
+    // The same folder, named without making sure it is there: what a cache of a file in it
+    // compares on each read to know whether the folder changed.
+    static const std::string& persistentDataFolderName();
     static void SetPersistentDataPath(std::string path);
 
     static OpenResult OpenURL(const std::string& url);
