@@ -22,8 +22,9 @@ BackupsPanel& BuildBackupsPanel(engine::GameObject& parent, const BackupsPanelAr
         backups.rows.push_back({&row, &label, &restore.gameObject()});
     }
     backups.emptyText = &Label(panel, "emptyText", {0.0f, 200.0f}, {800.0f, 80.0f}, "No backups yet", 40);
-    PressButton(panel, "HideBackups", {0.0f, -520.0f}, {320.0f, 110.0f}, art.close,
-                [self = engine::Ref<engine::GameObject>(&panel)] { self->SetActive(false); }, &backups, "Close");
+    CaptionOffEnds(PressButton(panel, "HideBackups", {0.0f, -520.0f}, {320.0f, 110.0f}, art.close,
+                               [self = engine::Ref<engine::GameObject>(&panel)] { self->SetActive(false); }, &backups,
+                               "Close"));
 
     engine::GameObject& confirm = Screen(panel, "confirmPanel", art.dim).gameObject();
     Picture(confirm, "ConfirmWindow", {0.0f, 0.0f}, {860.0f, 620.0f}, art.window);

@@ -84,6 +84,18 @@ engine::Button& CaptionSize(engine::Button& button, int fontSize) {
     return button;
 }
 
+// A pill's round ends curve in over half its height on each side; at the height of the
+// letters the rim is some 0.3 of the height in from each end. Above and below, the rim and
+// the gloss take a tenth of the height each, and Devanagari's marks reach higher than Latin
+// capitals. The caption is fitted inside all that, so that a long or tall one (in either
+// language, at any text size) shrinks before it touches the rim.
+engine::Button& CaptionOffEnds(engine::Button& pill) {
+    auto* caption = pill.gameObject().GetComponent<engine::Text>();
+    const auto* face = pill.gameObject().GetComponent<engine::Image>();
+    if (caption && face) caption->size = {face->size.x - 0.6f * face->size.y, 0.8f * face->size.y};
+    return pill;
+}
+
 engine::Image& Screen(engine::GameObject& parent, const std::string& name, const engine::Sprite& sprite) {
     return Picture(parent, name, {0.0f, 0.0f}, kCanvasSize, sprite, true);
 }
@@ -109,11 +121,11 @@ engine::GameObject& MessagePanel(engine::GameObject& parent, const std::string& 
     engine::GameObject& dialog = Picture(panel, name + "Dialog", {0.0f, 0.0f}, {860.0f, 560.0f}, Pic(Art::Dialog)).gameObject();
     Label(dialog, name + "Message", {0.0f, 80.0f}, {760.0f, 240.0f}, message, 52);
     engine::Ref<engine::GameObject> self = &panel;
-    PressButton(panel, closeButtonName, {0.0f, -160.0f}, {320.0f, 120.0f}, Pic(Art::CloseButton),
-                [self] {
-                    if (self) self->SetActive(false);
-                },
-                &panel, "OK")
+    CaptionOffEnds(PressButton(panel, closeButtonName, {0.0f, -160.0f}, {320.0f, 120.0f}, Pic(Art::CloseButton),
+                               [self] {
+                                   if (self) self->SetActive(false);
+                               },
+                               &panel, "OK"))
         .focusRole = engine::FocusRole::Back;
     panel.SetActive(false);
     return panel;

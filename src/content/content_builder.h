@@ -39,6 +39,8 @@ engine::Button& PressButton(engine::GameObject& parent, const std::string& name,
 // The caption PressButton gave `button`, drawn at `fontSize`: a screen's main control reads as
 // large as its pill carries below the gloss.
 engine::Button& CaptionSize(engine::Button& button, int fontSize);
+// Fits a pill button's caption inside its round ends and its rims (see the source).
+engine::Button& CaptionOffEnds(engine::Button& pill);
 // A full-screen picture that catches every press, so nothing beneath it can be pressed.
 engine::Image& Screen(engine::GameObject& parent, const std::string& name, const engine::Sprite& sprite);
 engine::AudioSource& Sound(engine::GameObject& parent, const std::string& name, const std::string& clip);

@@ -52,8 +52,8 @@ DailyReward& BuildDailyReward(engine::GameObject& root) {
     daily.dailyCoins = &Label(panel, "dailyCoins", {0.0f, -330.0f}, {880.0f, 60.0f}, "", 36);
     daily.claimButton = &PressButton(panel, "Claim", {-170.0f, -420.0f}, {300.0f, 120.0f}, Pic(Art::Button),
                                      [&daily] { daily.Claim(); }, &daily, "Claim");
-    PressButton(panel, "HideDaily", {170.0f, -420.0f}, {300.0f, 120.0f}, Pic(Art::CloseButton),
-                [&daily] { daily.HideDaily(); }, &daily, "Close");
+    CaptionOffEnds(PressButton(panel, "HideDaily", {170.0f, -420.0f}, {300.0f, 120.0f}, Pic(Art::CloseButton),
+                               [&daily] { daily.HideDaily(); }, &daily, "Close"));
     panel.SetActive(false);
     return daily;
 }

@@ -67,45 +67,48 @@ engine::GameObject& BuildResetDialogue(engine::GameObject& root, NVO_MainMenu& m
 }
 
 engine::GameObject& BuildSettingsPanel(engine::GameObject& root, NVO_MainMenu& menu) {
-    engine::GameObject& panel = FrameworkPanel(root, "settingsPanel", {900.0f, 1300.0f});
+    // Tall enough for the on/off rows, the hands, a row each for the backups and the language,
+    // and Reset beside Close, every control a finger's breadth from the next.
+    engine::GameObject& panel = FrameworkPanel(root, "settingsPanel", {900.0f, 1500.0f});
     engine::GameObject& window = *panel.GetChild(0);
-    Label(window, "settingsTitle", {0.0f, 540.0f}, {700.0f, 100.0f}, "Settings", 64);
+    Label(window, "settingsTitle", {0.0f, 630.0f}, {700.0f, 100.0f}, "Settings", 64);
     for (int row = 0; row < 3; ++row) {
         const ToggleRow& r = kToggleRows[row];
-        const glm::vec2 at{180.0f, 340.0f - 180.0f * static_cast<float>(row)};
+        const glm::vec2 at{180.0f, 460.0f - 160.0f * static_cast<float>(row)};
         Label(window, std::string(r.caption) + "Caption", {-200.0f, at.y}, {360.0f, 100.0f}, r.caption, 52);
         Toggle(window, menu, r.onName, at, FwArt::ToggleOn, r.action, menu.settingsProps.*r.on);
         Toggle(window, menu, r.offName, at, FwArt::ToggleOff, r.action, menu.settingsProps.*r.off);
     }
-    Label(window, "ControlsCaption", {0.0f, -200.0f}, {600.0f, 90.0f}, "Controls", 52);
+    Label(window, "ControlsCaption", {0.0f, -10.0f}, {600.0f, 90.0f}, "Controls", 52);
     Settings_Props& p = menu.settingsProps;
-    Toggle(window, menu, "leftControlOn", {-180.0f, -320.0f}, FwArt::LeftHand, &NVO_MainMenu::LeftControls, p.leftControlOn);
-    Toggle(window, menu, "leftControlOff", {-180.0f, -320.0f}, FwArt::ToggleOff, &NVO_MainMenu::LeftControls, p.leftControlOff);
-    Toggle(window, menu, "rightControlOn", {180.0f, -320.0f}, FwArt::RightHand, &NVO_MainMenu::RightControls, p.rightControlOn);
-    Toggle(window, menu, "rightControlOff", {180.0f, -320.0f}, FwArt::ToggleOff, &NVO_MainMenu::RightControls, p.rightControlOff);
+    const glm::vec2 left{-180.0f, -130.0f}, right{180.0f, -130.0f};
+    Toggle(window, menu, "leftControlOn", left, FwArt::LeftHand, &NVO_MainMenu::LeftControls, p.leftControlOn);
+    Toggle(window, menu, "leftControlOff", left, FwArt::ToggleOff, &NVO_MainMenu::LeftControls, p.leftControlOff);
+    Toggle(window, menu, "rightControlOn", right, FwArt::RightHand, &NVO_MainMenu::RightControls, p.rightControlOn);
+    Toggle(window, menu, "rightControlOff", right, FwArt::ToggleOff, &NVO_MainMenu::RightControls, p.rightControlOff);
     // Reset erases everything the player has won, so it only asks first.
     engine::Ref<engine::GameObject> question = &BuildResetDialogue(root, menu);
-    PressButton(window, "ShowResetDialogue", {-200.0f, -520.0f}, {340.0f, 110.0f}, FwPic(FwArt::WarningButton),
-                WithSound(menu.defaultBtn_SFX, [question] {
-                    if (question) question->SetActive(true);
-                }),
-                &menu, "Reset");
+    CaptionOffEnds(PressButton(window, "ShowResetDialogue", {-200.0f, -570.0f}, {340.0f, 110.0f}, FwPic(FwArt::WarningButton),
+                               WithSound(menu.defaultBtn_SFX, [question] {
+                                   if (question) question->SetActive(true);
+                               }),
+                               &menu, "Reset"));
     engine::Ref<engine::GameObject> self = &panel;
-    PressButton(window, "HideSettings", {200.0f, -520.0f}, {340.0f, 110.0f}, FwPic(FwArt::CloseButton),
-                WithSound(menu.defaultBtn_SFX, [self] { self->SetActive(false); }), &menu, "Close");
+    CaptionOffEnds(PressButton(window, "HideSettings", {200.0f, -570.0f}, {340.0f, 110.0f}, FwPic(FwArt::CloseButton),
+                               WithSound(menu.defaultBtn_SFX, [self] { self->SetActive(false); }), &menu, "Close"));
     // The backups of the progress, in a list over the panel.
     auto backupsPanel = std::make_shared<engine::Ref<engine::GameObject>>();
-    PressButton(window, "ShowBackups", {-170.0f, -420.0f}, {320.0f, 80.0f}, FwPic(FwArt::Button),
-                WithSound(menu.defaultBtn_SFX,
-                          [backupsPanel] {
-                              if (*backupsPanel) (*backupsPanel)->SetActive(true);
-                          }),
-                &menu, "Backups");
+    CaptionOffEnds(PressButton(window, "ShowBackups", {0.0f, -270.0f}, kSettingsRowButton, FwPic(FwArt::Button),
+                               WithSound(menu.defaultBtn_SFX,
+                                         [backupsPanel] {
+                                             if (*backupsPanel) (*backupsPanel)->SetActive(true);
+                                         }),
+                               &menu, "Backups"));
     BackupsPanel& backups =
         BuildBackupsPanel(panel, {FwPic(FwArt::Dim), FwPic(FwArt::Window), FwPic(FwArt::Button), FwPic(FwArt::CloseButton),
                            FwPic(FwArt::WarningButton)});
     *backupsPanel = &backups.gameObject();
-    BuildReadingPanel(panel, window, {170.0f, -420.0f}, {320.0f, 80.0f},
+    BuildReadingPanel(panel, window, {0.0f, -410.0f}, kSettingsRowButton,
                       {FwPic(FwArt::Dim), FwPic(FwArt::Window), FwPic(FwArt::Button), FwPic(FwArt::CloseButton)});
     // A restored record brings its own balance and settings.
     backups.onRestored.AddListener(

@@ -246,8 +246,8 @@ private:
     // Home from the versus panel, the studio or the judging: over them, under every panel
     // that comes up on top (level complete, messages, the loading screen).
     void BuildHome(engine::GameObject& root) {
-        PressButton(root, "Home", {-440.0f, 525.0f}, {180.0f, 90.0f}, Pic(Art::HomeButton), [look = look_] { look->Home(); },
-                    look_, "Home");
+        CaptionOffEnds(PressButton(root, "Home", {-440.0f, 525.0f}, {180.0f, 90.0f}, Pic(Art::HomeButton),
+                                   [look = look_] { look->Home(); }, look_, "Home"));
     }
 
     void BuildCoinControls(engine::GameObject& studio) {
@@ -460,8 +460,10 @@ private:
         const std::string home = kMainMenuScene, next = kLookSelectionScene;
         auto& homeButton = PressButton(panel, "Play(" + home + ")", {-210.0f, 40.0f}, {340.0f, 150.0f}, Pic(Art::HomeButton),
                                        [look = look_, home] { look->Play(home); }, look_, "Home");
+        CaptionOffEnds(homeButton);
         auto& nextButton = PressButton(panel, "Play(" + next + ")", {210.0f, 40.0f}, {340.0f, 150.0f}, Pic(Art::NextButton),
                                        [look = look_, next] { look->Play(next); }, look_, "Next look");
+        CaptionOffEnds(nextButton);
         CaptionOffEnds(PressButton(panel, "RateUs", {-190.0f, -150.0f}, {350.0f, 100.0f}, Pic(Art::RateUsButton),
                                    [look = look_] { look->RateUs(); }, look_, "Rate us"));
         // A caption a size below the button's, kept clear of the pill's ends.
@@ -482,16 +484,6 @@ private:
         entrance.nextScaleDelay = 0.15f;
         entrance.scaleType = UIAnimationsManager::ScaleType::easeOutBack;
         panel.SetActive(false);
-    }
-
-    // A pill's round ends curve in over half its height on each side; at the height of the
-    // letters the rim is some 0.3 of the height in from each end. The caption is fitted
-    // inside that, so that a long one (in either language, at any text size) shrinks before it
-    // touches the rim.
-    static void CaptionOffEnds(engine::Button& pill) {
-        auto* caption = pill.gameObject().GetComponent<engine::Text>();
-        const auto* face = pill.gameObject().GetComponent<engine::Image>();
-        if (caption && face) caption->size.x = face->size.x - 0.6f * face->size.y;
     }
 
     void BuildSounds(engine::GameObject& root) {

@@ -91,8 +91,8 @@ void BuildLookSelection(engine::Scene& scene) {
     selection.purchaseSFX = &Sound(root, "purchaseSFX", "purchase");
 
     selection.homeScene = kMainMenuScene;
-    PressButton(root, "Home", {-445.0f, 880.0f}, {160.0f, 100.0f}, Pic(Art::HomeButton), [&selection] { selection.Home(); },
-                &selection, "Home");
+    CaptionOffEnds(PressButton(root, "Home", {-445.0f, 880.0f}, {190.0f, 100.0f}, Pic(Art::HomeButton),
+                               [&selection] { selection.Home(); }, &selection, "Home"));
 
     selection.notEnoughPanel = &MessagePanel(root, "notEnoughPanel", "Not enough coins", "CloseNotEnoughPanel");
     selection.videoNotAvalible = &MessagePanel(root, "videoNotAvalible", "No video available right now",

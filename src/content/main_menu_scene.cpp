@@ -40,27 +40,28 @@ void BuildSettings(engine::GameObject& root) {
     };
     for (int i = 0; i < 3; ++i) {
         const Row& r = rows[i];
-        const float y = 250.0f - 170.0f * static_cast<float>(i);
+        const float y = 290.0f - 150.0f * static_cast<float>(i);
         Label(panel, std::string(r.caption) + "Caption", {-200.0f, y}, {360.0f, 100.0f}, r.caption, 52);
         const auto adjust = r.adjust;
-        *r.on = &PressButton(panel, r.onName, {200.0f, y}, {240.0f, 110.0f}, Pic(Art::Button),
-                             [&settings, adjust] { (settings.*adjust)(); }, &settings, "On")
+        *r.on = &CaptionOffEnds(PressButton(panel, r.onName, {200.0f, y}, {240.0f, 110.0f}, Pic(Art::Button),
+                                            [&settings, adjust] { (settings.*adjust)(); }, &settings, "On"))
                      .gameObject();
-        *r.off = &PressButton(panel, r.offName, {200.0f, y}, {240.0f, 110.0f}, Pic(Art::CloseButton),
-                              [&settings, adjust] { (settings.*adjust)(); }, &settings, "Off")
+        *r.off = &CaptionOffEnds(PressButton(panel, r.offName, {200.0f, y}, {240.0f, 110.0f}, Pic(Art::CloseButton),
+                                             [&settings, adjust] { (settings.*adjust)(); }, &settings, "Off"))
                       .gameObject();
     }
-    // The backups list comes last, over the panel's own controls.
+    // The backups list comes last, over the panel's own controls. Its opener and the
+    // language's each take a row of their own, wide enough for the longer caption on one line.
     auto backupsPanel = std::make_shared<engine::Ref<engine::GameObject>>();
-    PressButton(panel, "ShowBackups", {-210.0f, -250.0f}, {380.0f, 110.0f}, Pic(Art::Button),
-                [backupsPanel] {
-                    if (*backupsPanel) (*backupsPanel)->SetActive(true);
-                },
-                &settings, "Backups");
-    PressButton(panel, "HideSettings", {0.0f, -420.0f}, {320.0f, 110.0f}, Pic(Art::CloseButton),
-                [&settings] { settings.HideSettings(); }, &settings, "Close");
+    CaptionOffEnds(PressButton(panel, "ShowBackups", {0.0f, -170.0f}, kSettingsRowButton, Pic(Art::Button),
+                               [backupsPanel] {
+                                   if (*backupsPanel) (*backupsPanel)->SetActive(true);
+                               },
+                               &settings, "Backups"));
+    CaptionOffEnds(PressButton(panel, "HideSettings", {0.0f, -450.0f}, {320.0f, 110.0f}, Pic(Art::CloseButton),
+                               [&settings] { settings.HideSettings(); }, &settings, "Close"));
     // Under the backups list, which covers its opener when open.
-    BuildReadingPanel(panel, panel, {210.0f, -250.0f}, {380.0f, 110.0f},
+    BuildReadingPanel(panel, panel, {0.0f, -310.0f}, kSettingsRowButton,
                       {Pic(Art::Dim), Pic(Art::Dialog), Pic(Art::Button), Pic(Art::CloseButton)});
     BackupsPanel& backups = BuildBackupsPanel(panel, {Pic(Art::Dim), Pic(Art::Dialog), Pic(Art::Button), Pic(Art::CloseButton),
                                                       Pic(Art::WarningButton)});

@@ -26,7 +26,7 @@ ReadingPanel& BuildReadingPanel(engine::GameObject& parent, engine::GameObject& 
                     if (*shown) (*shown)->SetActive(true);
                 },
                 nullptr, "Language / \xE0\xA4\xAD\xE0\xA4\xBE\xE0\xA4\xB7\xE0\xA4\xBE");
-    open.gameObject().GetComponent<engine::Text>()->fontSize = 34;
+    CaptionOffEnds(open);
     engine::GameObject& panel = Screen(parent, "readingPanel", art.dim).gameObject();
     auto& reading = panel.AddComponent<ReadingPanel>();
     *shown = &panel;
@@ -45,17 +45,18 @@ ReadingPanel& BuildReadingPanel(engine::GameObject& parent, engine::GameObject& 
         const float width = n == 2 ? 380.0f : 280.0f, pitch = width + 12.0f;
         for (int i = 0; i < n; ++i) {
             const auto choose = row.choose;
-            engine::Button& b = PressButton(panel, std::string(row.operation) + "(" + std::to_string(i) + ")",
+            engine::Button& b = CaptionOffEnds(PressButton(panel, std::string(row.operation) + "(" + std::to_string(i) + ")",
                                             {(static_cast<float>(i) - static_cast<float>(n - 1) * 0.5f) * pitch, y - 120.0f},
                                             {width, 110.0f}, art.button, [&reading, choose, i] { (reading.*choose)(i); },
-                                            &reading, row.choices[static_cast<std::size_t>(i)]);
+                                            &reading, row.choices[static_cast<std::size_t>(i)]));
             (reading.*row.row)
                 .push_back({b.gameObject().GetComponent<engine::Text>(), b.gameObject().GetComponent<engine::Image>(),
                             row.choices[static_cast<std::size_t>(i)]});
         }
     }
-    PressButton(panel, "HideReading", {0.0f, -480.0f}, {320.0f, 110.0f}, art.close,
-                [self = engine::Ref<engine::GameObject>(&panel)] { self->SetActive(false); }, &reading, "Close");
+    CaptionOffEnds(PressButton(panel, "HideReading", {0.0f, -480.0f}, {320.0f, 110.0f}, art.close,
+                               [self = engine::Ref<engine::GameObject>(&panel)] { self->SetActive(false); }, &reading,
+                               "Close"));
     panel.SetActive(false);
     return reading;
 }

@@ -8,6 +8,9 @@
 
 namespace content {
 
+// A settings screen's button a row wide: the openers of the backups and of the language.
+inline constexpr glm::vec2 kSettingsRowButton{640.0f, 110.0f};
+
 // Hidden; `opener` is the control's place in `controls`, the panel goes over `parent`.
 ReadingPanel& BuildReadingPanel(engine::GameObject& parent, engine::GameObject& controls, glm::vec2 opener,
                                 glm::vec2 openerSize, const BackupsPanelArt& art);

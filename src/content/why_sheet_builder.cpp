@@ -145,7 +145,8 @@ void BuildWhySheet(engine::GameObject& root, LookSceneCore& look, std::function<
     battle.whyTotals = &SheetLabel(sheet, "whyTotals", {0.0f, -682.0f}, {980.0f, 110.0f}, 72, {}, true);
     SheetLabel(sheet, "WhyDecides", {0.0f, -770.0f}, {980.0f, 56.0f}, 36, kVotesColour, false,
                "The summed scores decide; the votes only show");
-    PressButton(sheet, "HideWhy", {0.0f, -862.0f}, {320.0f, 100.0f}, Pic(Art::CloseButton), std::move(hide), &look, "Close");
+    CaptionOffEnds(PressButton(sheet, "HideWhy", {0.0f, -862.0f}, {320.0f, 100.0f}, Pic(Art::CloseButton), std::move(hide), &look,
+                               "Close"));
     sheet.SetActive(false);
 }
 

@@ -93,6 +93,10 @@ TEST_F(HitAreasTest, TheScreensThatOpenOverAScene) {
         {"MordranLook", "wait 8\ntap LetsStartBtn\nwait 3"},
         {"MainMenu", "wait 2\ntap ShowDaily\nwait 1"},
         {"MainMenu", "wait 2\ntap ShowSettings\nwait 1\ntap ShowReading\nwait 1"},
+        {"MyMainMenu", "wait 2\ntap ShowSettings\nwait 1"},
+        {"MyMainMenu", "wait 2\ntap ShowSettings\nwait 1\ntap ShowBackups\nwait 1"},
+        {"MyMainMenu", "wait 2\ntap ShowSettings\nwait 1\ntap ShowReading\nwait 1"},
+        {"MyMainMenu", "wait 2\ntap ShowSettings\nwait 1\ntap ShowResetDialogue\nwait 1"},
         // A battle to its end, then the sheet that explains it.
         {"IndianLehngaLook", kBattle},
         {"IndianLehngaLook", kBattle "tap whyBtn\nwait 1\n"},

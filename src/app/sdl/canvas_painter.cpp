@@ -381,11 +381,15 @@ CanvasPainter::FittedLabel CanvasPainter::FitLabel(const PixelRect& r, const std
                                                    engine::Color color) {
     // The label keeps its English text; the player reads it in the chosen language and size.
     const std::string text = StringTable::Localize(english);
-    const TextCache::Label* label =
-        texts_.Fit(text, ownSize, unit, ReadingSettings::textScale(), bold, r.w, r.h, align, color).label;
+    const TextCache::Fitted fitted = texts_.Fit(text, ownSize, unit, ReadingSettings::textScale(), bold, r.w, r.h, align, color);
+    const TextCache::Label* label = fitted.label;
     if (!label) return {};
-    PixelRect dst{r.x, r.y + (r.h - static_cast<float>(label->height)) * 0.5f, static_cast<float>(label->width),
-                  static_cast<float>(label->height)};
+    // One line sits with its letters in the middle of the box, whatever room its typeface
+    // keeps above and below them; lines of a paragraph keep their spacing.
+    const bool oneLine = static_cast<float>(label->height) <= fitted.size * 1.6f;
+    const float middle = oneLine ? static_cast<float>(label->inkTop + label->inkBottom) * 0.5f
+                                 : static_cast<float>(label->height) * 0.5f;
+    PixelRect dst{r.x, r.y + r.h * 0.5f - middle, static_cast<float>(label->width), static_cast<float>(label->height)};
     if (align == engine::TextAnchor::Center) dst.x = r.x + (r.w - dst.w) * 0.5f;
     if (align == engine::TextAnchor::Right) dst.x = r.x + r.w - dst.w;
     return {label, dst};

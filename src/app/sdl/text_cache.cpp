@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace app {
@@ -39,6 +40,23 @@ std::vector<std::string> pieces(const std::string& paragraph) {
 std::string trimmed(std::string s) {
     while (!s.empty() && s.back() == ' ') s.pop_back();
     return s;
+}
+// The first and one past the last row of a rendered label that a letter covers.
+std::pair<int, int> inkRows(SDL_Surface* surface) {
+    if (surface->format->BytesPerPixel != 4 || SDL_LockSurface(surface) != 0) return {0, surface->h};
+    const Uint32 alpha = surface->format->Amask;
+    int top = surface->h, bottom = 0;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x)
+            if (alpha ? (row[x] & alpha) != 0 : row[x] != 0) {
+                top = std::min(top, y);
+                bottom = y + 1;
+                break;
+            }
+    }
+    SDL_UnlockSurface(surface);
+    return top < bottom ? std::pair{top, bottom} : std::pair{0, surface->h};
 }
 }  // namespace
 
@@ -79,7 +97,8 @@ const TextCache::Label* TextCache::Get(const std::string& text, int pixelSize, b
         key += '#' + std::to_string(tint.r) + ',' + std::to_string(tint.g) + ',' + std::to_string(tint.b);
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    Label label{texture, surface->w, surface->h, frame_, tinted};
+    const auto [inkTop, inkBottom] = inkRows(surface);
+    Label label{texture, surface->w, surface->h, frame_, tinted, inkTop, inkBottom};
     SDL_FreeSurface(surface);
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -96,7 +115,7 @@ TextCache::Fitted TextCache::Fit(const std::string& text, float ownSize, float u
     const float smallest = ownSize < readable ? ownSize * 0.5f : std::max(ownSize * 0.5f, readable);
     const bool oneLine = text.find('\n') == std::string::npos && boxHeight < asked * 2.3f;
     const auto fits = [&](const Label* label, float size) {
-        return static_cast<float>(label->height) <= (oneLine ? size * 1.6f : boxHeight * 1.1f) &&
+        return static_cast<float>(label->height) <= (oneLine ? std::min(size * 1.6f, boxHeight * 1.1f) : boxHeight * 1.1f) &&
                static_cast<float>(label->width) <= boxWidth + 1.0f;
     };
     Fitted f{Get(text, static_cast<int>(std::lround(asked * textScale)), bold, wrap, align, color), asked * textScale, false};

@@ -24,6 +24,9 @@ public:
         int width = 0, height = 0;
         long lastUsed = 0;
         bool tinted = false;  // drawn in the colour asked for: only its opacity is left to apply
+        // The rows its letters cover, from the top (the line's height when it has none): a line
+        // of Devanagari keeps deep room below its letters, so it is centred by these.
+        int inkTop = 0, inkBottom = 0;
     };
 
     // Opens the typefaces; `renderer` may be null until SetRenderer, before any label is asked for.
