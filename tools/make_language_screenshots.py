@@ -14,6 +14,8 @@ import sys
 import tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import golden_scripts  # noqa: E402  (the looks' categories, as the scripted runs dress them)
 
 # (scene to start in, or None for the first; the script; its screenshots are named in it)
 ROUTES = [
@@ -79,9 +81,15 @@ tap whyBtn
 wait 0.5
 screenshot {out}/why.png
 """),
-    ("CasualLook", "wait 8\ntap LetsStartBtn\nwait 3\nscreenshot {out}/studio_casual.png\n"),
-    ("IndianSahreeLook", "wait 8\ntap LetsStartBtn\nwait 3\nscreenshot {out}/studio_saree.png\n"),
-    ("MordranLook", "wait 8\ntap LetsStartBtn\nwait 3\nscreenshot {out}/studio_modern.png\n"),
+] + [
+    # The other looks from the versus panel to the result, item 1 of every category worn.
+    (scene, "wait 8\nscreenshot {out}/versus_" + short + ".png\ntap LetsStartBtn\nwait 3\n"
+            "screenshot {out}/studio_" + short + ".png\n" +
+            golden_scripts.dress_every_category(golden_scripts.LOOKS[short][1], lambda count: 1).replace("{", "{{").replace("}", "}}") +
+            "tap Submit\nwait 9\nscreenshot {out}/judging_" + short + ".png\nwait 23\n"
+            "screenshot {out}/level_complete_" + short + ".png\n")
+    for scene, short in (("CasualLook", "casual"), ("IndianSahreeLook", "saree"), ("MordranLook", "modern"))
+] + [
     ("MyConsentScreen", "frames 30\nscreenshot {out}/framework_consent.png\ntap Yes\nwait 0.5\n"
                         "screenshot {out}/framework_splash.png\n"),
     ("MyMainMenu", "frames 30\nscreenshot {out}/framework_main_menu.png\ntap ShowSettings\nframes 2\n"
@@ -90,7 +98,9 @@ screenshot {out}/why.png
     ("MyPlayerSelection", "frames 30\nscreenshot {out}/framework_player_selection.png\n"),
     ("MyLevelSelection", "frames 30\nscreenshot {out}/framework_level_selection.png\n"),
     ("MyGamePlay", "frames 30\nscreenshot {out}/framework_gameplay.png\ntap StartPlaying\nwait 2\n"
-                   "screenshot {out}/framework_playing.png\n"),
+                   "screenshot {out}/framework_playing.png\ntap target0\ntap target1\ntap target2\ntap target3\n"
+                   "tap target4\nwait 1.5\nscreenshot {out}/framework_level_complete.png\n"),
+    ("MyGamePlay", "frames 30\ntap StartPlaying\nwait 41\nscreenshot {out}/framework_level_failed.png\n"),
 ]
 
 

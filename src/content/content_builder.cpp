@@ -1,5 +1,7 @@
 #include "content/content_builder.h"
 
+#include <algorithm>
+
 #include "ads/ga_manager.h"
 #include "ads/my_ads_manager.h"
 #include "ads/network_a_handlers.h"
@@ -92,7 +94,10 @@ engine::Button& CaptionSize(engine::Button& button, int fontSize) {
 engine::Button& CaptionOffEnds(engine::Button& pill) {
     auto* caption = pill.gameObject().GetComponent<engine::Text>();
     const auto* face = pill.gameObject().GetComponent<engine::Image>();
-    if (caption && face) caption->size = {face->size.x - 0.6f * face->size.y, 0.8f * face->size.y};
+    // Kept one line high for its own size, so that a long caption shrinks on one line rather
+    // than breaking into two that fill the pill from rim to rim.
+    const float oneLine = caption ? 2.2f * static_cast<float>(caption->fontSize) : 0.0f;
+    if (caption && face) caption->size = {face->size.x - 0.6f * face->size.y, std::min(0.8f * face->size.y, oneLine)};
     return pill;
 }
 

@@ -130,11 +130,11 @@ void LeadOn(engine::GameObject& panel, NVO_GameController& game, int leads, floa
     for (const Lead& lead : kLeads) {
         if (!(leads & lead.which)) continue;
         auto action = lead.action;
-        CaptionSize(PressButton(panel, lead.name, {0.0f, y - 150.0f * static_cast<float>(placed++)}, {420.0f, 120.0f},
-                                FwPic(FwArt::Button),
-                                WithSound(game.soundProps.defaultBtnSFX, [&game, action] { (game.*action)(); }), &game,
-                                lead.caption),
-                    52);
+        CaptionOffEnds(CaptionSize(PressButton(panel, lead.name, {0.0f, y - 150.0f * static_cast<float>(placed++)},
+                                               {420.0f, 120.0f}, FwPic(FwArt::Button),
+                                               WithSound(game.soundProps.defaultBtnSFX, [&game, action] { (game.*action)(); }),
+                                               &game, lead.caption),
+                                   52));
     }
 }
 

@@ -47,11 +47,13 @@ void BuildStripFilter(engine::GameObject& studio, LookSceneCore& look) {
     filter.changed = [&look] { look.ShowStripFiltered(); };
     static const char* const captions[] = {"All", "Owned", "Locked"};
     for (int i = 0; i < StripFilter::kChoices; ++i) {
-        // Wide enough for the longest caption in the readable size, at every text size.
-        auto& choice = PressButton(studio, "ShowItems(" + std::to_string(i) + ")", {-450.0f, 120.0f - 140.0f * static_cast<float>(i)},
-                                   {170.0f, 74.0f}, Pic(Art::ItemFrame), [&filter, i] { filter.ShowItems(i); }, &filter, captions[i]);
+        // Wide enough for the longest caption in the readable size, at every text size, with
+        // the frame's rounded corners clear of it.
+        auto& choice = PressButton(studio, "ShowItems(" + std::to_string(i) + ")", {-438.0f, 120.0f - 140.0f * static_cast<float>(i)},
+                                   {196.0f, 74.0f}, Pic(Art::ItemFrame), [&filter, i] { filter.ShowItems(i); }, &filter, captions[i]);
         engine::Text* caption = choice.gameObject().GetComponent<engine::Text>();
         caption->fontSize = 36;
+        caption->size.x = 196.0f - 28.0f;
         caption->color = {0.35f, 0.1f, 0.3f, 1.0f};
         filter.filterTab.emplace_back(choice.gameObject().GetComponent<engine::Image>());
     }

@@ -395,7 +395,8 @@ private:
         auto& announce = round.AddComponent<engine::AnimationClipPlayer>();
         announce.clip = "round_announce";
         battle().CompareButton = &announce;
-        opponent().Comparetext = &Label(round, "Comparetext", {0.0f, 0.0f}, {580.0f, 110.0f}, "", 60);
+        // Inside the banner's border, so that a long round name shrinks rather than spilling over it.
+        opponent().Comparetext = &Label(round, "Comparetext", {0.0f, 0.0f}, {560.0f, 80.0f}, "", 60);
         engine::GameObject& votes = Group(judging, "VoteScore", {0.0f, 640.0f});
         auto& scores = votes.AddComponent<engine::AnimationClipPlayer>();
         scores.clip = "votes";
@@ -406,8 +407,8 @@ private:
         opponent().oppoVoteText = &Label(votes, "oppoVoteText", {150.0f, 0.0f}, {140.0f, 90.0f}, "", 60);
         // Dark on the white bubbles.
         opponent().playerVoteText->color = opponent().oppoVoteText->color = engine::Color{0.25f, 0.1f, 0.3f, 1.0f};
-        battle().playerRoundScoreText = &Label(votes, "playerRoundScoreText", {-150.0f, -80.0f}, {240.0f, 50.0f}, "", 36);
-        battle().oppoRoundScoreText = &Label(votes, "oppoRoundScoreText", {150.0f, -80.0f}, {240.0f, 50.0f}, "", 36);
+        battle().playerRoundScoreText = &Label(votes, "playerRoundScoreText", {-150.0f, -95.0f}, {240.0f, 50.0f}, "", 36);
+        battle().oppoRoundScoreText = &Label(votes, "oppoRoundScoreText", {150.0f, -95.0f}, {240.0f, 50.0f}, "", 36);
         // The star of the side with more votes, crowning its bubble.
         for (const float side : {-1.0f, 1.0f}) {
             engine::Text& star = Label(votes, side < 0 ? "playerVoteMark" : "oppoVoteMark", {side * 150.0f, 74.0f}, {90.0f, 80.0f},
@@ -458,10 +459,10 @@ private:
         ui().ResultText = &Label(panel, "ResultText", {0.0f, 362.0f}, {900.0f, 120.0f}, "", 92);
         ui().ResultText->bold = true;
         const std::string home = kMainMenuScene, next = kLookSelectionScene;
-        auto& homeButton = PressButton(panel, "Play(" + home + ")", {-210.0f, 40.0f}, {340.0f, 150.0f}, Pic(Art::HomeButton),
+        auto& homeButton = PressButton(panel, "Play(" + home + ")", {-185.0f, 30.0f}, {320.0f, 150.0f}, Pic(Art::HomeButton),
                                        [look = look_, home] { look->Play(home); }, look_, "Home");
         CaptionOffEnds(homeButton);
-        auto& nextButton = PressButton(panel, "Play(" + next + ")", {210.0f, 40.0f}, {340.0f, 150.0f}, Pic(Art::NextButton),
+        auto& nextButton = PressButton(panel, "Play(" + next + ")", {185.0f, 30.0f}, {320.0f, 150.0f}, Pic(Art::NextButton),
                                        [look = look_, next] { look->Play(next); }, look_, "Next look");
         CaptionOffEnds(nextButton);
         CaptionOffEnds(PressButton(panel, "RateUs", {-190.0f, -150.0f}, {350.0f, 100.0f}, Pic(Art::RateUsButton),
@@ -473,8 +474,9 @@ private:
         CaptionOffEnds(moreGames);
         // Narrowed to sit inside the panel's border, in two rows, each icon a finger's breadth apart.
         CrossPromotionRow(panel, {0.0f, -356.0f}, CrossPromotionOf(*look_), look_, 4).transform.localScale = {0.8f, 0.8f, 1.0f};
-        auto& why = PressButton(panel, "whyBtn", {0.0f, 180.0f}, {240.0f, 90.0f}, Pic(Art::Button), [look = look_] { look->ShowWhy(); },
-                                look_, "Why?");
+        // Between the title and the two ways on, clear of both.
+        auto& why = CaptionOffEnds(PressButton(panel, "whyBtn", {0.0f, 176.0f}, {240.0f, 80.0f}, Pic(Art::Button),
+                                               [look = look_] { look->ShowWhy(); }, look_, "Why?"));
         battle().whyBtn = &why.gameObject();
         why.gameObject().SetActive(false);
         // The two ways on pop in one after the other each time the panel opens.
