@@ -159,9 +159,11 @@ void BuildPanels(engine::GameObject& root, NVO_GameController& game) {
     engine::GameObject& instruction = FrameworkPanel(root, "instructionPanel", {880.0f, 800.0f});
     engine::GameObject& instructionWindow = *instruction.GetChild(0);
     ui.startInstruction = &Label(instructionWindow, "startInstruction", {0.0f, 120.0f}, {780.0f, 360.0f}, "", 54);
-    CaptionSize(PressButton(instructionWindow, "StartPlaying", {0.0f, -250.0f}, {420.0f, 130.0f}, FwPic(FwArt::Button),
-                            WithSound(game.soundProps.defaultBtnSFX, [&game] { game.StartPlaying(); }), &game, "GO!"),
-                60);
+    CaptionOffEnds(CaptionSize(PressButton(instructionWindow, "StartPlaying", {0.0f, -250.0f}, {420.0f, 130.0f},
+                                           FwPic(FwArt::Button),
+                                           WithSound(game.soundProps.defaultBtnSFX, [&game] { game.StartPlaying(); }), &game,
+                                           "GO!"),
+                               60));
     ui.instructionPanel = &instruction;
     ui.pausePanel = &ResultPanel(root, game, "pausePanel", "Paused", nullptr, "", kResume | kRetry | kMenu);
     ui.levelCompletePanel =

@@ -99,18 +99,18 @@ void BuildFrameworkLevelSelection(engine::Scene& scene) {
     BuildNormalLevels(root, selection);
     BuildSpecialLevels(root, selection);
     // The screen's two pills, their captions as large as the pills carry below the gloss.
-    ui.eventsBtn = &CaptionSize(PressButton(root, "eventsBtn", {-220.0f, -600.0f}, {380.0f, 130.0f}, FwPic(FwArt::EventsTab),
+    ui.eventsBtn = &CaptionOffEnds(CaptionSize(PressButton(root, "eventsBtn", {-220.0f, -600.0f}, {380.0f, 130.0f}, FwPic(FwArt::EventsTab),
                                             [&selection] { selection.SpecialEvents(); }, &selection, "Events"),
-                                52)
+                                52))
                         .gameObject();
-    ui.levelsBtn = &CaptionSize(PressButton(root, "levelsBtn", {-220.0f, -600.0f}, {380.0f, 130.0f}, FwPic(FwArt::LevelsTab),
+    ui.levelsBtn = &CaptionOffEnds(CaptionSize(PressButton(root, "levelsBtn", {-220.0f, -600.0f}, {380.0f, 130.0f}, FwPic(FwArt::LevelsTab),
                                             [&selection] { selection.NormalLevels(); }, &selection, "Levels"),
-                                52)
+                                52))
                         .gameObject();
     ui.levelsBtn->SetActive(false);
-    CaptionSize(PressButton(root, "PlayLevel", {220.0f, -600.0f}, {380.0f, 130.0f}, FwPic(FwArt::Button),
-                            [&selection] { selection.PlayLevel(); }, &selection, "PLAY"),
-                60);
+    CaptionOffEnds(CaptionSize(PressButton(root, "PlayLevel", {220.0f, -600.0f}, {380.0f, 130.0f}, FwPic(FwArt::Button),
+                                           [&selection] { selection.PlayLevel(); }, &selection, "PLAY"),
+                               60));
     BuildUnlockPanel(root, selection);
     const FrameworkLoading loading = FrameworkLoadingScreen(root, "barFill", "loadProgressText");
     ui.loadingPanel = loading.panel;

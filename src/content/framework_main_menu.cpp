@@ -188,9 +188,9 @@ void BuildMenuPanel(engine::GameObject& root, NVO_MainMenu& menu, engine::GameOb
     ui.totalCoins = &CoinDisplay(panel, {330.0f, 820.0f});
     Picture(panel, "menuTitle", {0.0f, 420.0f}, {860.0f, 420.0f}, FwPic(FwArt::Title));
     // The screen's main control, its caption as large as the pill carries below the gloss.
-    CaptionSize(PressButton(panel, "PlayBtn", {0.0f, -80.0f}, {520.0f, 200.0f}, FwPic(FwArt::Button),
-                            WithSound(menu.playBtn_SFX, [&menu] { menu.PlayBtn(); }), &menu, "PLAY"),
-                84);
+    CaptionOffEnds(CaptionSize(PressButton(panel, "PlayBtn", {0.0f, -80.0f}, {520.0f, 200.0f}, FwPic(FwArt::Button),
+                                           WithSound(menu.playBtn_SFX, [&menu] { menu.PlayBtn(); }), &menu, "PLAY"),
+                               84));
     // The store is the player selection, where players are bought.
     auto& store = PressButton(panel, "storeBtn", {-300.0f, -420.0f}, {220.0f, 220.0f}, FwPic(FwArt::StoreIcon),
                               WithSound(menu.defaultBtn_SFX,

@@ -118,12 +118,12 @@ void BuildFrameworkPlayerSelection(engine::Scene& scene) {
     Label(ui.buyingCoinSlot->gameObject(), "price", {30.0f, 0.0f}, {220.0f, 80.0f}, "", 46);
     // Buy and play share the spot; the shown player decides which one is there.
     // The screen's main control, its caption as large as the pill carries below the gloss.
-    ui.buyBtn = &CaptionSize(PressButton(root, "buyBtn", {0.0f, -760.0f}, {460.0f, 160.0f}, FwPic(FwArt::Button),
-                                         [&selection] { selection.BuyBtn(); }, &selection, "UNLOCK"),
-                             64);
-    ui.nextBtn = &CaptionSize(PressButton(root, "nextBtn", {0.0f, -760.0f}, {460.0f, 160.0f}, FwPic(FwArt::Button),
-                                          [&selection] { selection.PlayLevel(); }, &selection, "PLAY"),
-                              72);
+    ui.buyBtn = &CaptionOffEnds(CaptionSize(PressButton(root, "buyBtn", {0.0f, -760.0f}, {460.0f, 160.0f}, FwPic(FwArt::Button),
+                                                        [&selection] { selection.BuyBtn(); }, &selection, "UNLOCK"),
+                                            64));
+    ui.nextBtn = &CaptionOffEnds(CaptionSize(PressButton(root, "nextBtn", {0.0f, -760.0f}, {460.0f, 160.0f}, FwPic(FwArt::Button),
+                                                         [&selection] { selection.PlayLevel(); }, &selection, "PLAY"),
+                                             72));
     BuildBuyingPopup(root, selection);
     const FrameworkLoading loading = FrameworkLoadingScreen(root, "loadingFillBar", "loadProgressText");
     ui.loadingPanel = loading.panel;
