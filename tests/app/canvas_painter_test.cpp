@@ -188,6 +188,31 @@ TEST_F(CanvasPainterTest, LabelsShowInsideTheirBoxInTheirColour) {
     EXPECT_EQ(CountPixels({0, 0, kWidth, kHeight}, yellow), CountPixels(inside, yellow));
 }
 
+// A line sits with its letters in the middle of its box, whichever typeface keeps more room
+// above or below them (Devanagari keeps deep room below).
+TEST_F(CanvasPainterTest, ALineSitsWithItsLettersInTheMiddleOfItsBox) {
+    auto& root = Object("Canvas");
+    Box(root, "Back", {0, 0, 0}, {1080, 1920}, {0, 0, 0, 1});
+    auto& label = root.AddChild("Label").AddComponent<engine::Text>();
+    label.size = {900, 240};
+    label.fontSize = 120;
+    label.color = {1, 1, 0, 1};
+    const app::PixelRect r = app::Letterbox(kWidth, kHeight).ToPixel(engine::RectOf(label));
+    const auto yellow = [](Uint32 p) { return ((p >> 16) & 0xFF) > 160 && ((p >> 8) & 0xFF) > 160 && (p & 0xFF) < 90; };
+    for (const char* text : {"Close", "\xE0\xA4\xAC\xE0\xA4\x82\xE0\xA4\xA6 \xE0\xA4\x95\xE0\xA4\xB0\xE0\xA5\x87\xE0\xA4\x82"}) {
+        SCOPED_TRACE(text);
+        label.text = text;
+        canvas->Draw();
+        int top = kHeight, bottom = -1;
+        for (int y = 0; y < kHeight; ++y)
+            if (CountPixels({0, y, kWidth, 1}, yellow) > 0) top = std::min(top, y), bottom = y;
+        ASSERT_GE(bottom, top);
+        EXPECT_GE(static_cast<float>(top), r.y);
+        EXPECT_LE(static_cast<float>(bottom), r.y + r.h);
+        EXPECT_NEAR((top + bottom + 1) * 0.5f, r.y + r.h * 0.5f, 2.0f);
+    }
+}
+
 TEST_F(CanvasPainterTest, AMissingPictureShowsThePlaceholderAndIsReported) {
     auto& root = Object("Canvas");
     Box(root, "Back", {0, 0, 0}, {1080, 1920}, {0, 0, 0, 1});
