@@ -101,6 +101,15 @@ engine::Button& CaptionOffEnds(engine::Button& pill) {
     return pill;
 }
 
+engine::Button& CaptionClearOfIcon(engine::Button& pill) {
+    CaptionOffEnds(pill);
+    auto* caption = pill.gameObject().GetComponent<engine::Text>();
+    const auto* face = pill.gameObject().GetComponent<engine::Image>();
+    // The icon is drawn some three quarters of the pill's height wide, from its left rim.
+    if (caption && face) caption->size.x = face->size.x - 1.5f * face->size.y;
+    return pill;
+}
+
 engine::Image& Screen(engine::GameObject& parent, const std::string& name, const engine::Sprite& sprite) {
     return Picture(parent, name, {0.0f, 0.0f}, kCanvasSize, sprite, true);
 }

@@ -41,6 +41,9 @@ engine::Button& PressButton(engine::GameObject& parent, const std::string& name,
 engine::Button& CaptionSize(engine::Button& button, int fontSize);
 // Fits a pill button's caption inside its round ends and its rims (see the source).
 engine::Button& CaptionOffEnds(engine::Button& pill);
+// The same for a pill whose picture carries an icon in its left end: the caption keeps to the
+// middle, as far from the right end as the icon reaches from the left.
+engine::Button& CaptionClearOfIcon(engine::Button& pill);
 // A full-screen picture that catches every press, so nothing beneath it can be pressed.
 engine::Image& Screen(engine::GameObject& parent, const std::string& name, const engine::Sprite& sprite);
 engine::AudioSource& Sound(engine::GameObject& parent, const std::string& name, const std::string& clip);

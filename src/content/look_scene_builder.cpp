@@ -253,8 +253,8 @@ private:
     void BuildCoinControls(engine::GameObject& studio) {
         engine::GameObject& video = Group(studio, "VideoSlot", {-360.0f, 880.0f});
         ui().VideoSlot = &video;
-        PressButton(video, "GetRewardedCoins", {0.0f, 0.0f}, {320.0f, 110.0f}, Pic(Art::FreeCoins),
-                    [look = look_] { look->GetRewardedCoins(); }, look_, "+2000")
+        CaptionClearOfIcon(PressButton(video, "GetRewardedCoins", {0.0f, 0.0f}, {320.0f, 110.0f}, Pic(Art::FreeCoins),
+                                       [look = look_] { look->GetRewardedCoins(); }, look_, "+2000"))
             .gameObject()
             .AddComponent<ScalePingPong>();
         engine::GameObject& slot = Picture(studio, "CoinSlot", {340.0f, 880.0f}, {360.0f, 110.0f}, Pic(Art::CoinBar)).gameObject();

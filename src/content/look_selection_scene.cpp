@@ -68,6 +68,7 @@ void BuildLookSelection(engine::Scene& scene) {
     // The top row: Home, the free coins and the total, apart from the cards below.
     auto& freeCoins = PressButton(root, "GetRewardedCoins", {-190.0f, 880.0f}, {300.0f, 110.0f}, Pic(Art::FreeCoins),
                                   [&selection] { selection.GetRewardedCoins(); }, &selection, "+2000");
+    CaptionClearOfIcon(freeCoins);
     freeCoins.gameObject().AddComponent<ScalePingPong>();
 
     engine::GameObject& cards = Group(root, "Cards", {0.0f, 40.0f});
