@@ -63,8 +63,9 @@ engine::Button& SlotButton(engine::GameObject& slot, const std::string& name, gl
                            bool clear, std::function<void()> action, const engine::Object* owner) {
     // Wide enough for the longest caption ("Rename", "नाम बदलें") inside the pill's border at
     // the largest text size.
-    return PressButton(slot, name, at, {330.0f, 90.0f}, StudioPic(clear ? StudioArt::SlotClearButton : StudioArt::SlotButton),
-                       std::move(action), owner, caption);
+    return CaptionOffEnds(PressButton(slot, name, at, {330.0f, 90.0f},
+                                      StudioPic(clear ? StudioArt::SlotClearButton : StudioArt::SlotButton), std::move(action),
+                                      owner, caption));
 }
 
 void BuildTryOnMarker(engine::GameObject& root, StudioTools& tools) {
@@ -100,10 +101,10 @@ void BuildClearQuestion(engine::GameObject& panel, StudioTools& tools) {
     tools.clearQuestionText = &Label(question, "clearQuestionText", {0.0f, 150.0f}, {760.0f, 170.0f}, "", 48);
     tools.clearQuestionText->bold = true;
     Label(question, "ClearQuestionNote", {0.0f, 10.0f}, {760.0f, 110.0f}, "The outfit and its picture will be gone", 38);
-    PressButton(question, "ConfirmClear", {-190.0f, -190.0f}, {320.0f, 120.0f}, Pic(Art::WarningButton),
-                [t = &tools] { t->ConfirmClear(); }, &tools, "Clear");
-    PressButton(question, "CancelClear", {190.0f, -190.0f}, {320.0f, 120.0f}, Pic(Art::CloseButton),
-                [t = &tools] { t->CancelClear(); }, &tools, "Keep");
+    CaptionOffEnds(PressButton(question, "ConfirmClear", {-190.0f, -190.0f}, {320.0f, 120.0f}, Pic(Art::WarningButton),
+                               [t = &tools] { t->ConfirmClear(); }, &tools, "Clear"));
+    CaptionOffEnds(PressButton(question, "CancelClear", {190.0f, -190.0f}, {320.0f, 120.0f}, Pic(Art::CloseButton),
+                               [t = &tools] { t->CancelClear(); }, &tools, "Keep"));
     tools.clearQuestion = &question;
     question.SetActive(false);
 }
