@@ -97,6 +97,9 @@ TEST_F(HitAreasTest, TheScreensThatOpenOverAScene) {
         {"MyMainMenu", "wait 2\ntap ShowSettings\nwait 1\ntap ShowBackups\nwait 1"},
         {"MyMainMenu", "wait 2\ntap ShowSettings\nwait 1\ntap ShowReading\nwait 1"},
         {"MyMainMenu", "wait 2\ntap ShowSettings\nwait 1\ntap ShowResetDialogue\nwait 1"},
+        // The framework's level won, and lost to the clock.
+        {"MyGamePlay", "wait 1\ntap StartPlaying\ntap target0\ntap target1\ntap target2\ntap target3\ntap target4\nwait 1.5"},
+        {"MyGamePlay", "wait 1\ntap StartPlaying\nwait 41"},
         // A battle to its end, then the sheet that explains it.
         {"IndianLehngaLook", kBattle},
         {"IndianLehngaLook", kBattle "tap whyBtn\nwait 1\n"},
