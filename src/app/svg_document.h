@@ -5,11 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include <optional>
-
 #include <glm/glm.hpp>
-
-#include "app/svg_backdrop.h"
 
 namespace app {
 
@@ -19,24 +15,17 @@ public:
     bool Parse(std::string text);
     // The drawing's own width and height (its viewBox, else its width and height).
     glm::vec2 naturalSize() const { return natural_; }
-    // `withBackdrop` false: the drawing without its backdrop, which is painted apart.
-    std::string SizedText(int width, int height, bool withBackdrop = true) const;
+    std::string SizedText(int width, int height) const;
     // Whether the drawing stretches to any box (preserveAspectRatio="none").
     bool stretches() const { return stretches_; }
     // For a stretching drawing: the rows top .. top + rows of it drawn at width x height, alone.
-    std::string BandText(int width, int height, int top, int rows, bool withBackdrop = true) const;
-    // The backdrop under the whole drawing when it is drawn at width x height: none when the
-    // drawing has none, or would not fill that box.
-    const SvgBackdrop* BackdropAt(int width, int height) const;
+    std::string BandText(int width, int height, int top, int rows) const;
 
 private:
     std::string head_;  // text before the root element's attributes, "<svg" included
     std::string attributes_;  // the root element's other attributes
     std::string tail_;  // from the end of the root element's attributes on
-    std::string bare_;  // tail_ without the backdrop's element
-    std::optional<SvgBackdrop> backdrop_;
-    std::string Text(int width, int height, glm::vec4 view, bool withBackdrop) const;
-    void FindBackdrop();
+    std::string Text(int width, int height, glm::vec4 view) const;
 
     glm::vec2 origin_{0.0f};  // the viewBox's corner
     glm::vec2 natural_{0.0f};

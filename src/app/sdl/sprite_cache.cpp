@@ -86,22 +86,6 @@ SDL_Surface* svgPixels(const std::string& text) {
     return drawn;
 }
 
-// Rows top .. top + rows of a drawing at w x h: its backdrop painted here, what lies on it
-// drawn by the rasteriser and laid over it. Null for a drawing without a backdrop.
-SDL_Surface* overBackdrop(const SvgDocument& document, int w, int h, int top, int rows) {
-    const SvgBackdrop* backdrop = document.BackdropAt(w, h);
-    if (!backdrop) return nullptr;
-    SDL_Surface* on = svgPixels(rows == h ? document.SizedText(w, h, false) : document.BandText(w, h, top, rows, false));
-    SDL_Surface* whole = on ? SDL_CreateRGBSurfaceWithFormat(0, w, rows, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
-    if (whole) {
-        backdrop->Paint(static_cast<std::uint32_t*>(whole->pixels), whole->pitch / 4, w, h, top, rows);
-        SDL_SetSurfaceBlendMode(on, SDL_BLENDMODE_BLEND);
-        SDL_BlitSurface(on, nullptr, whole, nullptr);
-    }
-    if (on) SDL_FreeSurface(on);
-    return whole;
-}
-
 float mismatch(const SpriteCache::Raster& r, int w, int h) {
     return std::abs(std::log(static_cast<float>(r.width) / static_cast<float>(w))) +
            std::abs(std::log(static_cast<float>(r.height) / static_cast<float>(h)));
@@ -137,7 +121,6 @@ glm::vec2 SpriteCache::NaturalSize(const std::string& name) {
 }
 
 SDL_Surface* SpriteCache::Rasterize(const SvgDocument& document, int w, int h) {
-    if (document.BackdropAt(w, h)) return overBackdrop(document, w, h, 0, h);
     SDL_Surface* drawn = svgPixels(document.SizedText(w, h));
     // In the renderer's own pixel order, so that a copy needs no per-pixel reordering.
     SDL_Surface* surface = drawn ? SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
@@ -289,7 +272,6 @@ void SpriteCache::Prepare(const std::vector<Wanted>& wanted) {
 }
 
 SDL_Surface* SpriteCache::RasterizeBand(const SvgDocument& document, int w, int h, int top, int rows) {
-    if (document.BackdropAt(w, h)) return overBackdrop(document, w, h, top, rows);
     return svgPixels(document.BandText(w, h, top, rows));
 }
 

@@ -17,10 +17,6 @@ namespace app {
 
 class SpriteCache {
 public:
-    // The picture's pixels at a size; safe on any thread.
-    static SDL_Surface* Rasterize(const SvgDocument& document, int width, int height);
-    // Rows top .. top + rows of a stretching picture drawn at width x height; safe on any thread.
-    static SDL_Surface* RasterizeBand(const SvgDocument& document, int width, int height, int top, int rows);
     struct Raster {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;  // the whole picture
@@ -75,6 +71,10 @@ private:
     };
     Art& Find(const std::string& name);
     Raster* Draw(Art& art, const std::string& name, int width, int height);
+    // The picture's pixels at a size; safe on any thread.
+    static SDL_Surface* Rasterize(const SvgDocument& document, int width, int height);
+    // Rows top .. top + rows of a stretching picture drawn at width x height; safe on any thread.
+    static SDL_Surface* RasterizeBand(const SvgDocument& document, int width, int height, int top, int rows);
     // The bands put together into one picture (takes them).
     static SDL_Surface* Joined(std::vector<SDL_Surface*>& bands, int width, int height, int rowsPerBand);
     // Makes the texture of drawn pixels and keeps it (takes the surface).
