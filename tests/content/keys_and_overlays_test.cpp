@@ -57,6 +57,16 @@ protected:
     }
 
     // The focused control, or none.
+    // A fresh game on `scene`, played up to the moment a case looks at it.
+    void StartFresh(const char* scene, const std::string& before) {
+        GameManager::Instance().ResetToCreationValues();
+        engine::Engine::Get().Reset();
+        engine::Engine::Get().SetBuildList(content::BuildList());
+        Focus::Reset();
+        Start(scene);
+        Play(before);
+    }
+
     static const engine::Button* Focused() {
         const auto ring = Focus::Ring();
         if (!ring) return nullptr;
@@ -105,12 +115,7 @@ TEST_F(KeysAndOverlaysTest, EscapeClosesTheTopmostOverlayAndTheRingReturnsToItsO
         // A save of its own, so that the backups list has a copy to offer.
         SaveData::Instance().ResetToCreationValues();
         NVO_SaveLoad::SaveProgress();
-        GameManager::Instance().ResetToCreationValues();
-        engine::Engine::Get().Reset();
-        engine::Engine::Get().SetBuildList(content::BuildList());
-        Focus::Reset();
-        Start(c.scene);
-        Play(c.before);
+        StartFresh(c.scene, c.before);
         ASSERT_TRUE(TabTo(c.opener));
         EXPECT_TRUE(Focus::Press());
         Frames(1);
@@ -149,12 +154,7 @@ TEST_F(KeysAndOverlaysTest, TheFirstKeyLandsOnTheMainControlAndArrowsKeepToTheir
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.scene) + " after " + c.before);
         SaveData::Instance().ResetToCreationValues();
-        GameManager::Instance().ResetToCreationValues();
-        engine::Engine::Get().Reset();
-        engine::Engine::Get().SetBuildList(content::BuildList());
-        Focus::Reset();
-        Start(c.scene);
-        Play(c.before);
+        StartFresh(c.scene, c.before);
         Focus::Move(FocusMove::Down);
         EXPECT_EQ(FocusedName(), c.main);
         EXPECT_EQ(Focused() ? Focused()->focusRole : engine::FocusRole::None, engine::FocusRole::Main);

@@ -145,7 +145,9 @@ TYPED_TEST(LookPlayerViewTest, TheHighlightFollowsWhatIsWorn) {
         this->look->SelectedCatagory(c);
         const engine::Image& layer = this->Layer(c);
         const bool worn = layer.gameObject().activeSelf();
-        if (worn) EXPECT_EQ(layer.sprite, this->look->itemSprites[static_cast<std::size_t>(c)][1]);
+        if (worn) {
+            EXPECT_EQ(layer.sprite, this->look->itemSprites[static_cast<std::size_t>(c)][1]);
+        }
         EXPECT_EQ(this->Highlighted(c), worn ? std::vector<int>{1} : std::vector<int>{})
             << this->rows()[static_cast<std::size_t>(c)].stem;
     }

@@ -190,7 +190,9 @@ TYPED_TEST(LookScenesTest, TheBackdropAndWhatIsWornAtStartFollowTheirRows) {
         backdrops += row.backdrop;
         if (row.backdrop) continue;
         EXPECT_EQ(layer.gameObject().activeSelf(), row.wornAtStart);
-        if (row.wornAtStart) EXPECT_EQ(look.Rank(this->plan().categories[static_cast<std::size_t>(c)].rank), 1);
+        if (row.wornAtStart) {
+            EXPECT_EQ(look.Rank(this->plan().categories[static_cast<std::size_t>(c)].rank), 1);
+        }
     }
     EXPECT_EQ(backdrops, 1);
 }

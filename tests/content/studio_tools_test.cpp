@@ -95,8 +95,9 @@ TEST_F(StudioToolsTest, DiceNeverWearsALockedItemNorBreaksALooksRulesAndReplaysB
                 for (const auto& hidden : c.hidesOnPutOn)
                     for (const StudioCategory& other : Categories())
                         if (other.layer == hidden && std::any_of(other.hidesOnPutOn.begin(), other.hidesOnPutOn.end(),
-                                                                 [&](const auto& l) { return l == c.layer; }))
+                                                                 [&](const auto& l) { return l == c.layer; })) {
                             EXPECT_FALSE(Shown(other)) << c.key << " and " << other.key << " with seed " << seed;
+                        }
             }
             outfits.insert(worn);
             // The same seed rolls the same outfit.
