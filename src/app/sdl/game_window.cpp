@@ -354,8 +354,9 @@ void GameWindow::ApplySleepSetting() {
 }
 
 void GameWindow::Step(double seconds) {
-    // The sound device waits until the first frame is on the screen.
+    // The sound device and the controllers wait until the first frame is on the screen.
     if (presented_ && !sound_->opened()) sound_->Open();
+    if (presented_) nav_.Start();
     engine::Engine::Get().Step(seconds);
     ApplySleepSetting();
     sound_->Update(held && held());

@@ -55,14 +55,16 @@ int stickDirection(Sint16 value, int last) {
 }
 }  // namespace
 
-NavInput::NavInput() {
+void NavInput::Start() {
+    if (tried_) return;
+    tried_ = true;
     // Without a controller subsystem the keyboard still works.
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return;
+    started_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
 }
 
 NavInput::~NavInput() {
     for (auto& [id, controller] : controllers_) SDL_GameControllerClose(controller);
-    if (SDL_WasInit(SDL_INIT_GAMECONTROLLER)) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    if (started_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 bool NavInput::HandleKey(const SDL_KeyboardEvent& key) {

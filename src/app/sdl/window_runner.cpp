@@ -54,6 +54,10 @@ int RunWindowed(const Options& o) {
     // while the model moves holds little more than it does still.
     mallopt(M_ARENA_MAX, 2);
 #endif
+    // SDL's first subsystem connects to the desktop's session bus (input methods, the screen
+    // saver), loading and looking up its library. It goes first: the system's loader serves one
+    // thread at a time, and the display's connection would otherwise wait for the whole driver.
+    SDL_InitSubSystem(SDL_INIT_EVENTS);
     // Loads while SDL looks for the display; a start without one waits for it before it says so.
     GlDriverPreload glDriver;
     std::string error;
