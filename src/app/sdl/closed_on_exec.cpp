@@ -31,14 +31,14 @@ TTF_Font* OpenFontClosedOnExec(const char* path, int size, long index) {
     return stream ? TTF_OpenFontIndexRW(stream, 1, size, index) : nullptr;
 }
 
-Mix_Chunk* LoadClipClosedOnExec(const char* path) {
+Mix_Chunk* LoadClipClosedOnExec(const MixerLibrary& mixer, const char* path) {
     SDL_RWops* stream = OpenClosedOnExec(path);
-    return stream ? Mix_LoadWAV_RW(stream, 1) : nullptr;
+    return stream ? mixer.LoadWAV_RW(stream, 1) : nullptr;
 }
 
-Mix_Music* LoadStreamClosedOnExec(const char* path) {
+Mix_Music* LoadStreamClosedOnExec(const MixerLibrary& mixer, const char* path) {
     SDL_RWops* stream = OpenClosedOnExec(path);
-    return stream ? Mix_LoadMUS_RW(stream, 1) : nullptr;
+    return stream ? mixer.LoadMUS_RW(stream, 1) : nullptr;
 }
 
 }  // namespace app

@@ -3,8 +3,9 @@
 // close-on-exec: a program the game starts, such as the opener of addresses, inherits none
 // of them. SDL's own file opening does not ask for that.
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <SDL_ttf.h>
+
+#include "app/sdl/mixer_library.h"
 
 namespace app {
 
@@ -12,7 +13,7 @@ namespace app {
 SDL_RWops* OpenClosedOnExec(const char* path);
 
 TTF_Font* OpenFontClosedOnExec(const char* path, int size, long index = 0);
-Mix_Chunk* LoadClipClosedOnExec(const char* path);
-Mix_Music* LoadStreamClosedOnExec(const char* path);
+Mix_Chunk* LoadClipClosedOnExec(const MixerLibrary& mixer, const char* path);
+Mix_Music* LoadStreamClosedOnExec(const MixerLibrary& mixer, const char* path);
 
 }  // namespace app

@@ -28,16 +28,22 @@ void SoundPlayer::Open() {
         engine::Log::Info(std::string("No sound: ") + SDL_GetError());
         return;
     }
+    mix_ = MixerLibrary::Load();
+    if (!mix_) {
+        engine::Log::Info(std::string("No sound: ") + SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
     // The device runs at the rate the game's sounds are made in (tools/gen_sounds.py: 16-bit
     // at 22,050 Hz), so a clip is only spread over two channels when it loads: resampled to
     // 44.1 kHz, each took several times its size while loading and four times it for good.
-    if (Mix_OpenAudio(kMixRate, AUDIO_S16SYS, 2, 1024) != 0) {
-        engine::Log::Info(std::string("No sound: ") + Mix_GetError());
+    if (mix_->OpenAudio(kMixRate, AUDIO_S16SYS, 2, 1024) != 0) {
+        engine::Log::Info(std::string("No sound: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
     open_ = true;
-    Mix_AllocateChannels(kChannels);
+    mix_->AllocateChannels(kChannels);
     // What was played while the device was closed, from sources still there.
     for (const Asked& a : std::exchange(asked_, {}))
         if (const engine::AudioSource* source = a.source.get()) OnPlay(*source, a.clip);
@@ -45,13 +51,13 @@ void SoundPlayer::Open() {
 
 SoundPlayer::~SoundPlayer() {
     if (!open_) return;
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
+    mix_->HaltChannel(-1);
+    mix_->HaltMusic();
     for (auto& [name, chunk] : clips_)
-        if (chunk) Mix_FreeChunk(chunk);
+        if (chunk) mix_->FreeChunk(chunk);
     for (auto& [name, music] : streams_)
-        if (music) Mix_FreeMusic(music);
-    Mix_CloseAudio();
+        if (music) mix_->FreeMusic(music);
+    mix_->CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -83,17 +89,19 @@ Sound* SoundPlayer::Cached(std::unordered_map<std::string, Sound*>& cache, const
 }
 
 Mix_Chunk* SoundPlayer::Clip(const std::string& name) {
-    return Cached(clips_, name, LoadClipClosedOnExec);
+    return Cached(clips_, name, [this](const char* file) { return LoadClipClosedOnExec(*mix_, file); });
 }
 
-Mix_Music* SoundPlayer::Stream(const std::string& name) { return Cached(streams_, name, LoadStreamClosedOnExec); }
+Mix_Music* SoundPlayer::Stream(const std::string& name) {
+    return Cached(streams_, name, [this](const char* file) { return LoadStreamClosedOnExec(*mix_, file); });
+}
 
 void SoundPlayer::PlayStream(const engine::AudioSource& source, const std::string& clip) {
     awaited_ = {};
     Mix_Music* music = Stream(clip);
     // A loop whose file is on its way starts once it is there.
     if (!music && SafeName(clip) && FileComing(SoundFile(folder_, clip))) awaited_ = {&source, clip};
-    if (!music || Mix_PlayMusic(music, -1) != 0) return;
+    if (!music || mix_->PlayMusic(music, -1) != 0) return;
     streaming_ = &source;
     Update(paused_);
 }
@@ -111,7 +119,7 @@ void SoundPlayer::OnPlay(const engine::AudioSource& source, const std::string& c
     if (owned && source.loop) return PlayStream(source, clip);
     Mix_Chunk* chunk = Clip(clip);
     if (!chunk) return;
-    const int channel = Mix_PlayChannel(-1, chunk, owned && source.loop ? -1 : 0);
+    const int channel = mix_->PlayChannel(-1, chunk, owned && source.loop ? -1 : 0);
     if (channel < 0) return;
     // A channel taken over by a new sound no longer belongs to its old voice.
     std::erase_if(voices_, [&](const Voice& v) { return v.channel == channel; });
@@ -127,12 +135,12 @@ void SoundPlayer::OnStop(const engine::AudioSource& source) {
     if (!open_) return;
     if (awaited_.source.get() == &source) awaited_ = {};
     if (streaming_.get() == &source) {
-        Mix_HaltMusic();
+        mix_->HaltMusic();
         streaming_ = nullptr;
     }
     std::erase_if(voices_, [&](const Voice& v) {
         if (!v.owned || v.source.get() != &source) return false;
-        Mix_HaltChannel(v.channel);
+        mix_->HaltChannel(v.channel);
         return true;
     });
 }
@@ -147,23 +155,23 @@ void SoundPlayer::Update(bool held) {
     if (pause != paused_) {
         paused_ = pause;
         if (pause) {
-            Mix_Pause(-1);
-            Mix_PauseMusic();
+            mix_->Pause(-1);
+            mix_->PauseMusic();
         } else {
-            Mix_Resume(-1);
-            Mix_ResumeMusic();
+            mix_->Resume(-1);
+            mix_->ResumeMusic();
         }
     }
     if (const engine::AudioSource* s = streaming_.get())
-        Mix_VolumeMusic(mixVolume(s->mute ? 0.0f : s->volume * engine::AudioListener::volume));
-    else if (Mix_PlayingMusic())
-        Mix_HaltMusic();  // its source is gone with its scene
-    std::erase_if(voices_, [](const Voice& v) { return !Mix_Playing(v.channel); });
+        mix_->VolumeMusic(mixVolume(s->mute ? 0.0f : s->volume * engine::AudioListener::volume));
+    else if (mix_->PlayingMusic())
+        mix_->HaltMusic();  // its source is gone with its scene
+    std::erase_if(voices_, [this](const Voice& v) { return !mix_->Playing(v.channel); });
     for (Voice& v : voices_) {
         const engine::AudioSource* s = v.source.get();
         // A one-shot outlives its source at the volume it had.
         if (!s) continue;
-        Mix_Volume(v.channel, mixVolume(s->mute ? 0.0f : s->volume * engine::AudioListener::volume));
+        mix_->Volume(v.channel, mixVolume(s->mute ? 0.0f : s->volume * engine::AudioListener::volume));
     }
 }
 

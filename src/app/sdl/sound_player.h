@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "app/sdl/mixer_library.h"
 #include "platform/audio/audio.h"
 #include "platform/engine/ref.h"
 
@@ -56,6 +57,8 @@ private:
     };
 
     std::string folder_;
+    // SDL_mixer, once the device opens.
+    const MixerLibrary* mix_ = nullptr;
     bool tried_ = false;
     bool open_ = false;
     std::vector<Asked> asked_;
