@@ -53,6 +53,7 @@ std::optional<std::vector<PixelBox>> FrameDamage::Next(std::vector<Footprint> fr
     last_ = std::move(frame);
     canvas_ = canvas;
     known_ = true;
+    parts_ = damage;
     return damage;
 }
 

@@ -39,9 +39,12 @@ public:
     std::optional<std::vector<PixelBox>> Next(std::vector<Footprint> frame, const PixelBox& canvas);
     // The next frame is drawn whole (the picture it goes over was lost).
     void Forget() { known_ = false; }
+    // What the last Next gave: the parts drawn again, nullopt when that frame was drawn whole.
+    const std::optional<std::vector<PixelBox>>& parts() const { return parts_; }
 
 private:
     std::vector<Footprint> last_;
+    std::optional<std::vector<PixelBox>> parts_;
     PixelBox canvas_;
     bool known_ = false;
 };

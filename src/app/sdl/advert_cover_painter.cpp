@@ -10,8 +10,8 @@ namespace {
 engine::CanvasRect box(glm::vec2 centre, glm::vec2 size) { return {centre, size * 0.5f, 0.0f}; }
 }  // namespace
 
-void PaintAdvertCover(CanvasPainter& painter, const Letterbox& letterbox) {
-    if (!AdvertShowing()) return;
+bool PaintAdvertCover(CanvasPainter& painter, const Letterbox& letterbox) {
+    if (!AdvertShowing()) return false;
     const AdvertCoverText text = DescribeAdvert();
     const engine::Color white{1, 1, 1, 1};
     painter.FillRect(letterbox, box({0, 0}, {1080, 1920}), {0.10f, 0.09f, 0.16f, 1});
@@ -34,6 +34,7 @@ void PaintAdvertCover(CanvasPainter& painter, const Letterbox& letterbox) {
     const engine::CanvasRect close = AdvertCloseControl();
     painter.FillRect(letterbox, close, {0.9f, 0.25f, 0.3f, 1});
     painter.DrawLabel(letterbox, close, "X", 80, true, white);
+    return true;
 }
 
 }  // namespace app

@@ -1,10 +1,10 @@
 #pragma once
-// Draws the full-screen test advert over the game while one shows.
+// Draws the full-screen test advert over the game while one shows; says whether one did.
 #include "app/letterbox.h"
 #include "app/sdl/canvas_painter.h"
 
 namespace app {
 
-void PaintAdvertCover(CanvasPainter& painter, const Letterbox& box);
+bool PaintAdvertCover(CanvasPainter& painter, const Letterbox& box);
 
 }  // namespace app

@@ -36,15 +36,16 @@ void PaintNote(CanvasPainter& p, const Letterbox& box, const engine::CanvasRect&
 }
 }  // namespace
 
-void PaintFocusRing(CanvasPainter& painter, const Letterbox& letterbox) {
+bool PaintFocusRing(CanvasPainter& painter, const Letterbox& letterbox) {
     const auto ring = engine::Focus::Ring();
-    if (!ring) return;
+    if (!ring) return false;
     const glm::vec2 inner = ring->half + glm::vec2(kGap);
     const engine::Color dark{0.12f, 0.05f, 0.2f, 0.9f};
     frame(painter, letterbox, ring->centre, inner - glm::vec2(kEdge), kEdge, dark);
     frame(painter, letterbox, ring->centre, inner, kWidth, {1.0f, 0.84f, 0.2f, 1.0f});
     frame(painter, letterbox, ring->centre, inner + glm::vec2(kWidth), kEdge, dark);
     PaintNote(painter, letterbox, *ring, dark);
+    return true;
 }
 
 }  // namespace app

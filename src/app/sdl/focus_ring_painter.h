@@ -5,6 +5,7 @@
 
 namespace app {
 
-void PaintFocusRing(CanvasPainter& painter, const Letterbox& letterbox);
+// Whether a ring was drawn (there is a focused control).
+bool PaintFocusRing(CanvasPainter& painter, const Letterbox& letterbox);
 
 }  // namespace app

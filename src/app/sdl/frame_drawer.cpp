@@ -3,7 +3,6 @@
 #include <SDL_image.h>
 
 #include <cstdint>
-#include <string_view>
 
 #include "app/png_writer.h"
 #include "app/sdl/advert_cover_painter.h"
@@ -25,8 +24,8 @@ std::unique_ptr<FrameDrawer> FrameDrawer::Create(SDL_Renderer* renderer, const s
     }
     auto drawer = std::make_unique<FrameDrawer>(renderer, assetFolder, fonts);
     drawer->overlay = [](CanvasPainter& painter, const Letterbox& box) {
-        PaintAdvertCover(painter, box);
-        PaintFocusRing(painter, box);
+        const bool cover = PaintAdvertCover(painter, box);
+        return PaintFocusRing(painter, box) || cover;
     };
     if (!drawer->texts_.ready()) {
         error = "cannot open the font " + fonts.regular + ": " + TTF_GetError();
@@ -71,9 +70,12 @@ Letterbox FrameDrawer::letterbox() const {
 
 void FrameDrawer::KeepPicture(bool keep) {
     SDL_RendererInfo info{};
-    // SDL's software renderer draws straight into memory: its own copies cost as much as a frame.
-    keepPicture_ = keep && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE) &&
-                   std::string_view(info.name ? info.name : "") != "software";
+    keepPicture_ = keep && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE);
+    damage_.Forget();
+}
+
+void FrameDrawer::KeepScreen(bool keep) {
+    keepScreen_ = keep;
     damage_.Forget();
 }
 
@@ -92,15 +94,28 @@ void FrameDrawer::Draw() {
     const Letterbox box = letterbox();
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
+    const PixelBox whole{0, 0, w, h};
+    shown_.assign(1, whole);
     SDL_Texture* kept = keepPicture_ ? Picture(w, h) : nullptr;
     if (kept && SDL_SetRenderTarget(renderer_, kept) == 0) {
         painter_.Paint(box, CollectDrawCommands(), &damage_);
         SDL_SetRenderTarget(renderer_, nullptr);
-        SDL_RenderCopy(renderer_, kept, nullptr, nullptr);
+        // An output that kept the last frame needs only what changed, unless the overlay was
+        // drawn over it.
+        if (const auto& parts = damage_.parts(); keepScreen_ && parts && !overlaid_) {
+            shown_ = *parts;
+            for (const PixelBox& p : shown_) {
+                const SDL_Rect r{p.x0, p.y0, p.x1 - p.x0, p.y1 - p.y0};
+                SDL_RenderCopy(renderer_, kept, &r, &r);
+            }
+        } else {
+            SDL_RenderCopy(renderer_, kept, nullptr, nullptr);
+        }
     } else {
         painter_.Paint(box, CollectDrawCommands());
     }
-    if (overlay) overlay(painter_, box);
+    overlaid_ = overlay && overlay(painter_, box);
+    if (overlaid_) shown_.assign(1, whole);
     // A new scene lets go of what the last one showed and this one does not.
     const engine::Scene& scene = engine::SceneManager::GetActiveScene();
     if (scene.name() != shownScene_) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/sdl/canvas_painter.h"
 
@@ -30,8 +31,14 @@ public:
     // what changed in it, then copies it out whole (renderers that draw into textures). The
     // overlay is drawn over the copy, never into the picture.
     void KeepPicture(bool keep);
+    // The output keeps its pixels from one frame to the next (a back buffer that is never
+    // swapped): the kept picture is copied out only where it changed, and whole again after a
+    // frame with the overlay on it.
+    void KeepScreen(bool keep);
     // The next frame is drawn whole (the kept picture was lost).
     void ForgetPicture() { damage_.Forget(); }
+    // The boxes of the output that the last Draw changed (the whole output, or none).
+    const std::vector<PixelBox>& shown() const { return shown_; }
     // Writes what the renderer holds now as a PNG.
     bool SavePng(const std::string& file, std::string& error);
 
@@ -43,7 +50,8 @@ public:
         painter_.DrawDirectlyInto(surface);
     }
     Letterbox letterbox() const;
-    std::function<void(CanvasPainter&, const Letterbox&)> overlay;
+    // Drawn over the game each frame; says whether it drew anything.
+    std::function<bool(CanvasPainter&, const Letterbox&)> overlay;
 
     FrameDrawer(SDL_Renderer* renderer, const std::string& assetFolder, const FontFiles& fonts);
     // The text boxes ask the newest drawer which letters it can draw, while it lives.
@@ -58,6 +66,10 @@ private:
     CanvasPainter painter_;
     std::string shownScene_;
     bool keepPicture_ = false;
+    bool keepScreen_ = false;
+    // Whether the overlay drew over the last frame's copy (the output holds more than the picture).
+    bool overlaid_ = false;
+    std::vector<PixelBox> shown_;
     SDL_Texture* picture_ = nullptr;
     int pictureW_ = 0, pictureH_ = 0;
     FrameDamage damage_;

@@ -362,12 +362,24 @@ void GameWindow::Step(double seconds) {
     sound_->Update(held && held());
 }
 
+void GameWindow::ShowDrawn() {
+    if (partial_) partial_->Show(drawer_->shown());
+    else SDL_RenderPresent(renderer_);
+}
+
 void GameWindow::Present() {
     drawer_->Draw();
-    SDL_RenderPresent(renderer_);
+    ShowDrawn();
     // The first frame goes straight to the screen: the kept picture, a texture drawn into,
     // costs the renderer its own set of compiled states, and nothing of it is drawn again yet.
-    if (!presented_) drawer_->KeepPicture(true);
+    // SDL's software renderer draws straight into memory: its own copies cost as much as a frame.
+    if (!presented_) {
+        SDL_RendererInfo info{};
+        const bool software = SDL_GetRendererInfo(renderer_, &info) == 0 && std::string_view(info.name ? info.name : "") == "software";
+        drawer_->KeepPicture(!software);
+        partial_ = software ? nullptr : PartialPresent::Find(window_, renderer_);
+        drawer_->KeepScreen(partial_ != nullptr);
+    }
     presented_ = true;
     if (std::getenv("DRESSUP_TRACE_PRESENT")) std::fprintf(stderr, "present %.3f\n", SDL_GetTicks() / 1000.0);
 }
@@ -382,7 +394,7 @@ bool GameWindow::Screenshot(const std::string& file, std::string& error) {
     drawer_->ForgetPicture();
     drawer_->Draw();
     const bool ok = drawer_->SavePng(file, error);
-    SDL_RenderPresent(renderer_);
+    ShowDrawn();
     return ok;
 }
 

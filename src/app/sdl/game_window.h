@@ -12,6 +12,7 @@
 #include "app/text_entry.h"
 #include "app/sdl/frame_drawer.h"
 #include "app/sdl/nav_input.h"
+#include "app/sdl/partial_present.h"
 #include "app/sdl/sound_player.h"
 
 namespace app {
@@ -79,11 +80,15 @@ private:
     void PressAt(glm::vec2 pixel);
     glm::vec2 MousePixel(int x, int y) const;
     void ApplySleepSetting();
+    // Puts what the renderer drew on the screen: only the boxes the frame changed where the
+    // window can show parts of its back buffer, else the whole frame.
+    void ShowDrawn();
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<FrameDrawer> drawer_;
     std::unique_ptr<SoundPlayer> sound_;
+    std::unique_ptr<PartialPresent> partial_;
     PointerRouter router_;
     TextEntry entry_;
     NavInput nav_;
