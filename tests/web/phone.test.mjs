@@ -90,6 +90,57 @@ describe('without WebGL the game fills the screen and takes a touch where it dra
   }
 });
 
+// The page has the browser's own renderer draw the first screen's large pictures (files.js);
+// a page whose images cannot be decoded leaves them to the program's rasteriser. Both draw
+// the menu alike.
+describe('the browser draws the first screen\'s large pictures as the program\'s rasteriser does', () => {
+  // Notes which pictures the browser drew; `rasteriser` keeps it from decoding any.
+  const watch = (rasteriser) => {
+    window.drawnByBrowser = [];
+    if (rasteriser) HTMLImageElement.prototype.decode = () => Promise.reject(new Error('left to the program'));
+    let files;
+    Object.defineProperty(window, 'dressupFiles', {
+      configurable: true,
+      get: () => files,
+      set: (given) => {
+        const draw = given.drawPicture;
+        given.drawPicture = (file, w, h) => {
+          const pixels = draw(file, w, h);
+          if (pixels) window.drawnByBrowser.push(file);
+          return pixels;
+        };
+        files = given;
+      },
+    });
+  };
+  for (const [name, start] of [['chromium', () => startBrowser()], ['Firefox ESR', startFirefox]]) {
+    test(name, async () => {
+      const browser = await start();
+      try {
+        const context = await browser.createBrowserContext();
+        const shots = [];
+        for (const rasteriser of [false, true]) {
+          const page = await openGame(context, server.url, { viewport: tallPhone, everyFile: false, before: `(${watch})(${rasteriser})` });
+          const drawnBy = await page.evaluate(() => window.drawnByBrowser);
+          if (rasteriser) assert.deepEqual(drawnBy, []);
+          else for (const file of ['background', 'title']) assert.ok(drawnBy.includes(`/assets/menu/${file}.svg`), `${file}: ${drawnBy}`);
+          await play(page, 'wait 0.2');
+          await drawn(page);
+          // The title over the backdrop, above the pulsing Play.
+          shots.push(await page.screenshot({ type: 'png', clip: { x: 0, y: 0, width: tallPhone.width, height: tallPhone.height * 0.4 } }));
+          if (rasteriser) {
+            const difference = await pictureDifference(page, shots[0], shots[1]);
+            assert.ok(difference < 2, `the browser's drawing differs from the rasteriser's by ${difference.toFixed(2)} of 255`);
+          }
+          await page.close();
+        }
+      } finally {
+        await browser.close();
+      }
+    });
+  }
+});
+
 describe('the page on a phone', () => {
   let browser;
   before(async () => { browser = await startBrowser(); });

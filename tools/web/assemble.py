@@ -103,7 +103,8 @@ def main(objects: Path, site: Path) -> None:
         name = f"files-{g['name']}.pack"
         pack(files, site / name)
         groups.append({"name": g["name"], "pack": name, "bytes": (site / name).stat().st_size,
-                       "scenes": g["scenes"], "files": g["files"], "onRequest": bool(g.get("onRequest"))})
+                       "scenes": g["scenes"], "files": g["files"], "onRequest": bool(g.get("onRequest")),
+                       "decoded": g.get("decoded", [])})
     left = sorted("/assets/" + p.relative_to(ROOT / "assets").as_posix()
                   for p in (ROOT / "assets").rglob("*") if p.is_file()
                   and "/assets/" + p.relative_to(ROOT / "assets").as_posix() not in owner)

@@ -15,6 +15,10 @@
 #include "app/picture_text.h"
 #include "platform/files/log.h"
 
+#ifdef __EMSCRIPTEN__
+#include "app/web/page_pictures.h"
+#endif
+
 namespace app {
 namespace {
 // A picture whose size changed within this many frames is still moving.
@@ -86,6 +90,16 @@ SDL_Surface* svgPixels(const std::string& text) {
     return drawn;
 }
 
+// In the page, the browser's own renderer draws the art it has already decoded (page_pictures.h).
+SDL_Surface* drawnByPage(const std::string& folder, const std::string& name, int w, int h) {
+#ifdef __EMSCRIPTEN__
+    return PagePicture(folder, name, w, h);
+#else
+    (void)folder, (void)name, (void)w, (void)h;
+    return nullptr;
+#endif
+}
+
 float mismatch(const SpriteCache::Raster& r, int w, int h) {
     return std::abs(std::log(static_cast<float>(r.width) / static_cast<float>(w))) +
            std::abs(std::log(static_cast<float>(r.height) / static_cast<float>(h)));
@@ -129,6 +143,7 @@ SDL_Surface* SpriteCache::Rasterize(const SvgDocument& document, int w, int h) {
 }
 
 SpriteCache::Raster* SpriteCache::Draw(Art& art, const std::string& name, int w, int h) {
+    if (SDL_Surface* drawn = drawnByPage(folder_, name, w, h)) return Store(art, name, drawn);
     return Store(art, name, Rasterize(art.document, w, h));
 }
 
@@ -231,6 +246,10 @@ void SpriteCache::Prepare(const std::vector<Wanted>& wanted) {
             return j.art == &art && j.w == w && j.h == h;
         });
         if (!art.ok || listed || !MustDraw(art, Nearest(art, w, h), w, h)) continue;
+        if (SDL_Surface* drawn = drawnByPage(folder_, *want.name, w, h)) {
+            Store(art, *want.name, drawn);
+            continue;
+        }
         // A large stretching picture is drawn in bands of rows, side by side like the others.
         const long pixels = static_cast<long>(w) * h;
         const int bands = art.document.stretches() ? static_cast<int>(std::clamp(pixels / kBandPixels, 1L, 8L)) : 1;

@@ -6,7 +6,7 @@
 // service worker has it for the next visit without a second download.
 (function () {
   'use strict';
-  var GROUPS = '@GROUPS@';   // [{name, pack, bytes, scenes, files, onRequest}] in fetching order
+  var GROUPS = '@GROUPS@';   // [{name, pack, bytes, scenes, files, onRequest, decoded}] in fetching order
   var VERSION = '@VERSION@';
   var CACHE = 'dressup-' + VERSION;
   var RETRY_MS = 3000;
@@ -118,6 +118,67 @@
     });
   }
 
+  // The first screen's vector art, decoded by the browser as images while the program
+  // compiles, so that the game has the browser's own (native) renderer draw them at the sizes
+  // it wants (drawPicture) instead of its compiled rasteriser. Each is sized as the game sizes
+  // a picture: its viewBox's width and height, placed in the box wanted as its
+  // preserveAspectRatio says (stretched, or centred whole); any other placement is left to
+  // the game's rasteriser.
+  var pictures = {};         // file path: {image, width, height, stretch}, once decoded
+  var drawing = null;        // the 2D context pictures are drawn and read back in
+  var firstFiles = [];       // the first screen's files, until their pictures are decoded
+  function decodePictures(files, patterns) {
+    if (typeof Image === 'undefined' || typeof Blob === 'undefined' || !window.URL) return;
+    files.forEach(function (f) {
+      if (!/\.svg$/.test(f.path) || !patterns.some(function (p) { return matches(p, f.path); })) return;
+      var text = new TextDecoder().decode(f.data);
+      var root = /<svg\s[^>]*>/.exec(text);
+      if (!root) return;
+      var attribute = function (name) {
+        var found = new RegExp('\\s' + name + '\\s*=\\s*(["\'])([^"\']*)\\1').exec(root[0]);
+        return found ? found[2] : null;
+      };
+      var box = (attribute('viewBox') || '').split(/[\s,]+/).filter(Boolean).map(Number);
+      var width = box.length === 4 ? box[2] : Number(attribute('width'));
+      var height = box.length === 4 ? box[3] : Number(attribute('height'));
+      if (!(width > 0 && height > 0)) return;
+      var fit = (attribute('preserveAspectRatio') || 'xMidYMid').trim();
+      var stretch = /none/.test(fit);
+      if (!stretch && !/^xMidYMid(\s+meet)?$/.test(fit)) return;
+      var head = root[0].replace(/\s(width|height|viewBox)\s*=\s*(["'])[^"']*\2/g, '')
+        .replace(/^<svg/, '<svg width="' + width + '" height="' + height + '" viewBox="' +
+                 (box.length === 4 ? box.join(' ') : '0 0 ' + width + ' ' + height) + '"');
+      var image = new Image();
+      image.src = URL.createObjectURL(new Blob([text.slice(0, root.index) + head + text.slice(root.index + root[0].length)],
+                                               { type: 'image/svg+xml' }));
+      image.decode().then(function () {
+        pictures[f.path] = { image: image, width: width, height: height, stretch: stretch };
+      }, function () { /* the game's rasteriser draws it */ });
+    });
+  }
+  // The picture at `path` drawn at width x height: its pixels (R G B A, straight alpha), or
+  // null when it is not decoded yet or cannot be drawn so.
+  function drawPicture(path, width, height) {
+    var p = pictures[path];
+    if (!p) return null;
+    var scale = Math.min(width / p.width, height / p.height);
+    var w = p.stretch ? width : p.width * scale, h = p.stretch ? height : p.height * scale;
+    try {
+      if (!drawing) drawing = document.createElement('canvas').getContext('2d', { willReadFrequently: true });
+      var canvas = drawing.canvas;
+      if (canvas.width !== width || canvas.height !== height) {
+        canvas.width = width;
+        canvas.height = height;
+      } else {
+        drawing.clearRect(0, 0, width, height);
+      }
+      drawing.drawImage(p.image, (width - w) / 2, (height - h) / 2, w, h);
+      return drawing.getImageData(0, 0, width, height).data;
+    } catch (e) {
+      return null;
+    }
+  }
+
   // The groups in the line, one at a time; a failed one is tried again a little later.
   function next() {
     if (running) return;
@@ -153,6 +214,7 @@
         }).then(function (bytes) {
           keep(g.pack, bytes, 'application/octet-stream');
           unpacked[g.name] = unpack(bytes);
+          if (i === 0) firstFiles = unpacked[g.name];
         });
       }));
     },
@@ -200,6 +262,14 @@
         return !installed[g.name] && g.files.some(function (pattern) { return matches(pattern, path); });
       });
     },
+    // The first screen's pictures, decoded for drawPicture. Called once the program has
+    // downloaded: the decoding takes the page's thread, which feeds the program's compiler
+    // while it downloads, and then overlaps the compiling that is left.
+    decodeStartPictures: function () {
+      decodePictures(firstFiles, GROUPS[0].decoded || []);
+      firstFiles = [];
+    },
+    drawPicture: drawPicture,
     installed: function (name) { return !!installed[name]; },
     received: function (name) { return progress[name] || 0; },
     onArrived: null,

@@ -341,6 +341,8 @@
   function fetchProgram() {
     return files.ask('dressup.wasm').then(function (response) {
       var bytes = files.read(response.clone(), function (n) { progress('dressup.wasm', n); });
+      // The first screen's pictures are decoded while the program compiles (files.js).
+      Promise.all([bytes, startFiles]).then(files.decodeStartPictures, function () {});
       var fromBytes = function () { return bytes.then(function (b) { return WebAssembly.compile(b); }); };
       var compiled = typeof WebAssembly.compileStreaming === 'function'
         ? WebAssembly.compileStreaming(response).catch(fromBytes) : fromBytes();
