@@ -41,12 +41,18 @@ public:
     void Forget() { known_ = false; }
     // What the last Next gave: the parts drawn again, nullopt when that frame was drawn whole.
     const std::optional<std::vector<PixelBox>>& parts() const { return parts_; }
+    // Whether the kept picture shows the last frame: a frame drawn whole goes straight to the
+    // screen and leaves the picture behind, and the next one that changes only in parts draws
+    // it whole again first.
+    bool pictureCurrent() const { return current_; }
+    void SetPictureCurrent(bool current) { current_ = current; }
 
 private:
     std::vector<Footprint> last_;
     std::optional<std::vector<PixelBox>> parts_;
     PixelBox canvas_;
     bool known_ = false;
+    bool current_ = false;
 };
 
 }  // namespace app

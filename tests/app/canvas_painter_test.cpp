@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <thread>
 
+#include "app/draw_list.h"
+#include "app/frame_damage.h"
 #include "app/letterbox.h"
 #include "app/sdl/offscreen_canvas.h"
 #include "platform/widgets/image.h"
@@ -159,6 +162,62 @@ TEST_F(CanvasPainterTest, ADrawerPreparedOnAnotherThreadBeforeItsRendererDrawsTh
     early.reset();
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(later);
+}
+
+// A frame drawn whole goes straight to the screen and leaves the kept picture behind; a frame
+// after it that changes only in parts must not be drawn over that old picture.
+TEST_F(CanvasPainterTest, FramesDrawnInPartsOverTheKeptPictureShowWhatFramesDrawnWholeShow) {
+    SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(screen);
+    ASSERT_TRUE(renderer) << SDL_GetError();
+    std::string error;
+    auto drawer = app::FrameDrawer::Create(renderer, assets.string(), error);
+    ASSERT_TRUE(drawer) << error;
+    SDL_Texture* kept = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kWidth, kHeight);
+    ASSERT_TRUE(kept) << SDL_GetError();
+    SDL_SetTextureBlendMode(kept, SDL_BLENDMODE_NONE);
+    app::FrameDamage damage;
+    const app::Letterbox box(kWidth, kHeight);
+    const auto paint = [&](bool keeping) {
+        if (drawer->painter().Paint(box, app::CollectDrawCommands(), keeping ? kept : nullptr, &damage))
+            SDL_RenderCopy(renderer, kept, nullptr, nullptr);
+        SDL_RenderFlush(renderer);
+        const auto* p = static_cast<const Uint32*>(screen->pixels);
+        return std::vector<Uint32>(p, p + kHeight * screen->pitch / 4);
+    };
+
+    auto& root = Object("Canvas");
+    Box(root, "Back", {0, 0, 0}, {1080, 1920}, {0.2f, 0.2f, 0.8f, 1});
+    auto& moving = Box(root, "Moving", {-300, 500, 0}, {200, 200}, {1, 0, 0, 1}).gameObject();
+    Box(root, "Green", {200, -400, 0}, {300, 300}, {1, 1, 1, 1}).sprite = "fixture/green";
+    const struct Step {
+        const char* name;
+        std::function<void()> change;
+    } steps[] = {
+        {"the first frame, whole", [] {}},
+        {"nothing changed: the kept picture is drawn whole", [] {}},
+        {"a picture moved a little: drawn in parts", [&] { moving.transform.localPosition.x += 40; }},
+        {"a picture more and one moved far: drawn whole, to the screen",
+         [&] {
+             Box(root, "Added", {300, 700, 0}, {100, 100}, {1, 1, 0, 1});
+             moving.transform.localPosition = {300, -700, 0};
+         }},
+        {"a picture moved a little after it", [&] { moving.transform.localPosition.x -= 40; }},
+        {"and once more", [&] { moving.transform.localPosition.y += 40; }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        const std::vector<Uint32> asKept = paint(true);
+        const std::vector<Uint32> asWhole = paint(false);
+        long differing = 0;
+        for (std::size_t i = 0; i < asKept.size(); ++i) differing += asKept[i] != asWhole[i];
+        EXPECT_EQ(differing, 0);
+    }
+    drawer.reset();
+    SDL_DestroyTexture(kept);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(screen);
 }
 
 TEST_F(CanvasPainterTest, AnImageWithoutAPictureDrawsNothing) {

@@ -2,8 +2,9 @@
 // (tests/web/bare, built by tools/bench_web.sh with the same emscripten and libraries, served
 // the same way): bytes to the first frame and of the whole first visit, counted at the
 // server; page open to the first drawn frame cold (new profile), warm (from the service
-// worker) and on a slow phone connection; a drawn 1080 x 1920 frame of the lehnga look; the
-// WebAssembly heap after each of several battles; the CPU the still main menu takes.
+// worker) and on a slow phone connection; a drawn studio and battle frame at 1170 x 2532 beside
+// the bare page's one full-screen picture at that size; the WebAssembly heap after each of
+// several battles; the CPU the still main menu takes.
 // Prints a table and writes build/web-bench.json.
 import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -133,6 +134,43 @@ const drawn = (page) => page.evaluate(() => new Promise((done) => {
   requestAnimationFrame(next);
 }));
 
+// A phone of today: 390 x 844 CSS pixels at three device pixels to one, 1170 x 2532.
+const tallPhone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const dressing = ['dressScroller/Item1', 'CatagoryImage1', 'hairScrolleer/Item1', 'MakeUp(0)', 'BangelsScroller/Item1',
+  'CatagoryImage7', 'necklaceScroller/Item1'].flatMap((t) => [`tap ${t}`, 'wait 0.6']);
+const spread = (xs) => ({ median: median(xs), low: Math.min(...xs), high: Math.max(...xs) });
+
+// Milliseconds a drawn frame of the casual look's studio (mid-dressing) and of its judging take
+// on the tall phone, each drawn whole and waited for; and what the bare page pays for its one
+// full-screen picture on a canvas of the same size, in the same run, rounds taken in turn.
+async function drawnFrames(context, game, bare) {
+  const look = await openGame(context, game.url + '?scene=CasualLook', { viewport: tallPhone });
+  const size = await look.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+  const picture = await context.newPage();
+  await picture.emulate({ viewport: tallPhone, userAgent: await picture.browser().userAgent() });
+  await picture.goto(bare.url, { waitUntil: 'load' });
+  await waitForFirstFrame(picture);
+  // The bare page draws its picture at every animation frame; held, so that it draws only
+  // while its own frames are timed, and not over the game's.
+  await picture.evaluate(() => Module.pauseMainLoop());
+  const timed = (page, call, args) => page.evaluate((c, a) => Module[c](...a), call, args);
+  const measure = async () => {
+    const ours = [], base = [];
+    for (let i = 0; i < rounds; i++) {
+      ours.push(await timed(look, '_dressup_time_draws', [30]));
+      base.push(await timed(picture, '_bare_time_draws', [30, ...size]));
+    }
+    return { ours: spread(ours), bare: spread(base) };
+  };
+  await play(look, ['wait 8', 'tap LetsStartBtn', 'wait 3', ...dressing.slice(0, 2)]);
+  const studio = await measure();
+  await play(look, [...dressing.slice(2), 'tap Submit', 'wait 6']);
+  const battle = await measure();
+  await look.close();
+  await picture.close();
+  return { size, studio, battle };
+}
+
 async function main() {
   const folder = mkdtempSync(path.join(tmpdir(), 'dressup-bench-'));
   const game = await startServer({ answers: path.join(folder, 'game.jsonl') });
@@ -145,12 +183,7 @@ async function main() {
     const base = await startUp(browser, bare, { everything: false });
 
     const context = await browser.createBrowserContext();
-    const look = await openGame(context, game.url + '?scene=IndianLehngaLook');
-    await play(look, 'wait 3');
-    const size = await look.evaluate(() => [Module.canvas.width, Module.canvas.height]);
-    const draws = [];
-    for (let i = 0; i < rounds; i++) draws.push(await look.evaluate(() => Module.ccall('dressup_time_draws', 'number', ['number'], [60])));
-    await look.close();
+    const draws = await drawnFrames(context, game, bare);
 
     // The heap after each battle, each screen of it drawn on the way: it grows while the
     // first battle fills the caches, and no more after it.
@@ -192,7 +225,12 @@ async function main() {
       ['first frame at slow 4G (1.6 Mbit/s, 150 ms)', `${(ours.slow / 1000).toFixed(1)} s (bare ${(base.slow / 1000).toFixed(1)} s, ${times(ours.slow, base.slow)})`, 'at most 12 s'],
       ['first frame, cold (new profile)', `${ours.cold.toFixed(0)} ms (bare ${base.cold.toFixed(0)} ms, ${times(ours.cold, base.cold)})`, 'at most 1.5x bare'],
       ['first frame, warm (service worker; bare: HTTP cache)', `${ours.warm.toFixed(0)} ms (bare ${base.warm.toFixed(0)} ms, ${times(ours.warm, base.warm)})`, 'at most 1.5x bare'],
-      [`drawn lehnga look frame at ${size[0]} x ${size[1]}`, `${median(draws).toFixed(1)} ms`, 'at most 8 ms'],
+      ...['studio', 'battle'].map((name) => {
+        const d = draws[name];
+        const ms = (x) => `${x.median.toFixed(1)} ms (${x.low.toFixed(1)}-${x.high.toFixed(1)})`;
+        return [`a drawn ${name} frame at ${draws.size[0]} x ${draws.size[1]} (SwiftShader, each waited for)`,
+          `${ms(d.ours)}; the bare page's full-screen picture ${ms(d.bare)}, ${(d.ours.median / d.bare.median).toFixed(2)}x bare`, 'at most 8 ms'];
+      }),
       [`WebAssembly heap after each of ${battles} battles`, heaps.map((h) => megabytes(h).toFixed(1)).join(' / ') + ' MB', 'flat after the first battle'],
       ['CPU of the browser, main menu, its first seconds (the button pulses)', cpuText(ambient), 'report'],
       ['CPU while the main menu sits still (at rest), its music playing', cpuText(idle), 'renderer at most 3 %'],
@@ -200,7 +238,7 @@ async function main() {
     console.log('| figure | value | goal |\n|---|---|---|');
     for (const [name, value, goal] of rows) console.log(`| ${name} | ${value} | ${goal} |`);
     writeFileSync(path.join(root, 'build/web-bench.json'),
-      JSON.stringify({ ours, bare: base, draws, heaps, ambient, idle, size }, null, 2));
+      JSON.stringify({ ours, bare: base, draws, heaps, ambient, idle }, null, 2));
   } finally {
     await browser.close();
     game.close();

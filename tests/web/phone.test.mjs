@@ -146,6 +146,27 @@ describe('the page on a phone', () => {
   before(async () => { browser = await startBrowser(); });
   after(async () => { await browser?.close(); });
 
+  test('a frame drawn whole goes straight to the screen and shows, pixel for pixel, what a frame drawn over the kept picture shows', async () => {
+    const context = await browser.createBrowserContext();
+    const page = await openGame(context, server.url + '?scene=CasualLook', { viewport: tallPhone });
+    await play(page, [...intoStudio, 'tap dressScroller/Item1', 'wait 0.6']);
+    // In one turn of the page, so that no step comes between; the pictures that were resizing
+    // settle first, as they do over a few frames.
+    const result = await page.evaluate(() => {
+      const n = Module.canvas.width * Module.canvas.height;
+      const read = (whole) => new Uint32Array(Module.HEAPU8.buffer, Module.ccall('dressup_draw_and_read', 'number', ['number'], [whole]), n).slice();
+      for (let i = 0; i < 15; i++) read(0);
+      const kept = read(0);
+      const straight = read(1);
+      let differing = 0;
+      for (let i = 0; i < n; i++) differing += kept[i] !== straight[i];
+      return { differing, colours: new Set(straight).size };
+    });
+    assert.ok(result.colours > 1000, `the frame holds ${result.colours} colours: not the studio`);
+    assert.equal(result.differing, 0, 'pixels that differ between the two ways of drawing');
+    await context.close();
+  });
+
   test('a tap on a text field brings up a real text box over it; typing, composed text too, reaches the field; Enter ends it', async () => {
     const context = await browser.createBrowserContext();
     const page = await openGame(context, server.url + '?scene=CasualLook', { viewport: tallPhone });

@@ -156,10 +156,10 @@ std::size_t CanvasPainter::PreparePictures(const Letterbox& box, const std::vect
     return hidden;
 }
 
-void CanvasPainter::Paint(const Letterbox& box, const std::vector<DrawCommand>& commands, FrameDamage* damage) {
+bool CanvasPainter::Paint(const Letterbox& box, const std::vector<DrawCommand>& commands, SDL_Texture* kept,
+                          FrameDamage* damage) {
     damage_.reset();
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    if (!kept) damage = nullptr;
     const SDL_Rect canvas = whole(box.viewport());
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
@@ -181,6 +181,14 @@ void CanvasPainter::Paint(const Letterbox& box, const std::vector<DrawCommand>& 
         }
         parts = damage->Next(std::move(prints), {canvas.x, canvas.y, canvas.x + canvas.w, canvas.y + canvas.h});
     }
+    // A frame that changed in parts goes into the kept picture (drawn whole when a frame
+    // drawn straight to the screen left it behind); one drawn whole, straight to the screen.
+    const bool intoKept = parts && SDL_SetRenderTarget(renderer_, kept) == 0;
+    if (parts && !intoKept) parts.reset();
+    if (intoKept && !damage->pictureCurrent()) parts.reset();
+    if (damage) damage->SetPictureCurrent(intoKept);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     // Painting the screen twice over costs as much as a large picture: the bands only, and
     // they stay as they are in a kept picture drawn again in parts.
     if (!parts && (canvas.x > 0 || canvas.y > 0 || canvas.w < outW || canvas.h < outH))
@@ -209,6 +217,8 @@ void CanvasPainter::Paint(const Letterbox& box, const std::vector<DrawCommand>& 
         paintIn(nullptr);
     damage_.reset();
     SDL_RenderSetClipRect(renderer_, nullptr);
+    if (intoKept) SDL_SetRenderTarget(renderer_, nullptr);
+    return intoKept;
 }
 
 void CanvasPainter::PaintBands(const Letterbox& box, const DrawCommand* backdrop, int outW, int outH) {

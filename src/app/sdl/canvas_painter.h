@@ -22,9 +22,12 @@ public:
     CanvasPainter& operator=(const CanvasPainter&) = delete;
 
     // Clears the window (bars filled with the screen's backdrop, canvas dark) and draws the
-    // list. With `damage`, over a picture of the last frame it painted: only what changed
-    // since then is drawn again.
-    void Paint(const Letterbox& box, const std::vector<DrawCommand>& commands, FrameDamage* damage = nullptr);
+    // list. With `kept`, a texture of the output's size, and its `damage`: a frame that changed
+    // only in parts is drawn there over the last one, only what changed, and true is returned
+    // (the caller copies it out); a frame drawn whole goes straight to the output (a copy of
+    // the whole screen costs as much as drawing it in a software rasteriser).
+    bool Paint(const Letterbox& box, const std::vector<DrawCommand>& commands, SDL_Texture* kept = nullptr,
+               FrameDamage* damage = nullptr);
     // Draws at once the pictures the list shows; a count of the commands before the last that
     // hides the whole canvas under it (0: none does), which leave nothing to be seen. Needs no
     // renderer: a painter made before its renderer draws them to pixels, ready for it.

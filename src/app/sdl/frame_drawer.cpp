@@ -97,9 +97,7 @@ void FrameDrawer::Draw() {
     const PixelBox whole{0, 0, w, h};
     shown_.assign(1, whole);
     SDL_Texture* kept = keepPicture_ ? Picture(w, h) : nullptr;
-    if (kept && SDL_SetRenderTarget(renderer_, kept) == 0) {
-        painter_.Paint(box, CollectDrawCommands(), &damage_);
-        SDL_SetRenderTarget(renderer_, nullptr);
+    if (painter_.Paint(box, CollectDrawCommands(), kept, &damage_)) {
         // An output that kept the last frame needs only what changed, unless the overlay was
         // drawn over it.
         if (const auto& parts = damage_.parts(); keepScreen_ && parts && !overlaid_) {
@@ -111,8 +109,6 @@ void FrameDrawer::Draw() {
         } else {
             SDL_RenderCopy(renderer_, kept, nullptr, nullptr);
         }
-    } else {
-        painter_.Paint(box, CollectDrawCommands());
     }
     overlaid_ = overlay && overlay(painter_, box);
     if (overlaid_) shown_.assign(1, whole);

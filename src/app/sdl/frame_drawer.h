@@ -28,8 +28,9 @@ public:
     // Draws the loaded scenes and the overlay for an output of the renderer's size.
     void Draw();
     // Keeps the picture of the scenes in a texture of the output's size and draws again only
-    // what changed in it, then copies it out whole (renderers that draw into textures). The
-    // overlay is drawn over the copy, never into the picture.
+    // what changed in it, then copies it out whole (renderers that draw into textures); a frame
+    // drawn whole goes straight to the screen. The overlay is drawn over the frame, never into
+    // the picture.
     void KeepPicture(bool keep);
     // The output keeps its pixels from one frame to the next (a back buffer that is never
     // swapped): the kept picture is copied out only where it changed, and whole again after a

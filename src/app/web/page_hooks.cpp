@@ -2,8 +2,10 @@
 
 #include <emscripten.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -124,6 +126,23 @@ extern "C" EMSCRIPTEN_KEEPALIVE double dressup_time_draws(int count) {
         SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
     }
     return (emscripten_get_now() - start) / count;
+}
+
+// Draws the current scene, whole (`whole`) or as the page draws a frame (only what changed,
+// over the kept picture), and reads the whole screen back: the address of its pixels (ARGB,
+// rows top down, as wide as the canvas), for tests to hold the two ways of drawing against
+// each other.
+extern "C" EMSCRIPTEN_KEEPALIVE const std::uint32_t* dressup_draw_and_read(int whole) {
+    static std::vector<std::uint32_t> pixels;
+    if (!app::shown) return nullptr;
+    SDL_Renderer* renderer = SDL_GetRenderer(app::shown->window());
+    if (whole) app::shown->drawer().ForgetPicture();
+    app::shown->drawer().Draw();
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    pixels.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) != 0) return nullptr;
+    return pixels.data();
 }
 
 // The text field a press at this canvas point would edit, described as the game tells it (""
