@@ -337,9 +337,19 @@
 
   // The program compiles while it downloads (served as application/wasm, by the server and by
   // the worker, so that the browser can also keep its compiled code); a copy of its bytes
-  // fills the bar and goes into the build's cache for the worker.
+  // fills the bar and goes into the build's cache for the worker. On a later visit the worker
+  // answers from that cache (and keeps what it still has to fetch): the answer goes straight
+  // to the compiler then, with no copy of it read on the page's thread, left to the pictures.
   function fetchProgram() {
     return files.ask('dressup.wasm').then(function (response) {
+      var kept = navigator.serviceWorker && navigator.serviceWorker.controller;
+      if (kept && typeof WebAssembly.compileStreaming === 'function') {
+        progress('dressup.wasm', FILES['dressup.wasm']);
+        startFiles.then(files.decodeStartPictures, function () {});
+        return WebAssembly.compileStreaming(response).catch(function () {
+          return files.download('dressup.wasm', function () {}).then(function (b) { return WebAssembly.compile(b); });
+        }).then(function (compiled) { return [compiled, null]; });
+      }
       var bytes = files.read(response.clone(), function (n) { progress('dressup.wasm', n); });
       // The first screen's pictures are decoded while the program compiles (files.js).
       Promise.all([bytes, startFiles]).then(files.decodeStartPictures, function () {});
@@ -360,7 +370,7 @@
   // The program, its JavaScript and the first screen's files all come at once.
   var program = fetchProgram();
   var startFiles = files.fetchStart(startScene, function (n) { progress('files', n); });
-  program.then(function (got) { files.keep('dressup.wasm', got[1], 'application/wasm'); }, downloadFailed);
+  program.then(function (got) { if (got[1]) files.keep('dressup.wasm', got[1], 'application/wasm'); }, downloadFailed);
   startFiles.catch(downloadFailed);
   window.Module = {
     canvas: document.getElementById('canvas'),
