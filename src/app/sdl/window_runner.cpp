@@ -14,6 +14,7 @@
 #include "app/sdl/sdl_device_services.h"
 #include "platform/engine/application.h"
 #include "platform/files/printable_text.h"
+#include "platform/files/sha256.h"
 
 namespace app {
 namespace {
@@ -72,7 +73,12 @@ int RunWindowed(const Options& o) {
     // The run is prepared while the window makes its renderer; the services it may call are
     // the window's.
     engine::Application::SetServices(std::make_unique<SdlDeviceServices>());
-    auto window = GameWindow::Open(error, [&o] { return PrepareRun(o); });
+    auto window = GameWindow::Open(error, [&o] {
+        // The save and its digest come with the first steps. OpenSSL reads its configuration and
+        // loads its providers on its first digest, which is taken here, off the window's thread.
+        engine::Sha256Hex({});
+        return PrepareRun(o);
+    });
     if (!window) {
         // Any other failure (a missing font, no renderer) is told as it is, without the hint; a
         // run that could not be prepared has said why.
