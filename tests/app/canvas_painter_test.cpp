@@ -36,6 +36,11 @@ protected:
             << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10" preserveAspectRatio="none">)"
                R"(<rect x="0" y="0" width="5" height="5" fill="#00ff00"/>)"
                R"(<rect x="5" y="5" width="5" height="5" fill="#00ff00"/></svg>)";
+        // A backdrop in four colours, one a quarter.
+        std::ofstream(assets / "fixture/quarters.svg")
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10" preserveAspectRatio="none">)"
+               R"(<rect x="0" y="0" width="5" height="5" fill="#ff0000"/><rect x="5" y="0" width="5" height="5" fill="#00ff00"/>)"
+               R"(<rect x="0" y="5" width="5" height="5" fill="#0000ff"/><rect x="5" y="5" width="5" height="5" fill="#ffff00"/></svg>)";
         // The plain picture the boxes are tinted from.
         std::ofstream(assets / "fixture/white.svg")
             << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10" preserveAspectRatio="none">)"
@@ -218,6 +223,23 @@ TEST_F(CanvasPainterTest, FramesDrawnInPartsOverTheKeptPictureShowWhatFramesDraw
     SDL_DestroyTexture(kept);
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(screen);
+}
+
+TEST_F(CanvasPainterTest, TheBackdropShowsAroundLargeOpaquePanelsAsItDoesWhole) {
+    auto& root = Object("Canvas");
+    Box(root, "Back", {0, 0, 0}, {1080, 1920}, {1, 1, 1, 1}).sprite = "fixture/quarters";
+    Box(root, "Panel", {100, -200, 0}, {600, 800}, {1, 1, 1, 1});
+    Box(root, "Across", {0, 800, 0}, {1080, 200}, {0, 0, 0, 1});
+    Box(root, "Over", {100, -200, 0}, {100, 100}, {1, 0, 1, 0.5f});
+    canvas->Draw();
+    Expect({-270, 480}, {540, 960}, 0xFFFF0000);
+    Expect({270, 480}, {540, 960}, 0xFF00FF00);
+    Expect({-270, -480}, {540, 960}, 0xFF0000FF);
+    Expect({270, -480}, {540, 960}, 0xFFFFFF00);
+    Expect({100, -200}, {600, 800}, 0xFFFFFFFF);
+    Expect({0, 800}, {1080, 200}, 0xFF000000);
+    Expect({100, -200}, {100, 100}, 0xFFFF80FF);
+    EXPECT_LT(Mismatch(), 0.001);
 }
 
 TEST_F(CanvasPainterTest, AnImageWithoutAPictureDrawsNothing) {

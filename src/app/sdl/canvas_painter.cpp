@@ -12,6 +12,11 @@
 
 namespace app {
 namespace {
+// Opaque pictures that cover at least 1 / kLargeShare of the canvas hide what is under them,
+// the kMostHoles first of them.
+constexpr long kLargeShare = 16;
+constexpr std::size_t kMostHoles = 4;
+
 Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 void tint(SDL_Texture* t, engine::Color c) {
@@ -49,6 +54,25 @@ private:
 PixelBox outward(const PixelRect& r) {
     return {static_cast<int>(std::floor(r.x)) - 1, static_cast<int>(std::floor(r.y)) - 1,
             static_cast<int>(std::ceil(r.x + r.w)) + 1, static_cast<int>(std::ceil(r.y + r.h)) + 1};
+}
+
+// The parts of `parts` outside `hole`: each part it cuts leaves its rows above and below,
+// and the pieces to the left and the right between them.
+std::vector<SDL_Rect> without(const std::vector<SDL_Rect>& parts, const SDL_Rect& hole) {
+    std::vector<SDL_Rect> left;
+    for (const SDL_Rect& p : parts) {
+        SDL_Rect cut;
+        if (!SDL_IntersectRect(&p, &hole, &cut)) {
+            left.push_back(p);
+            continue;
+        }
+        const int right = p.x + p.w, bottom = p.y + p.h;
+        if (cut.y > p.y) left.push_back({p.x, p.y, p.w, cut.y - p.y});
+        if (cut.x > p.x) left.push_back({p.x, cut.y, cut.x - p.x, cut.h});
+        if (cut.x + cut.w < right) left.push_back({cut.x + cut.w, cut.y, right - cut.x - cut.w, cut.h});
+        if (cut.y + cut.h < bottom) left.push_back({p.x, cut.y + cut.h, p.w, bottom - cut.y - cut.h});
+    }
+    return left;
 }
 
 // Where `r` goes turned by `degrees` about the centre of `pivot`.
@@ -193,6 +217,14 @@ bool CanvasPainter::Paint(const Letterbox& box, const std::vector<DrawCommand>& 
     // they stay as they are in a kept picture drawn again in parts.
     if (!parts && (canvas.x > 0 || canvas.y > 0 || canvas.w < outW || canvas.h < outH))
         PaintBands(box, backdrop, outW, outH);
+    // Large opaque pictures over the backdrop (a panel across the screen): the backdrop is
+    // not drawn under them, a full-screen picture's worth of pixels being most of a frame's cost.
+    std::vector<SDL_Rect> hidden;
+    if (!underNothing)
+        for (std::size_t i = first + 1; i < commands.size() && hidden.size() < kMostHoles; ++i)
+            if (const auto area = OpaqueArea(box, commands[i]);
+                area && static_cast<long>(area->w) * area->h * kLargeShare >= static_cast<long>(canvas.w) * canvas.h)
+                hidden.push_back(*area);
     const auto paintIn = [&](const PixelBox* part) {
         if (part) damage_ = SDL_Rect{part->x0, part->y0, part->x1 - part->x0, part->y1 - part->y0};
         if (underNothing) {
@@ -207,7 +239,7 @@ bool CanvasPainter::Paint(const Letterbox& box, const std::vector<DrawCommand>& 
             if (part && !reach[i - first].Touches(*part)) continue;
             const DrawCommand& c = commands[i];
             Clip(box, c.clip);
-            if (c.image) DrawImage(box, c);
+            if (c.image) DrawImage(box, c, i == first ? hidden : std::vector<SDL_Rect>{});
             else DrawText(box, c);
         }
     };
@@ -276,7 +308,26 @@ bool CanvasPainter::CoversOpaquely(const Letterbox& box, const DrawCommand& c) {
     return r.opaque && r.part.w == r.width && r.part.h == r.height;
 }
 
-void CanvasPainter::DrawImage(const Letterbox& box, const DrawCommand& c) {
+std::optional<SDL_Rect> CanvasPainter::OpaqueArea(const Letterbox& box, const DrawCommand& c) {
+    if (!c.image || c.rect.rotation != 0.0f || c.image->color.a < 1.0f || c.image->fillAmount() < 1.0f)
+        return std::nullopt;
+    const PixelRect full = PictureBox(box, c);
+    SDL_Rect area = whole(full);
+    if (c.picture) {
+        const SpriteCache::Raster& r = sprites_.Get(c.picture.name, area.w, area.h);
+        if (!r.texture || !r.opaque || r.part.w != r.width || r.part.h != r.height) return std::nullopt;
+    }
+    // One pixel in from each edge, whatever a scaled copy's edges round to.
+    area = {area.x + 1, area.y + 1, area.w - 2, area.h - 2};
+    if (c.clip) {
+        const SDL_Rect clip = whole(box.ToPixel(*c.clip));
+        if (!SDL_IntersectRect(&area, &clip, &area)) return std::nullopt;
+    }
+    if (area.w <= 0 || area.h <= 0) return std::nullopt;
+    return area;
+}
+
+void CanvasPainter::DrawImage(const Letterbox& box, const DrawCommand& c, const std::vector<SDL_Rect>& hidden) {
     const engine::Image& image = *c.image;
     const PixelRect full = PictureBox(box, c);
     const float fill = image.fillAmount();
@@ -317,6 +368,16 @@ void CanvasPainter::DrawImage(const Letterbox& box, const DrawCommand& c) {
         if (CopyDirectly(r, src, dst, image.color, c)) return;
         Copy(r.texture, src, dst, full, c.rect.rotation, c.flipX, c.flipY);
     };
+    if (!hidden.empty() && r.bands.empty() && fill >= 1.0f && !c.flipX && !c.flipY && c.rect.rotation == 0.0f &&
+        frame.w == static_cast<float>(r.width) && frame.h == static_cast<float>(r.height)) {
+        // At its own size a picture's pixels are the output's, moved: the parts left to show.
+        const int dx = static_cast<int>(frame.x), dy = static_cast<int>(frame.y);
+        const SDL_Rect drawn{r.part.x + dx, r.part.y + dy, r.part.w, r.part.h};
+        std::vector<SDL_Rect> visible{drawn};
+        for (const SDL_Rect& hole : hidden) visible = without(visible, hole);
+        for (const SDL_Rect& p : visible) piece({p.x - dx, p.y - dy, p.w, p.h});
+        return;
+    }
     if (r.bands.empty()) piece(r.part);
     for (const SDL_Rect& band : r.bands) piece(band);
 }

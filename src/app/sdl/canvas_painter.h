@@ -48,7 +48,11 @@ private:
     // The window outside the canvas: the backdrop under everything (the last command that
     // covers the canvas) carried on over it from the canvas's edge, or black when there is none.
     void PaintBands(const Letterbox& box, const DrawCommand* backdrop, int outW, int outH);
-    void DrawImage(const Letterbox& box, const DrawCommand& c);
+    // `hidden`: parts of the output that opaque pictures drawn later paint over; a picture at
+    // its own size leaves them out.
+    void DrawImage(const Letterbox& box, const DrawCommand& c, const std::vector<SDL_Rect>& hidden = {});
+    // The pixels the command surely paints over with no see-through part, when it does.
+    std::optional<SDL_Rect> OpaqueArea(const Letterbox& box, const DrawCommand& c);
     // Where the picture of an image command goes, in pixels.
     PixelRect PictureBox(const Letterbox& box, const DrawCommand& c);
     // Whether the command's picture reaches over the whole canvas, unturned and unfaded.
