@@ -1,5 +1,5 @@
-// The window's kept picture copied out only where it changed, onto an output that keeps its
-// pixels (a back buffer never swapped), against the same frames drawn whole: after every frame
+// The window's picture drawn again only where it changed, on an output that keeps its pixels
+// (a back buffer never swapped), against the same frames drawn whole: after every frame
 // of a run of moves, pulses, new labels, hidden pictures and an overlay that comes and goes,
 // both outputs hold exactly the same pixels. SDL's software renderer, on pictures in memory.
 #ifdef DRESSUP_HAS_SDL
@@ -93,7 +93,7 @@ protected:
     bool overlaid = false;
 };
 
-TEST_F(FrameDrawerTest, CopiedOutInPartsTheScreenHoldsWhatAWholeRedrawShowsAfterEveryFrame) {
+TEST_F(FrameDrawerTest, DrawnInPartsTheScreenHoldsWhatAWholeRedrawShowsAfterEveryFrame) {
     auto& root = Object("Canvas");
     Box(root, "Back", {0, 0, 0}, {1080, 1920}, {1, 1, 1, 1}, "fixture/back");
     auto& model = Box(root, "Model", {-200, 0, 0}, {300, 900}, {0.9f, 0.4f, 0.5f, 1}).gameObject();
@@ -118,8 +118,8 @@ TEST_F(FrameDrawerTest, CopiedOutInPartsTheScreenHoldsWhatAWholeRedrawShowsAfter
         if (frame % 7 == 3) label.text = std::to_string(frame * 13);
         if (frame % 9 == 4) glow.gameObject().SetActive(!glow.gameObject().activeSelf());
         glow.color.a = 0.3f + 0.02f * static_cast<float>(frame % 10);
-        // The overlay shows for a few frames in a row, then goes.
-        overlaid = frame >= 12 && frame < 16;
+        // The overlay shows for a few frames in a row, goes, and comes back.
+        overlaid = (frame >= 12 && frame < 16) || (frame >= 25 && frame < 27);
 
         partial.drawer->Draw();
         whole.drawer->ForgetPicture();
@@ -128,8 +128,8 @@ TEST_F(FrameDrawerTest, CopiedOutInPartsTheScreenHoldsWhatAWholeRedrawShowsAfter
         if (!shown.empty() && shown[0] != app::PixelBox{0, 0, kWidth, kHeight}) ++partFrames;
         ASSERT_EQ(Differing(), 0);
     }
-    // The frames without the overlay (and not right after it) were copied out in parts.
-    EXPECT_GE(partFrames, 30);
+    // The frames without the overlay (and not right after it) were shown in parts.
+    EXPECT_GE(partFrames, 28);
 }
 
 }  // namespace

@@ -182,8 +182,17 @@ std::size_t CanvasPainter::PreparePictures(const Letterbox& box, const std::vect
 
 bool CanvasPainter::Paint(const Letterbox& box, const std::vector<DrawCommand>& commands, SDL_Texture* kept,
                           FrameDamage* damage) {
+    return PaintOn(box, commands, kept, damage, false);
+}
+
+void CanvasPainter::PaintOver(const Letterbox& box, const std::vector<DrawCommand>& commands, FrameDamage& damage) {
+    PaintOn(box, commands, nullptr, &damage, true);
+}
+
+bool CanvasPainter::PaintOn(const Letterbox& box, const std::vector<DrawCommand>& commands, SDL_Texture* kept,
+                            FrameDamage* damage, bool over) {
     damage_.reset();
-    if (!kept) damage = nullptr;
+    if (!kept && !over) damage = nullptr;
     const SDL_Rect canvas = whole(box.viewport());
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
@@ -207,8 +216,9 @@ bool CanvasPainter::Paint(const Letterbox& box, const std::vector<DrawCommand>& 
     }
     // A frame that changed in parts goes into the kept picture (drawn whole when a frame
     // drawn straight to the screen left it behind); one drawn whole, straight to the screen.
-    const bool intoKept = parts && SDL_SetRenderTarget(renderer_, kept) == 0;
-    if (parts && !intoKept) parts.reset();
+    // Over an output that holds the last frame, everything goes straight to it.
+    const bool intoKept = parts && !over && SDL_SetRenderTarget(renderer_, kept) == 0;
+    if (parts && !intoKept && !over) parts.reset();
     if (intoKept && !damage->pictureCurrent()) parts.reset();
     if (damage) damage->SetPictureCurrent(intoKept);
     SDL_RenderSetClipRect(renderer_, nullptr);

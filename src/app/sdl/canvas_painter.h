@@ -28,6 +28,10 @@ public:
     // the whole screen costs as much as drawing it in a software rasteriser).
     bool Paint(const Letterbox& box, const std::vector<DrawCommand>& commands, SDL_Texture* kept = nullptr,
                FrameDamage* damage = nullptr);
+    // The same onto an output that holds the last frame itself (a back buffer that is never
+    // swapped): a frame that changed in parts is drawn straight on it, only what changed. The
+    // kept picture falls behind.
+    void PaintOver(const Letterbox& box, const std::vector<DrawCommand>& commands, FrameDamage& damage);
     // Draws at once the pictures the list shows; a count of the commands before the last that
     // hides the whole canvas under it (0: none does), which leave nothing to be seen. Needs no
     // renderer: a painter made before its renderer draws them to pixels, ready for it.
@@ -45,6 +49,9 @@ public:
                    bool bold, engine::Color color, engine::TextAnchor align = engine::TextAnchor::Center);
 
 private:
+    // Paint, or PaintOver when `over`.
+    bool PaintOn(const Letterbox& box, const std::vector<DrawCommand>& commands, SDL_Texture* kept,
+                 FrameDamage* damage, bool over);
     // The window outside the canvas: the backdrop under everything (the last command that
     // covers the canvas) carried on over it from the canvas's edge, or black when there is none.
     void PaintBands(const Letterbox& box, const DrawCommand* backdrop, int outW, int outH);

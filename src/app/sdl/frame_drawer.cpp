@@ -77,6 +77,11 @@ void FrameDrawer::KeepPicture(bool keep) {
 void FrameDrawer::KeepScreen(bool keep) {
     keepScreen_ = keep;
     damage_.Forget();
+    // Drawn straight on the output, the picture needs no texture of its own until an overlay shows.
+    if (keep && picture_) {
+        SDL_DestroyTexture(picture_);
+        picture_ = nullptr;
+    }
 }
 
 SDL_Texture* FrameDrawer::Picture(int w, int h) {
@@ -96,19 +101,18 @@ void FrameDrawer::Draw() {
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     const PixelBox whole{0, 0, w, h};
     shown_.assign(1, whole);
-    SDL_Texture* kept = keepPicture_ ? Picture(w, h) : nullptr;
-    if (painter_.Paint(box, CollectDrawCommands(), kept, &damage_)) {
-        // An output that kept the last frame needs only what changed, unless the overlay was
-        // drawn over it.
-        if (const auto& parts = damage_.parts(); keepScreen_ && parts && !overlaid_) {
-            shown_ = *parts;
-            for (const PixelBox& p : shown_) {
-                const SDL_Rect r{p.x0, p.y0, p.x1 - p.x0, p.y1 - p.y0};
-                SDL_RenderCopy(renderer_, kept, &r, &r);
-            }
-        } else {
-            SDL_RenderCopy(renderer_, kept, nullptr, nullptr);
-        }
+    if (keepScreen_ && !overlaid_) {
+        // The output holds the last frame: what changed is drawn again straight on it.
+        painter_.PaintOver(box, CollectDrawCommands(), damage_);
+        if (damage_.parts()) shown_ = *damage_.parts();
+    } else if (SDL_Texture* kept = keepPicture_ ? Picture(w, h) : nullptr;
+               painter_.Paint(box, CollectDrawCommands(), kept, &damage_)) {
+        // Under an overlay, and where the output keeps nothing, a frame that changed in parts
+        // is drawn into the kept picture and copied out whole, the overlay over the copy.
+        SDL_RenderCopy(renderer_, kept, nullptr, nullptr);
+    } else if (!kept && keepScreen_) {
+        // Drawn without a kept picture, the frame was not followed.
+        damage_.Forget();
     }
     overlaid_ = overlay && overlay(painter_, box);
     if (overlaid_) shown_.assign(1, whole);

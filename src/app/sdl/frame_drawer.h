@@ -33,8 +33,8 @@ public:
     // the picture.
     void KeepPicture(bool keep);
     // The output keeps its pixels from one frame to the next (a back buffer that is never
-    // swapped): the kept picture is copied out only where it changed, and whole again after a
-    // frame with the overlay on it.
+    // swapped): what changed is drawn again straight on it. While the overlay lies on it the
+    // picture is kept in the texture and copied out whole, as KeepPicture does.
     void KeepScreen(bool keep);
     // The next frame is drawn whole (the kept picture was lost).
     void ForgetPicture() { damage_.Forget(); }
@@ -68,7 +68,7 @@ private:
     std::string shownScene_;
     bool keepPicture_ = false;
     bool keepScreen_ = false;
-    // Whether the overlay drew over the last frame's copy (the output holds more than the picture).
+    // Whether the overlay drew over the last frame (the output holds more than the picture).
     bool overlaid_ = false;
     std::vector<PixelBox> shown_;
     SDL_Texture* picture_ = nullptr;

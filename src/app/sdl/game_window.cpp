@@ -311,6 +311,7 @@ void GameWindow::HandleWindowEvent(const SDL_WindowEvent& e) {
             // The picture is drawn again, whole, at the window's size as it is now.
             redraw_ = true;
             drawer_->ForgetPicture();
+            if (partial_ && e.event != SDL_WINDOWEVENT_EXPOSED) partial_->Resized();
             input_ = true;
             router_.SetLetterbox(drawer_->letterbox());
             break;
@@ -363,8 +364,12 @@ void GameWindow::Step(double seconds) {
 }
 
 void GameWindow::ShowDrawn() {
-    if (partial_) partial_->Show(drawer_->shown());
-    else SDL_RenderPresent(renderer_);
+    if (!partial_) {
+        SDL_RenderPresent(renderer_);
+    } else if (!partial_->Show(drawer_->shown())) {
+        drawer_->ForgetPicture();
+        redraw_ = true;
+    }
 }
 
 void GameWindow::Present() {

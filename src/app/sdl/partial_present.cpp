@@ -55,7 +55,12 @@ std::unique_ptr<PartialPresent> PartialPresent::Find(SDL_Window* window, SDL_Ren
     // The driver hands out every name it is asked for; only its list says what it does.
     const char* extensions = queryExtensions(display, screen);
     if (!extensions || !listed(extensions, "GLX_MESA_copy_sub_buffer")) return nullptr;
-    return std::make_unique<PartialPresent>(window, renderer, context, display, drawable, copy);
+    auto made = std::make_unique<PartialPresent>(window, renderer, context, Calls{display, drawable, copy, nullptr});
+    // The window's size as the display has it now, to tell a resize that SDL has not seen yet.
+    made->x11_ = SDL_LoadObject("libX11.so.6");
+    made->calls_.geometry = made->x11_ ? reinterpret_cast<Geometry>(SDL_LoadFunction(made->x11_, "XGetGeometry")) : nullptr;
+    if (!made->calls_.geometry) return nullptr;
+    return made;
 #else
     (void)window;
     (void)renderer;
@@ -63,19 +68,47 @@ std::unique_ptr<PartialPresent> PartialPresent::Find(SDL_Window* window, SDL_Ren
 #endif
 }
 
-void PartialPresent::Show(const std::vector<PixelBox>& boxes) {
+PartialPresent::PartialPresent(SDL_Window* window, SDL_Renderer* renderer, SDL_GLContext context, const Calls& calls)
+    : window_(window), renderer_(renderer), context_(context), calls_(calls) {
+    // Made after the first frame, which was swapped.
+    SDL_GetRendererOutputSize(renderer_, &swappedW_, &swappedH_);
+}
+
+PartialPresent::~PartialPresent() {
+    if (x11_) SDL_UnloadObject(x11_);
+}
+
+void PartialPresent::Resized() {
+    SDL_RenderPresent(renderer_);
+    SDL_GetRendererOutputSize(renderer_, &swappedW_, &swappedH_);
+}
+
+bool PartialPresent::Show(const std::vector<PixelBox>& boxes) {
     // The renderer's gathered commands go to the back buffer first; the copy then sends them
     // on itself.
     SDL_RenderFlush(renderer_);
-    if (boxes.empty()) return;
-    if (SDL_GL_GetCurrentContext() != context_) SDL_GL_MakeCurrent(window_, context_);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
+    // A copy larger than the back buffer is refused by the display, and the refusal ends the
+    // program: while the sizes disagree (a resize on its way), the frame is swapped whole.
+    unsigned long root = 0;
+    int x = 0, y = 0;
+    unsigned shownW = 0, shownH = 0, border = 0, depth = 0;
+    const bool same = w == swappedW_ && h == swappedH_ &&
+                      calls_.geometry(calls_.display, calls_.drawable, &root, &x, &y, &shownW, &shownH, &border, &depth) &&
+                      static_cast<int>(shownW) == w && static_cast<int>(shownH) == h;
+    if (!same) {
+        Resized();
+        return false;
+    }
+    if (boxes.empty()) return true;
+    if (SDL_GL_GetCurrentContext() != context_) SDL_GL_MakeCurrent(window_, context_);
     const PixelBox output{0, 0, w, h};
     // GL counts rows from the bottom.
     for (const PixelBox& b : boxes)
         if (const PixelBox part = b.Intersect(output); !part.empty())
-            copy_(display_, drawable_, part.x0, h - part.y1, part.x1 - part.x0, part.y1 - part.y0);
+            calls_.copy(calls_.display, calls_.drawable, part.x0, h - part.y1, part.x1 - part.x0, part.y1 - part.y0);
+    return true;
 }
 
 }  // namespace app

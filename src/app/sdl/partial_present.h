@@ -21,21 +21,35 @@ public:
     static std::unique_ptr<PartialPresent> Find(SDL_Window* window, SDL_Renderer* renderer);
 
     // Sends what the renderer holds and copies `boxes` (output pixels, y down) to the screen.
-    void Show(const std::vector<PixelBox>& boxes);
+    // False when the window's size is changing: the whole frame went out by a swap instead,
+    // and the back buffer it leaves is not kept, so the next frame must be drawn whole.
+    bool Show(const std::vector<PixelBox>& boxes);
+    // The window changed size: the driver's back buffer follows it from the next swap only,
+    // which this is (the frame after it must be drawn whole).
+    void Resized();
 
     using CopySubBuffer = void (*)(void* display, unsigned long drawable, int x, int y, int w, int h);
-    PartialPresent(SDL_Window* window, SDL_Renderer* renderer, SDL_GLContext context, void* display,
-                   unsigned long drawable, CopySubBuffer copy)
-        : window_(window), renderer_(renderer), context_(context), display_(display), drawable_(drawable),
-          copy_(copy) {}
+    using Geometry = int (*)(void* display, unsigned long drawable, unsigned long* root, int* x, int* y,
+                             unsigned* w, unsigned* h, unsigned* border, unsigned* depth);
+    struct Calls {
+        void* display = nullptr;
+        unsigned long drawable = 0;
+        CopySubBuffer copy = nullptr;
+        Geometry geometry = nullptr;
+    };
+    PartialPresent(SDL_Window* window, SDL_Renderer* renderer, SDL_GLContext context, const Calls& calls);
+    ~PartialPresent();
+    PartialPresent(const PartialPresent&) = delete;
+    PartialPresent& operator=(const PartialPresent&) = delete;
 
 private:
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     SDL_GLContext context_;
-    void* display_;
-    unsigned long drawable_;
-    CopySubBuffer copy_;
+    Calls calls_;
+    void* x11_ = nullptr;
+    // The output's size at the last swap, which the back buffer has.
+    int swappedW_ = 0, swappedH_ = 0;
 };
 
 }  // namespace app
