@@ -279,15 +279,24 @@ void CanvasPainter::PaintBands(const Letterbox& box, const DrawCommand* backdrop
     const int before = sideways ? canvas.x : canvas.y;
     const int after = sideways ? outW - canvas.x - canvas.w : outH - canvas.y - canvas.h;
     const int across = sideways ? r.width : r.height;
-    constexpr int kEdge = 2;
+    const bool tinted = !(backdrop->image->color == engine::Color{});
     for (const bool first : {true, false}) {
         const int band = first ? before : after;
         if (band <= 0) continue;
-        const int depth = std::min(across, kEdge);
+        const int depth = std::min(across, SpriteCache::kEdgeRows);
         const int from = first ? 0 : across - depth;
         const SDL_Rect src = sideways ? SDL_Rect{from, 0, depth, r.height} : SDL_Rect{0, from, r.width, depth};
         const SDL_Rect dst = sideways ? SDL_Rect{first ? 0 : canvas.x + canvas.w, canvas.y, band, canvas.h}
                                       : SDL_Rect{canvas.x, first ? 0 : canvas.y + canvas.h, canvas.w, band};
+        // Edge rows of one colour make a flat band, which costs a software rasteriser half as much.
+        if (const Uint32 flat = r.edgeColours[sideways ? (first ? SpriteCache::kLeft : SpriteCache::kRight)
+                                                       : (first ? SpriteCache::kTop : SpriteCache::kBottom)];
+            flat != 0 && !tinted) {
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, (flat >> 16) & 0xFF, (flat >> 8) & 0xFF, flat & 0xFF, 0xFF);
+            SDL_RenderFillRect(renderer_, &dst);
+            continue;
+        }
         const SDL_Rect inTexture{src.x - r.part.x, src.y - r.part.y, src.w, src.h};
         const PixelRect to{static_cast<float>(dst.x), static_cast<float>(dst.y), static_cast<float>(dst.w),
                            static_cast<float>(dst.h)};

@@ -73,6 +73,23 @@ Coverage coverage(SDL_Surface* s) {
     return c;
 }
 
+// The colour of the `depth` outermost rows (or columns) along each edge, where it is one.
+std::array<Uint32, 4> edgeColours(SDL_Surface* s, int depth) {
+    const auto at = [s](int x, int y) {
+        return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x];
+    };
+    const auto one = [&](int x0, int y0, int x1, int y1) {
+        const Uint32 c = at(x0, y0);
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                if (at(x, y) != c) return Uint32{0};
+        return c;
+    };
+    const int rows = std::min(depth, s->h), columns = std::min(depth, s->w);
+    return {one(0, 0, s->w, rows), one(0, s->h - rows, s->w, s->h), one(0, 0, columns, s->h),
+            one(s->w - columns, 0, s->w, s->h)};
+}
+
 // The painted part alone when the rest is a wide empty margin: blending skips it then.
 SDL_Surface* trimmed(SDL_Surface* s, const SDL_Rect& painted) {
     if (static_cast<long>(painted.w) * painted.h > static_cast<long>(s->w) * s->h * 9 / 10) return nullptr;
@@ -157,6 +174,7 @@ SpriteCache::Raster* SpriteCache::Store(Art& art, const std::string& name, SDL_S
     }
     const SDL_Rect place = part ? covered.painted : SDL_Rect{0, 0, surface->w, surface->h};
     Raster r{nullptr, surface->w, surface->h, place, covered.opaque, frame_, nullptr, covered.bands};
+    if (covered.opaque) r.edgeColours = edgeColours(surface, kEdgeRows);
     r.waiting = part ? part : surface;
     if (part) SDL_FreeSurface(surface);
     if (renderer_ && !MakeTexture(r, name)) {

@@ -7,6 +7,7 @@
 // pixels only, on any one thread; given the renderer, it makes them textures.
 #include <SDL.h>
 
+#include <array>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -30,7 +31,13 @@ public:
         std::vector<SDL_Rect> bands;
         // Drawn before the cache had its renderer: the pixels the texture is made of.
         SDL_Surface* waiting = nullptr;
+        // The one colour (ARGB) of the kEdgeRows rows or columns along each edge (top, bottom,
+        // left, right) of an opaque picture, 0 where they are not one colour: a backdrop
+        // carried on over the bands beside the canvas is then a flat fill.
+        std::array<Uint32, 4> edgeColours{};
     };
+    enum Edge { kTop, kBottom, kLeft, kRight };
+    static constexpr int kEdgeRows = 2;
 
     // `renderer` may be null until SetRenderer.
     SpriteCache(SDL_Renderer* renderer, std::string assetFolder);
