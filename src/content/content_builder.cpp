@@ -105,8 +105,12 @@ engine::Button& CaptionClearOfIcon(engine::Button& pill) {
     CaptionOffEnds(pill);
     auto* caption = pill.gameObject().GetComponent<engine::Text>();
     const auto* face = pill.gameObject().GetComponent<engine::Image>();
-    // The icon is drawn some three quarters of the pill's height wide, from its left rim.
-    if (caption && face) caption->size.x = face->size.x - 1.5f * face->size.y;
+    // The pill's art is stretched to the button, and its coin ends 81 of its 320 units from
+    // the left rim: the caption, centred, keeps as clear of the right end. Measured on the
+    // width, not the height, so that a short caption fits on one line at the readable size
+    // even while the pill pulses smaller.
+    constexpr float kCoinEnd = 81.0f / 320.0f;
+    if (caption && face) caption->size.x = face->size.x * (1.0f - 2.0f * kCoinEnd);
     return pill;
 }
 

@@ -66,7 +66,7 @@ void BuildLookSelection(engine::Scene& scene) {
     Picture(coinBar, "CoinIcon", {-140.0f, 0.0f}, {90.0f, 90.0f}, Pic(Art::CoinIcon));
     selection.totalCoins = &Label(coinBar, "totalCoins", {40.0f, 0.0f}, {250.0f, 90.0f}, "0", 48);
     // The top row: Home, the free coins and the total, apart from the cards below.
-    auto& freeCoins = PressButton(root, "GetRewardedCoins", {-190.0f, 880.0f}, {300.0f, 110.0f}, Pic(Art::FreeCoins),
+    auto& freeCoins = PressButton(root, "GetRewardedCoins", {-180.0f, 880.0f}, {320.0f, 110.0f}, Pic(Art::FreeCoins),
                                   [&selection] { selection.GetRewardedCoins(); }, &selection, "+2000");
     CaptionClearOfIcon(freeCoins);
     freeCoins.gameObject().AddComponent<ScalePingPong>();

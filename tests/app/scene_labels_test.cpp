@@ -16,6 +16,7 @@
 #include "core/reading_settings.h"
 #include "core/string_table.h"
 #include "menus/menus_fixture.h"
+#include "motion/scale_ping_pong.h"
 #include "platform/engine/engine.h"
 #include "platform/headless/script.h"
 #include "platform/widgets/input_field.h"
@@ -31,6 +32,7 @@ struct SceneLabel {
     const engine::Text* text;
     glm::vec2 box;
     float ownSize;
+    float pulse = 1.0f;  // how much smaller a pulsing label gets than it is now
 };
 
 class SceneLabelsTest : public menustest::MenusTest {
@@ -43,8 +45,13 @@ protected:
     static std::vector<SceneLabel> Labels(const std::string& scene) {
         std::vector<SceneLabel> labels;
         std::set<const engine::Text*> typed;
-        std::function<void(engine::GameObject&, const std::string&)> walk = [&](engine::GameObject& o,
-                                                                                 const std::string& path) {
+        // `pulse`: how small a pulsing object (or one inside it) gets, so that its labels are
+        // measured at the low point of the pulse, where a tight box breaks a word first.
+        std::function<void(engine::GameObject&, const std::string&, float)> walk = [&](engine::GameObject& o,
+                                                                                        const std::string& path, float pulse) {
+            for (auto* beat : o.GetComponents<ScalePingPong>())
+                if (o.transform.localScale.x != 0.0f)
+                    pulse *= std::min(1.0f, std::abs(beat->TargetScale.x / o.transform.localScale.x));
             for (auto* field : o.GetComponents<engine::InputField>())
                 if (field->textComponent) typed.insert(field->textComponent.get());
             for (auto* text : o.GetComponents<engine::Text>()) {
@@ -52,13 +59,14 @@ protected:
                 glm::vec3 scale = o.transform.lossyScale();
                 for (int k = 0; k < 3; ++k)
                     if (scale[k] == 0.0f) scale[k] = 1.0f;
-                labels.push_back({scene + ": " + path + o.name, text, text->size * glm::vec2(std::abs(scale.x), std::abs(scale.y)),
-                                  static_cast<float>(text->fontSize) * std::abs(scale.y)});
+                labels.push_back({scene + ": " + path + o.name, text,
+                                  text->size * glm::vec2(std::abs(scale.x), std::abs(scale.y)),
+                                  static_cast<float>(text->fontSize) * std::abs(scale.y), pulse});
             }
-            for (const auto& child : o.children()) walk(*child, path + o.name + "/");
+            for (const auto& child : o.children()) walk(*child, path + o.name + "/", pulse);
         };
         for (engine::Scene* s : engine::Engine::Get().loadedScenes())
-            for (const auto& root : s->roots()) walk(*root, "");
+            for (const auto& root : s->roots()) walk(*root, "", 1.0f);
         std::erase_if(labels, [&](const SceneLabel& l) { return typed.count(l.text) || l.text->text.empty(); });
         return labels;
     }
@@ -72,6 +80,14 @@ protected:
                                               l.box.y, l.text->alignment);
                 EXPECT_TRUE(fitted.fits) << l.where << " at " << percent << "%: \"" << shown << "\" in " << l.box.x << " x "
                                          << l.box.y;
+                // A pulsing label still fits at the pulse's low point, where a tight box breaks a word.
+                if (l.pulse < 1.0f) {
+                    const auto low = texts.Fit(shown, l.ownSize * l.pulse, 1.0f, static_cast<float>(percent) / 100.0f,
+                                               l.text->bold, l.box.x * l.pulse, l.box.y * l.pulse, l.text->alignment);
+                    EXPECT_TRUE(low.fits)
+                        << l.where << " at " << percent << "%, pulsing: \"" << shown << "\" in " << l.box.x * l.pulse << " x "
+                        << l.box.y * l.pulse;
+                }
                 if (readable) {
                     EXPECT_GE(fitted.size, app::TextCache::kReadableUnits) << l.where << " at " << percent << "%: \"" << shown << "\"";
                 }
