@@ -41,6 +41,10 @@ protected:
             << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10" preserveAspectRatio="none">)"
                R"(<rect x="0" y="0" width="5" height="5" fill="#ff0000"/><rect x="5" y="0" width="5" height="5" fill="#00ff00"/>)"
                R"(<rect x="0" y="5" width="5" height="5" fill="#0000ff"/><rect x="5" y="5" width="5" height="5" fill="#ffff00"/></svg>)";
+        // A card with a see-through margin round it.
+        std::ofstream(assets / "fixture/card.svg")
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10" preserveAspectRatio="none">)"
+               R"(<rect x="2" y="2" width="6" height="6" fill="#00ffff"/></svg>)";
         // The plain picture the boxes are tinted from.
         std::ofstream(assets / "fixture/white.svg")
             << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10" preserveAspectRatio="none">)"
@@ -225,12 +229,13 @@ TEST_F(CanvasPainterTest, FramesDrawnInPartsOverTheKeptPictureShowWhatFramesDraw
     SDL_FreeSurface(screen);
 }
 
-TEST_F(CanvasPainterTest, TheBackdropShowsAroundLargeOpaquePanelsAsItDoesWhole) {
+TEST_F(CanvasPainterTest, TheBackdropShowsAroundLargeOpaquePanelsAndCardsAsItDoesWhole) {
     auto& root = Object("Canvas");
     Box(root, "Back", {0, 0, 0}, {1080, 1920}, {1, 1, 1, 1}).sprite = "fixture/quarters";
     Box(root, "Panel", {100, -200, 0}, {600, 800}, {1, 1, 1, 1});
     Box(root, "Across", {0, 800, 0}, {1080, 200}, {0, 0, 0, 1});
     Box(root, "Over", {100, -200, 0}, {100, 100}, {1, 0, 1, 0.5f});
+    Box(root, "Card", {-200, 400, 0}, {800, 800}, {1, 1, 1, 1}).sprite = "fixture/card";
     canvas->Draw();
     Expect({-270, 480}, {540, 960}, 0xFFFF0000);
     Expect({270, 480}, {540, 960}, 0xFF00FF00);
@@ -239,6 +244,7 @@ TEST_F(CanvasPainterTest, TheBackdropShowsAroundLargeOpaquePanelsAsItDoesWhole) 
     Expect({100, -200}, {600, 800}, 0xFFFFFFFF);
     Expect({0, 800}, {1080, 200}, 0xFF000000);
     Expect({100, -200}, {100, 100}, 0xFFFF80FF);
+    Expect({-200, 400}, {480, 480}, 0xFF00FFFF);
     EXPECT_LT(Mismatch(), 0.001);
 }
 

@@ -334,7 +334,12 @@ std::optional<SDL_Rect> CanvasPainter::OpaqueArea(const Letterbox& box, const Dr
     SDL_Rect area = whole(full);
     if (c.picture) {
         const SpriteCache::Raster& r = sprites_.Get(c.picture.name, area.w, area.h);
-        if (!r.texture || !r.opaque || r.part.w != r.width || r.part.h != r.height) return std::nullopt;
+        if (!r.texture) return std::nullopt;
+        if (!r.opaque || r.part.w != r.width || r.part.h != r.height) {
+            // A picture with see-through parts, at its own size, hides what is under its core.
+            if (r.solidCore.w <= 0 || r.width != area.w || r.height != area.h) return std::nullopt;
+            area = {area.x + r.solidCore.x, area.y + r.solidCore.y, r.solidCore.w, r.solidCore.h};
+        }
     }
     // One pixel in from each edge, whatever a scaled copy's edges round to.
     area = {area.x + 1, area.y + 1, area.w - 2, area.h - 2};

@@ -90,6 +90,28 @@ std::array<Uint32, 4> edgeColours(SDL_Surface* s, int depth) {
             one(s->w - columns, 0, s->w, s->h)};
 }
 
+// The run of opaque pixels through the middle of the middle row, grown up and down while the
+// rows above and below are opaque all along it.
+SDL_Rect solidCore(SDL_Surface* s) {
+    const auto opaque = [s](int x, int y) {
+        return (reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x] >> 24) == 0xFF;
+    };
+    const int cx = s->w / 2, cy = s->h / 2;
+    if (s->w <= 0 || s->h <= 0 || !opaque(cx, cy)) return {0, 0, 0, 0};
+    int x0 = cx, x1 = cx + 1;
+    while (x0 > 0 && opaque(x0 - 1, cy)) --x0;
+    while (x1 < s->w && opaque(x1, cy)) ++x1;
+    const auto rowOpaque = [&](int y) {
+        for (int x = x0; x < x1; ++x)
+            if (!opaque(x, y)) return false;
+        return true;
+    };
+    int y0 = cy, y1 = cy + 1;
+    while (y0 > 0 && rowOpaque(y0 - 1)) --y0;
+    while (y1 < s->h && rowOpaque(y1)) ++y1;
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 // The painted part alone when the rest is a wide empty margin: blending skips it then.
 SDL_Surface* trimmed(SDL_Surface* s, const SDL_Rect& painted) {
     if (static_cast<long>(painted.w) * painted.h > static_cast<long>(s->w) * s->h * 9 / 10) return nullptr;
@@ -175,6 +197,7 @@ SpriteCache::Raster* SpriteCache::Store(Art& art, const std::string& name, SDL_S
     const SDL_Rect place = part ? covered.painted : SDL_Rect{0, 0, surface->w, surface->h};
     Raster r{nullptr, surface->w, surface->h, place, covered.opaque, frame_, nullptr, covered.bands};
     if (covered.opaque) r.edgeColours = edgeColours(surface, kEdgeRows);
+    else r.solidCore = solidCore(surface);
     r.waiting = part ? part : surface;
     if (part) SDL_FreeSurface(surface);
     if (renderer_ && !MakeTexture(r, name)) {

@@ -35,6 +35,9 @@ public:
         // left, right) of an opaque picture, 0 where they are not one colour: a backdrop
         // carried on over the bands beside the canvas is then a flat fill.
         std::array<Uint32, 4> edgeColours{};
+        // A box of the picture (its pixels) with no see-through pixel in it, about its middle,
+        // for a picture with see-through parts: what it surely hides. Empty when there is none.
+        SDL_Rect solidCore{0, 0, 0, 0};
     };
     enum Edge { kTop, kBottom, kLeft, kRight };
     static constexpr int kEdgeRows = 2;
