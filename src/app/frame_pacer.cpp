@@ -21,8 +21,11 @@ bool FramePacer::ShouldDraw(const engine::DrawnState::Changes& changes, double n
     const double ambientInterval = 1.0 / kAmbientRate - interval_ * 0.5;
     // Ambient motion left undrawn stays owed until a frame shows it.
     ambientOwed_ = ambientOwed_ || changes.ambient;
+    // The first frame of a rest still shows what the pulse owes, so that the screen stands
+    // still where the game does, not one undrawn step before it.
+    const bool restShown = lastDrawn_ >= lastInput_ + kAmbientRestSeconds;
     const bool draw = forced || changes.drawn ||
-                      (ambientOwed_ && !resting(now) && now - lastDrawn_ >= ambientInterval);
+                      (ambientOwed_ && (resting(now) ? !restShown : now - lastDrawn_ >= ambientInterval));
     if (draw) {
         lastDrawn_ = now;
         ambientOwed_ = false;

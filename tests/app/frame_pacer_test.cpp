@@ -55,13 +55,31 @@ TEST(FramePacerTest, AmbientMotionDrawsAtItsOwnRateAndRestsAfterAWhileWithoutInp
     // What an undrawn step owed is drawn at the next chance, even with nothing new.
     EXPECT_TRUE(pacer.ShouldDraw(Changes{}, 3.0));
     EXPECT_FALSE(pacer.ShouldDraw(Changes{}, 3.1));
-    // Resting: the pulse goes on in the game, the screen does not follow it.
+    // Resting: the pulse goes on in the game, the screen does not follow it, but for one
+    // frame that shows where the rest began.
     EXPECT_FALSE(pacer.resting(app::FramePacer::kAmbientRestSeconds - 0.01));
     EXPECT_TRUE(pacer.resting(app::FramePacer::kAmbientRestSeconds));
-    for (int step = 0; step < 60; ++step) EXPECT_FALSE(pacer.ShouldDraw(pulse, 20.0 + step / 60.0));
+    EXPECT_TRUE(pacer.ShouldDraw(pulse, 20.0));
+    for (int step = 1; step < 60; ++step) EXPECT_FALSE(pacer.ShouldDraw(pulse, 20.0 + step / 60.0));
     // A touch wakes it.
     pacer.InputAt(21.0);
     EXPECT_TRUE(pacer.ShouldDraw(pulse, 21.02));
+}
+
+TEST(FramePacerTest, ThePulsesLastUndrawnStepIsShownWhenTheRestBegins) {
+    app::FramePacer pacer(60, 60);
+    pacer.InputAt(0.0);
+    const Changes pulse{false, true};
+    const double rest = app::FramePacer::kAmbientRestSeconds;
+    // Steps at 60 a second up to the rest, the pulse moving in each: the last one before the
+    // rest falls between two ambient frames and goes undrawn.
+    double t = rest - 0.5;
+    for (; t < rest; t += 1.0 / 60.0) pacer.ShouldDraw(pulse, t);
+    EXPECT_FALSE(pacer.ShouldDraw(pulse, rest - 1.0 / 120.0));
+    // The loop's next look, resting, shows it; then nothing more until a touch.
+    EXPECT_TRUE(pacer.ShouldDraw(Changes{}, rest + 0.001));
+    EXPECT_FALSE(pacer.ShouldDraw(Changes{}, rest + 0.02));
+    EXPECT_FALSE(pacer.ShouldDraw(pulse, rest + 0.04));
 }
 
 }  // namespace
