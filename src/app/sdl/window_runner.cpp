@@ -54,6 +54,10 @@ int RunWindowed(const Options& o) {
     // the renderer's), each keeping what it once held: two pools serve them all, and a look
     // while the model moves holds little more than it does still.
     mallopt(M_ARENA_MAX, 2);
+    // A picture's pixels (a few megabytes each while the model's pictures are drawn anew) go
+    // back to the system as soon as they are let go: a fixed threshold stops glibc from
+    // raising it after the first such free and serving the next ones from a heap it keeps.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
     // SDL's first subsystem connects to the desktop's session bus (input methods, the screen
     // saver), loading and looking up its library. It goes first: the system's loader serves one
