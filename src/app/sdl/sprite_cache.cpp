@@ -73,16 +73,18 @@ Coverage coverage(SDL_Surface* s) {
     return c;
 }
 
+// The pixel at x, y of a 32-bit surface.
+Uint32 pixelAt(const SDL_Surface* s, int x, int y) {
+    return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x];
+}
+
 // The colour of the `depth` outermost rows (or columns) along each edge, where it is one.
 std::array<Uint32, 4> edgeColours(SDL_Surface* s, int depth) {
-    const auto at = [s](int x, int y) {
-        return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x];
-    };
-    const auto one = [&](int x0, int y0, int x1, int y1) {
-        const Uint32 c = at(x0, y0);
+    const auto one = [s](int x0, int y0, int x1, int y1) {
+        const Uint32 c = pixelAt(s, x0, y0);
         for (int y = y0; y < y1; ++y)
             for (int x = x0; x < x1; ++x)
-                if (at(x, y) != c) return Uint32{0};
+                if (pixelAt(s, x, y) != c) return Uint32{0};
         return c;
     };
     const int rows = std::min(depth, s->h), columns = std::min(depth, s->w);
@@ -93,9 +95,7 @@ std::array<Uint32, 4> edgeColours(SDL_Surface* s, int depth) {
 // The run of opaque pixels through the middle of the middle row, grown up and down while the
 // rows above and below are opaque all along it.
 SDL_Rect solidCore(SDL_Surface* s) {
-    const auto opaque = [s](int x, int y) {
-        return (reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x] >> 24) == 0xFF;
-    };
+    const auto opaque = [s](int x, int y) { return (pixelAt(s, x, y) >> 24) == 0xFF; };
     const int cx = s->w / 2, cy = s->h / 2;
     if (s->w <= 0 || s->h <= 0 || !opaque(cx, cy)) return {0, 0, 0, 0};
     int x0 = cx, x1 = cx + 1;

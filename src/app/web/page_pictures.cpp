@@ -20,14 +20,23 @@ EM_JS(int, dressup_page_picture, (const char* path, int width, int height, void*
   return 1;
 });
 
+// Whether the page holds a decoded copy of the file at `path`, ready to be drawn.
+EM_JS(int, dressup_page_has_picture, (const char* path), {
+  var files = window.dressupFiles;
+  return files && files.hasPicture && files.hasPicture(UTF8ToString(path)) ? 1 : 0;
+});
+
 namespace app {
 
 SDL_Surface* PagePicture(const std::string& folder, const std::string& name, int width, int height) {
     // A recoloured item is made from the file's text by the program: the page has only the file.
     if (!ItemDetails::Split(name).colour.empty()) return nullptr;
+    // Asked first: most pictures are the program's to draw, and a surface is a screenful of
+    // memory set to zero.
+    const std::string path = folder + "/" + name + ".svg";
+    if (!dressup_page_has_picture(path.c_str())) return nullptr;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) return nullptr;
-    const std::string path = folder + "/" + name + ".svg";
     if (surface->pitch != width * 4 || !dressup_page_picture(path.c_str(), width, height, surface->pixels)) {
         SDL_FreeSurface(surface);
         return nullptr;

@@ -270,6 +270,7 @@
       firstFiles = [];
     },
     drawPicture: drawPicture,
+    hasPicture: function (path) { return !!pictures[path]; },
     installed: function (name) { return !!installed[name]; },
     received: function (name) { return progress[name] || 0; },
     onArrived: null,
