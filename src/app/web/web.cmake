@@ -55,7 +55,7 @@ function(dressup_web_program target)
   set(web_dir "${CMAKE_CURRENT_SOURCE_DIR}/src/app/web")
   set_target_properties(${target} PROPERTIES SUFFIX ".js")
   target_link_options(${target} PRIVATE
-    -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432 -sFORCE_FILESYSTEM=1 -lidbfs.js
+    -sENVIRONMENT=web -sGL_PREINITIALIZED_CONTEXT=1 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432 -sFORCE_FILESYSTEM=1 -lidbfs.js
     "-sEXPORTED_RUNTIME_METHODS=[\"FS\",\"ccall\",\"UTF8ToString\",\"addRunDependency\",\"removeRunDependency\"]"
     "--pre-js=${web_dir}/pre.js")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${web_dir}/pre.js")

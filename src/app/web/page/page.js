@@ -335,6 +335,31 @@
     });
   }
 
+  // The page makes the game's drawing context itself. On a first visit it is made once the
+  // program's bytes are in, while the compiling ends away from the page's thread, so that the
+  // time the browser's graphics process takes to set one up is not waited for afterwards.
+  // (Made sooner, it holds up the page's thread, which hands the bytes on to the compiler.)
+  // The game's renderer draws with it as it is (WebGL 1, as SDL's renderer asks for). It
+  // draws only in two dimensions, so it has no depth or stencil buffer to clear each frame;
+  // nothing of the page behind the canvas shows through it, so it is opaque. Without WebGL
+  // (refused, or none in this browser) the game draws in software instead.
+  var CONTEXT = { alpha: false, depth: false, stencil: false, antialias: false, premultipliedAlpha: true,
+    preserveDrawingBuffer: false, powerPreference: 'default', failIfMajorPerformanceCaveat: false };
+  var contextMade = false;
+  function makeDrawingContext() {
+    if (contextMade) return;
+    contextMade = true;
+    var context = null;
+    try { context = document.getElementById('canvas').getContext('webgl', CONTEXT); } catch (e) { /* none */ }
+    if (!context) return;
+    // The game's graphics layer turns on every extension the context offers as it starts,
+    // each a round trip to the graphics process; turned on now, they are there when it asks.
+    (context.getSupportedExtensions() || []).forEach(function (name) {
+      if (name.indexOf('lose_context') < 0 && name.indexOf('debug') < 0) context.getExtension(name);
+    });
+    window.Module.preinitializedWebGLContext = context;
+  }
+
   // The program compiles while it downloads (served as application/wasm, by the server and by
   // the worker, so that the browser can also keep its compiled code); a copy of its bytes
   // fills the bar and goes into the build's cache for the worker. On a later visit the worker
@@ -353,6 +378,8 @@
       var bytes = files.read(response.clone(), function (n) { progress('dressup.wasm', n); });
       // The first screen's pictures are decoded while the program compiles (files.js).
       Promise.all([bytes, startFiles]).then(files.decodeStartPictures, function () {});
+      // On the first visit the page's thread reads the program's bytes; the context comes after.
+      bytes.then(makeDrawingContext, function () {});
       var fromBytes = function () { return bytes.then(function (b) { return WebAssembly.compile(b); }); };
       var compiled = typeof WebAssembly.compileStreaming === 'function'
         ? WebAssembly.compileStreaming(response).catch(fromBytes) : fromBytes();
@@ -376,6 +403,7 @@
     canvas: document.getElementById('canvas'),
     instantiateWasm: function (imports, done) {
       program.then(function (got) {
+        makeDrawingContext();
         return WebAssembly.instantiate(got[0], imports).then(function (instance) { done(instance, got[0]); });
       }).catch(function (err) { showMessage('The game could not start: ' + err.message); });
       return {};
