@@ -146,26 +146,71 @@ describe('the page on a phone', () => {
   before(async () => { browser = await startBrowser(); });
   after(async () => { await browser?.close(); });
 
-  test('a frame drawn whole goes straight to the screen and shows, pixel for pixel, what a frame drawn over the kept picture shows', async () => {
-    const context = await browser.createBrowserContext();
-    const page = await openGame(context, server.url + '?scene=CasualLook', { viewport: tallPhone });
-    await play(page, [...intoStudio, 'tap dressScroller/Item1', 'wait 0.6']);
-    // In one turn of the page, so that no step comes between; the pictures that were resizing
-    // settle first, as they do over a few frames.
-    const result = await page.evaluate(() => {
-      const n = Module.canvas.width * Module.canvas.height;
-      const read = (whole) => new Uint32Array(Module.HEAPU8.buffer, Module.ccall('dressup_draw_and_read', 'number', ['number'], [whole]), n).slice();
-      for (let i = 0; i < 15; i++) read(0);
-      const kept = read(0);
-      const straight = read(1);
-      let differing = 0;
-      for (let i = 0; i < n; i++) differing += kept[i] !== straight[i];
-      return { differing, colours: new Set(straight).size };
+  // What a frame drawn in parts over what the canvas kept shows, against the same frame drawn
+  // whole, pixel for pixel: after frames stepped and drawn in one turn of the page across a
+  // category's slide (stopped halfway and at its end), after the browser's own frames of a slide
+  // (the canvas keeps its pixels from one to the next), and after the page was resized.
+  const keptCases = [
+    { name: 'a slide drawn in parts, step by step', slide: 'steps' },
+    { name: 'a slide over the browser\'s own frames', slide: 'frames' },
+    { name: 'a resized page', slide: 'frames', resize: { ...tallPhone, height: 700 } },
+  ];
+  for (const c of keptCases) {
+    test(`a frame drawn in parts over the kept canvas shows, pixel for pixel, what a whole frame shows: ${c.name}`, async () => {
+      const context = await browser.createBrowserContext();
+      const page = await openGame(context, server.url + '?scene=CasualLook', { viewport: tallPhone });
+      await play(page, [...intoStudio, 'tap dressScroller/Item1', 'wait 0.6']);
+      const drawnBefore = await page.evaluate(() => Module._dressup_frames_drawn());
+      // The model moves to the category's view for about half a second.
+      await play(page, 'tap CatagoryImage8');
+      const shares = [];
+      const compare = () => page.evaluate(() => {
+        const n = Module.canvas.width * Module.canvas.height;
+        // The heap is looked at after the call, which may grow it.
+        const read = (whole) => {
+          const at = Module.ccall('dressup_draw_and_read', 'number', ['number'], [whole]);
+          return new Uint32Array(Module.HEAPU8.buffer, at, n).slice();
+        };
+        // In one turn of the page, no step between; the pictures that were resizing settle
+        // first, as they do over a few frames.
+        for (let i = 0; i < 15; i++) read(0);
+        const kept = read(0);
+        const straight = read(1);
+        let differing = 0;
+        for (let i = 0; i < n; i++) differing += kept[i] !== straight[i];
+        return { differing, colours: new Set(straight).size };
+      });
+      const results = [];
+      if (c.slide === 'steps') {
+        for (const frames of [12, 40]) {
+          shares.push(...await page.evaluate((k) => Array.from({ length: k }, () => JSON.parse(
+            Module.ccall('dressup_time_frames', 'string', ['number', 'number'], [1, 0]))).filter((r) => r.drawn).map((r) => r.share), frames));
+          results.push(await compare());
+        }
+        assert.ok(shares.some((s) => s > 0 && s < 0.6), `frames of the slide drawn in parts: shares ${shares.map((s) => s.toFixed(2))}`);
+      } else {
+        if (c.resize) await page.setViewport(c.resize);
+        // A second of the browser's frames: the slide ends, and the page draws what it changed.
+        await page.evaluate(() => new Promise((done) => {
+          let left = 60;
+          const next = () => (--left ? requestAnimationFrame(next) : done());
+          requestAnimationFrame(next);
+        }));
+        const drawn = await page.evaluate(() => Module._dressup_frames_drawn());
+        assert.ok(drawn - drawnBefore >= 10, `the page drew ${drawn - drawnBefore} frames of the slide`);
+        if (c.resize) {
+          const size = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+          assert.deepEqual(size, [1170, 2100], 'the canvas follows the page');
+        }
+        results.push(await compare());
+      }
+      for (const result of results) {
+        assert.ok(result.colours > 1000, `the frame holds ${result.colours} colours: not the studio`);
+        assert.equal(result.differing, 0, 'pixels that differ between the two ways of drawing');
+      }
+      await context.close();
     });
-    assert.ok(result.colours > 1000, `the frame holds ${result.colours} colours: not the studio`);
-    assert.equal(result.differing, 0, 'pixels that differ between the two ways of drawing');
-    await context.close();
-  });
+  }
 
   test('a tap on a text field brings up a real text box over it; typing, composed text too, reaches the field; Enter ends it', async () => {
     const context = await browser.createBrowserContext();

@@ -116,6 +116,7 @@ void FrameDrawer::Draw() {
     }
     overlaid_ = overlay && overlay(painter_, box);
     if (overlaid_) shown_.assign(1, whole);
+    if (!shown_.empty()) ++framesDrawn_;
     // A new scene lets go of what the last one showed and this one does not.
     const engine::Scene& scene = engine::SceneManager::GetActiveScene();
     if (scene.name() != shownScene_) {

@@ -33,13 +33,15 @@ public:
     // the picture.
     void KeepPicture(bool keep);
     // The output keeps its pixels from one frame to the next (a back buffer that is never
-    // swapped): what changed is drawn again straight on it. While the overlay lies on it the
+    // swapped, a page's canvas made to keep them): what changed is drawn again straight on it. While the overlay lies on it the
     // picture is kept in the texture and copied out whole, as KeepPicture does.
     void KeepScreen(bool keep);
     // The next frame is drawn whole (the kept picture was lost).
     void ForgetPicture() { damage_.Forget(); }
     // The boxes of the output that the last Draw changed (the whole output, or none).
     const std::vector<PixelBox>& shown() const { return shown_; }
+    // How many Draws so far changed what the output shows.
+    long framesDrawn() const { return framesDrawn_; }
     // Writes what the renderer holds now as a PNG.
     bool SavePng(const std::string& file, std::string& error);
 
@@ -71,6 +73,7 @@ private:
     // Whether the overlay drew over the last frame (the output holds more than the picture).
     bool overlaid_ = false;
     std::vector<PixelBox> shown_;
+    long framesDrawn_ = 0;
     SDL_Texture* picture_ = nullptr;
     int pictureW_ = 0, pictureH_ = 0;
     FrameDamage damage_;

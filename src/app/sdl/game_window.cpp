@@ -7,6 +7,10 @@
 #include <thread>
 #include <utility>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5.h>
+#endif
+
 #include "app/advert_cover.h"
 #include "app/asset_folder.h"
 #include "app/sdl/window_manager_probe.h"
@@ -25,6 +29,20 @@ bool haveDisplay() {
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     return (x && *x) || (wayland && *wayland) || (driver && *driver);
+}
+
+// Whether what is drawn stays on the output from one frame to the next without being shown
+// again: a page's canvas whose context was made to keep its pixels (the browser shows the
+// whole canvas at each frame drawn on it, whatever part changed).
+bool canvasKeepsPixels() {
+#ifdef __EMSCRIPTEN__
+    EmscriptenWebGLContextAttributes made{};
+    const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_get_current_context();
+    return context && emscripten_webgl_get_context_attributes(context, &made) == EMSCRIPTEN_RESULT_SUCCESS &&
+           made.preserveDrawingBuffer;
+#else
+    return false;
+#endif
 }
 }  // namespace
 
@@ -222,10 +240,7 @@ void GameWindow::HandleEvent(const SDL_Event& e) {
         case SDL_KEYDOWN: HandleKey(e.key); break;
         // Textures drawn into may lose their pixels: the kept picture is drawn whole again.
         case SDL_RENDER_TARGETS_RESET:
-        case SDL_RENDER_DEVICE_RESET:
-            drawer_->ForgetPicture();
-            redraw_ = true;
-            break;
+        case SDL_RENDER_DEVICE_RESET: PictureLost(); break;
         case SDL_TEXTINPUT: entry_.Type(e.text.text); break;
         default: nav_.HandleController(e); break;
     }
@@ -287,6 +302,11 @@ bool GameWindow::WaitEvents(double seconds) {
         HandleEvent(e);
     }
     return PumpEvents();
+}
+
+void GameWindow::PictureLost() {
+    drawer_->ForgetPicture();
+    redraw_ = true;
 }
 
 bool GameWindow::TakeInput() { return std::exchange(input_, false); }
@@ -383,7 +403,7 @@ void GameWindow::Present() {
         const bool software = SDL_GetRendererInfo(renderer_, &info) == 0 && std::string_view(info.name ? info.name : "") == "software";
         drawer_->KeepPicture(!software);
         partial_ = software ? nullptr : PartialPresent::Find(window_, renderer_);
-        drawer_->KeepScreen(partial_ != nullptr);
+        drawer_->KeepScreen(partial_ != nullptr || (!software && canvasKeepsPixels()));
     }
     presented_ = true;
     if (std::getenv("DRESSUP_TRACE_PRESENT")) std::fprintf(stderr, "present %.3f\n", SDL_GetTicks() / 1000.0);

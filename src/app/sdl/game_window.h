@@ -46,6 +46,9 @@ public:
     // Whether the window's picture was lost or changed shape since the last call, so that the
     // next frame must be drawn whatever the game shows.
     bool TakeRedraw();
+    // What the output holds was lost (its textures, or the page's canvas reset): the next
+    // frame is drawn whole, whatever the game shows.
+    void PictureLost();
     // One step of the game of `seconds`, with sound and device settings.
     void Step(double seconds);
     // Draws the current frame and shows it.

@@ -27,14 +27,21 @@ GameWindow* shown = nullptr;
 int frameRate = 60;
 std::string answer;
 
+// One step of the game at the script's rate, as a frame of a script takes it; false once the
+// game ended.
+bool stepOnce() {
+    if (!shown->PumpEvents()) return false;
+    shown->Step(1.0 / frameRate);
+    CloseAdvertWhenDone();
+    return true;
+}
+
 // The frames of a script are game steps only, as headless: the browser's next frame draws
 // where they got to.
 class PageScriptHost : public engine::ScriptHost {
 public:
     void RunFrames(long count) override {
-        for (long i = 0; i < count && shown->PumpEvents(); ++i) {
-            shown->Step(1.0 / frameRate);
-            CloseAdvertWhenDone();
+        for (long i = 0; i < count && stepOnce(); ++i) {
         }
     }
     int fps() const override { return frameRate; }
@@ -109,23 +116,62 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* dressup_focus_ring() {
     return app::answer.c_str();
 }
 
-// Milliseconds per drawn frame over `count` whole draws of the current scene, each finished by
-// the graphics device (one pixel read back) before the next.
-extern "C" EMSCRIPTEN_KEEPALIVE double dressup_time_draws(int count) {
-    if (!app::shown || count <= 0) return -1.0;
+namespace {
+// Draws the current scene (whole, or as the page draws a frame) and waits until the graphics
+// device has finished it, one pixel read back: milliseconds taken.
+double drawAndFinish(bool whole) {
     SDL_Renderer* renderer = SDL_GetRenderer(app::shown->window());
     Uint32 pixel = 0;
     const SDL_Rect one{0, 0, 1, 1};
+    const double start = emscripten_get_now();
+    if (whole) app::shown->drawer().ForgetPicture();
     app::shown->drawer().Draw();
     SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
-    const double start = emscripten_get_now();
-    for (int i = 0; i < count; ++i) {
-        // Each drawn whole, as a new screen is (the window otherwise draws only what changed).
-        app::shown->drawer().ForgetPicture();
-        app::shown->drawer().Draw();
-        SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+    return emscripten_get_now() - start;
+}
+}  // namespace
+
+// Milliseconds per drawn frame over `count` whole draws of the current scene, each finished by
+// the graphics device before the next: what a new screen costs.
+extern "C" EMSCRIPTEN_KEEPALIVE double dressup_time_draws(int count) {
+    if (!app::shown || count <= 0) return -1.0;
+    drawAndFinish(false);
+    double total = 0.0;
+    for (int i = 0; i < count; ++i) total += drawAndFinish(true);
+    return total / count;
+}
+
+// The next `count` steps of the game, each drawn as the page draws a frame (only what changed,
+// over what the output keeps; each whole with `whole`) and finished by the graphics device:
+// JSON with the milliseconds per frame that drew anything (the draw, not the step), how many
+// did, and the mean share of the screen they drew again.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* dressup_time_frames(int count, int whole) {
+    app::answer.clear();
+    if (!app::shown || count <= 0) return "";
+    drawAndFinish(false);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(SDL_GetRenderer(app::shown->window()), &w, &h);
+    double total = 0.0, share = 0.0;
+    int drawn = 0;
+    for (int i = 0; i < count && app::stepOnce(); ++i) {
+        const double ms = drawAndFinish(whole != 0);
+        const auto& boxes = app::shown->drawer().shown();
+        if (boxes.empty()) continue;
+        long area = 0;
+        for (const app::PixelBox& b : boxes) area += b.area();
+        total += ms;
+        share += static_cast<double>(area) / (static_cast<double>(w) * h);
+        ++drawn;
     }
-    return (emscripten_get_now() - start) / count;
+    app::WakePage();
+    const nlohmann::json j = {{"ms", drawn ? total / drawn : 0.0}, {"drawn", drawn}, {"share", drawn ? share / drawn : 0.0}};
+    app::answer = j.dump();
+    return app::answer.c_str();
+}
+
+// How many frames the page has drawn so far (frames that changed what the canvas shows).
+extern "C" EMSCRIPTEN_KEEPALIVE int dressup_frames_drawn() {
+    return app::shown ? static_cast<int>(app::shown->drawer().framesDrawn()) : 0;
 }
 
 // Draws the current scene, whole (`whole`) or as the page draws a frame (only what changed,
@@ -136,8 +182,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const std::uint32_t* dressup_draw_and_read(int w
     static std::vector<std::uint32_t> pixels;
     if (!app::shown) return nullptr;
     SDL_Renderer* renderer = SDL_GetRenderer(app::shown->window());
-    if (whole) app::shown->drawer().ForgetPicture();
-    app::shown->drawer().Draw();
+    drawAndFinish(whole != 0);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
     pixels.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);

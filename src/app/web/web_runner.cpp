@@ -135,8 +135,14 @@ void WakePage() {
 
 }  // namespace app
 
-// The page's own wake-up, for what reaches the page without passing SDL (a resized page).
-extern "C" EMSCRIPTEN_KEEPALIVE void dressup_wake() { app::WakePage(); }
+// The page's own wake-up, for what reaches the page without passing SDL: the canvas may have
+// lost what it kept (a resized page sets its size again, which some browsers clear it for even
+// at the same size; a graphics context given back after a loss), so the next frame is drawn
+// whole.
+extern "C" EMSCRIPTEN_KEEPALIVE void dressup_canvas_reset() {
+    if (app::page.window) app::page.window->PictureLost();
+    app::WakePage();
+}
 
 namespace app {
 
@@ -159,7 +165,10 @@ int RunWindowed(const Options& given) {
     InstallPageHooks(*page.window, o.fps);
     page.loop = std::make_unique<PacedLoop>(*page.window, o.fps, PacedLoop::Waits::Elsewhere);
     SDL_AddEventWatch(wakeForEvent, nullptr);
-    EM_ASM({ window.addEventListener('resize', function() { Module._dressup_wake(); }); });
+    EM_ASM({
+        window.addEventListener('resize', function() { Module._dressup_canvas_reset(); });
+        Module.canvas.addEventListener('webglcontextrestored', function() { Module._dressup_canvas_reset(); });
+    });
     // Frames come from the browser; main returns and the page keeps running.
     emscripten_set_main_loop(frame, 0, false);
     return 0;
