@@ -140,10 +140,15 @@ const dressing = ['dressScroller/Item1', 'CatagoryImage1', 'hairScrolleer/Item1'
   'CatagoryImage7', 'necklaceScroller/Item1'].flatMap((t) => [`tap ${t}`, 'wait 0.6']);
 const spread = (xs) => ({ median: median(xs), low: Math.min(...xs), high: Math.max(...xs) });
 
-// Milliseconds a drawn frame of the casual look's studio (mid-dressing) and of its judging take
-// on the tall phone, each drawn whole and waited for; and what the bare page pays for its one
-// full-screen picture on a canvas of the same size, in the same run, rounds taken in turn.
-async function drawnFrames(context, game, bare) {
+// Frames of the casual look on the tall phone, in the same run as the bare page's one
+// full-screen picture at that size, rounds taken in turn. As the page draws them (only what
+// changed, over what the canvas kept), each waited for (one pixel read back): the model sliding
+// to a category (about half a second after a tap) and the judging; the same frames drawn whole;
+// the studio and the judging at rest drawn whole (a new screen). And the browser's CPU (its
+// renderer and GPU process) per frame the page drew over the browser's own frames while the
+// model slides, beside the bare page's per frame of its loop, so that nothing hides in the
+// compositor.
+async function drawnFrames(context, game, bare, pid) {
   const look = await openGame(context, game.url + '?scene=CasualLook', { viewport: tallPhone });
   const size = await look.evaluate(() => [Module.canvas.width, Module.canvas.height]);
   const picture = await context.newPage();
@@ -154,21 +159,95 @@ async function drawnFrames(context, game, bare) {
   // while its own frames are timed, and not over the game's.
   await picture.evaluate(() => Module.pauseMainLoop());
   const timed = (page, call, args) => page.evaluate((c, a) => Module[c](...a), call, args);
-  const measure = async () => {
-    const ours = [], base = [];
-    for (let i = 0; i < rounds; i++) {
-      ours.push(await timed(look, '_dressup_time_draws', [30]));
-      base.push(await timed(picture, '_bare_time_draws', [30, ...size]));
-    }
-    return { ours: spread(ours), bare: spread(base) };
-  };
+  const frames = (count, whole) => look.evaluate((k, w) => JSON.parse(
+    Module.ccall('dressup_time_frames', 'string', ['number', 'number'], [k, w])), count, whole);
+  const bareRounds = [];
+  const bareTimed = async () => bareRounds.push(await timed(picture, '_bare_time_draws', [30, ...size]));
+  const tabs = ['CatagoryImage1', 'CatagoryImage8'];
   await play(look, ['wait 8', 'tap LetsStartBtn', 'wait 3', ...dressing.slice(0, 2)]);
-  const studio = await measure();
+  // Both ways of drawing see the slides both ways.
+  const slide = { parts: [], whole: [] }, studio = [];
+  for (let i = 0; i < rounds; i++) {
+    for (const way of ['parts', 'whole'])
+      for (const tab of tabs) {
+        await play(look, `tap ${tab}`);
+        slide[way].push(...await frames(40, way === 'whole' ? 1 : 0));
+      }
+    studio.push(await timed(look, '_dressup_time_draws', [30]));
+    await bareTimed();
+  }
+  // The browser's CPU per frame drawn over its own animation frames.
+  const browserFrames = (page, count) => page.evaluate((n) => new Promise((done) => {
+    let left = n;
+    const next = () => (--left ? requestAnimationFrame(next) : done());
+    requestAnimationFrame(next);
+  }), count);
+  const cpuPerFrame = async (run) => {
+    const before = browserCpuSeconds(pid);
+    const count = await run();
+    const after = browserCpuSeconds(pid);
+    return (after.renderer + after.gpu - before.renderer - before.gpu) * 1000 / count;
+  };
+  const drawnSoFar = () => look.evaluate(() => Module._dressup_frames_drawn());
+  const cpuSlides = [], cpuBare = [];
+  for (let i = 0; i < rounds; i++) {
+    cpuSlides.push(await cpuPerFrame(async () => {
+      const from = await drawnSoFar();
+      for (const tab of tabs) {
+        await play(look, `tap ${tab}`);
+        await browserFrames(look, 45);
+      }
+      return (await drawnSoFar()) - from;
+    }));
+    await look.evaluate(() => Module.pauseMainLoop());
+    await picture.evaluate(() => Module.resumeMainLoop());
+    cpuBare.push(await cpuPerFrame(async () => {
+      await browserFrames(picture, 90);
+      return 90;
+    }));
+    await picture.evaluate(() => Module.pauseMainLoop());
+    await look.evaluate(() => Module.resumeMainLoop());
+  }
   await play(look, [...dressing.slice(2), 'tap Submit', 'wait 6']);
-  const battle = await measure();
+  const battle = [];
+  for (let i = 0; i < rounds; i++) {
+    battle.push(await timed(look, '_dressup_time_draws', [30]));
+    await bareTimed();
+  }
+  // The judging goes on: a second drawn as the page draws it, the next drawn whole, and so on.
+  const judging = { parts: [], whole: [] };
+  for (let i = 0; i < 14; i++) judging[i % 2 ? 'whole' : 'parts'].push(...await frames(60, i % 2));
   await look.close();
   await picture.close();
-  return { size, studio, battle };
+  return { size, slide, judging, studio: spread(studio), battle: spread(battle), bare: spread(bareRounds),
+    cpu: { slides: spread(cpuSlides), bare: spread(cpuBare) } };
+}
+
+// The table's rows of drawn frames: milliseconds per frame as the page draws them and drawn
+// whole, beside the bare page's full-screen picture, and the browser's CPU per drawn frame.
+function drawnRows(draws) {
+  const at = `${draws.size[0]} x ${draws.size[1]} (SwiftShader, each waited for)`;
+  const bare = draws.bare.median;
+  const ms = (x) => `${x.toFixed(1)} ms`;
+  const times = (x) => `${(x / bare).toFixed(2)}x the bare page's full-screen picture (${ms(bare)}, ${draws.bare.low.toFixed(1)}-${draws.bare.high.toFixed(1)})`;
+  const sorted = (list) => list.map((f) => f.ms).sort((a, b) => a - b);
+  const framesText = (list) => {
+    if (!list.length) return 'no frame drew';
+    const xs = sorted(list);
+    const mean = xs.reduce((a, b) => a + b, 0) / xs.length;
+    const share = list.reduce((a, f) => a + f.share, 0) / list.length;
+    return `median ${ms(median(xs))}, ${times(median(xs))}; mean ${ms(mean)}, 90th percentile ${ms(xs[Math.floor(xs.length * 0.9)])}; ${xs.length} frames, ${(share * 100).toFixed(0)} % of the screen drawn a frame`;
+  };
+  const range = (x) => `${ms(x.median)} (${x.low.toFixed(1)}-${x.high.toFixed(1)}), ${times(x.median)}`;
+  return [
+    [`a studio frame while the model slides to a category, as the page draws it (what changed, over the kept canvas), at ${at}`, framesText(draws.slide.parts), 'at most 8 ms'],
+    ['the same slides, each frame drawn whole', framesText(draws.slide.whole), 'report'],
+    ['a judging frame, as the page draws it', framesText(draws.judging.parts), 'at most 8 ms'],
+    ['judging frames drawn whole (the seconds between)', framesText(draws.judging.whole), 'report'],
+    ['the studio at rest drawn whole (a new screen)', range(draws.studio), 'report'],
+    ['the judging at rest drawn whole (a new screen)', range(draws.battle), 'report'],
+    ['CPU of the renderer and GPU process per frame the page drew over the browser\'s frames while the model slides', `${ms(draws.cpu.slides.median)} (${draws.cpu.slides.low.toFixed(1)}-${draws.cpu.slides.high.toFixed(1)}); the bare page ${ms(draws.cpu.bare.median)} (${draws.cpu.bare.low.toFixed(1)}-${draws.cpu.bare.high.toFixed(1)}) per frame of its loop, ${(draws.cpu.slides.median / draws.cpu.bare.median).toFixed(2)}x`, 'report'],
+  ];
 }
 
 async function main() {
@@ -183,7 +262,8 @@ async function main() {
     const base = await startUp(browser, bare, { everything: false });
 
     const context = await browser.createBrowserContext();
-    const draws = await drawnFrames(context, game, bare);
+    const pid = browser.process().pid;
+    const draws = await drawnFrames(context, game, bare, pid);
 
     // The heap after each battle, each screen of it drawn on the way: it grows while the
     // first battle fills the caches, and no more after it.
@@ -201,7 +281,6 @@ async function main() {
     // The menu's play button pulses: drawn at the ambient rate at first, then not at all once
     // nobody has touched the page for a while (the paced loop's rest).
     const still = await openGame(context, game.url);
-    const pid = browser.process().pid;
     const cpuOver = async (seconds) => {
       const cpuBefore = browserCpuSeconds(pid);
       const wallBefore = Date.now();
@@ -225,12 +304,7 @@ async function main() {
       ['first frame at slow 4G (1.6 Mbit/s, 150 ms)', `${(ours.slow / 1000).toFixed(1)} s (bare ${(base.slow / 1000).toFixed(1)} s, ${times(ours.slow, base.slow)})`, 'at most 12 s'],
       ['first frame, cold (new profile)', `${ours.cold.toFixed(0)} ms (bare ${base.cold.toFixed(0)} ms, ${times(ours.cold, base.cold)})`, 'at most 1.5x bare'],
       ['first frame, warm (service worker; bare: HTTP cache)', `${ours.warm.toFixed(0)} ms (bare ${base.warm.toFixed(0)} ms, ${times(ours.warm, base.warm)})`, 'at most 1.5x bare'],
-      ...['studio', 'battle'].map((name) => {
-        const d = draws[name];
-        const ms = (x) => `${x.median.toFixed(1)} ms (${x.low.toFixed(1)}-${x.high.toFixed(1)})`;
-        return [`a drawn ${name} frame at ${draws.size[0]} x ${draws.size[1]} (SwiftShader, each waited for)`,
-          `${ms(d.ours)}; the bare page's full-screen picture ${ms(d.bare)}, ${(d.ours.median / d.bare.median).toFixed(2)}x bare`, 'at most 8 ms'];
-      }),
+      ...drawnRows(draws),
       [`WebAssembly heap after each of ${battles} battles`, heaps.map((h) => megabytes(h).toFixed(1)).join(' / ') + ' MB', 'flat after the first battle'],
       ['CPU of the browser, main menu, its first seconds (the button pulses)', cpuText(ambient), 'report'],
       ['CPU while the main menu sits still (at rest), its music playing', cpuText(idle), 'renderer at most 3 %'],

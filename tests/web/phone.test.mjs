@@ -160,6 +160,15 @@ describe('the page on a phone', () => {
       const context = await browser.createBrowserContext();
       const page = await openGame(context, server.url + '?scene=CasualLook', { viewport: tallPhone });
       await play(page, [...intoStudio, 'tap dressScroller/Item1', 'wait 0.6']);
+      const browserFrames = (count) => page.evaluate((n) => new Promise((done) => {
+        let left = n;
+        const next = () => (--left ? requestAnimationFrame(next) : done());
+        requestAnimationFrame(next);
+      }), count);
+      // The page draws where the script got to, then a frame drawn whole is where the kept
+      // canvas starts from.
+      await browserFrames(30);
+      await page.evaluate(() => Module.ccall('dressup_draw_and_read', 'number', ['number'], [1]));
       const drawnBefore = await page.evaluate(() => Module._dressup_frames_drawn());
       // The model moves to the category's view for about half a second.
       await play(page, 'tap CatagoryImage8');
@@ -183,19 +192,15 @@ describe('the page on a phone', () => {
       const results = [];
       if (c.slide === 'steps') {
         for (const frames of [12, 40]) {
-          shares.push(...await page.evaluate((k) => Array.from({ length: k }, () => JSON.parse(
-            Module.ccall('dressup_time_frames', 'string', ['number', 'number'], [1, 0]))).filter((r) => r.drawn).map((r) => r.share), frames));
+          shares.push(...await page.evaluate((k) => JSON.parse(
+            Module.ccall('dressup_time_frames', 'string', ['number', 'number'], [k, 0])).map((f) => f.share), frames));
           results.push(await compare());
         }
         assert.ok(shares.some((s) => s > 0 && s < 0.6), `frames of the slide drawn in parts: shares ${shares.map((s) => s.toFixed(2))}`);
       } else {
         if (c.resize) await page.setViewport(c.resize);
         // A second of the browser's frames: the slide ends, and the page draws what it changed.
-        await page.evaluate(() => new Promise((done) => {
-          let left = 60;
-          const next = () => (--left ? requestAnimationFrame(next) : done());
-          requestAnimationFrame(next);
-        }));
+        await browserFrames(60);
         const drawn = await page.evaluate(() => Module._dressup_frames_drawn());
         assert.ok(drawn - drawnBefore >= 10, `the page drew ${drawn - drawnBefore} frames of the slide`);
         if (c.resize) {

@@ -143,29 +143,25 @@ extern "C" EMSCRIPTEN_KEEPALIVE double dressup_time_draws(int count) {
 
 // The next `count` steps of the game, each drawn as the page draws a frame (only what changed,
 // over what the output keeps; each whole with `whole`) and finished by the graphics device:
-// JSON with the milliseconds per frame that drew anything (the draw, not the step), how many
-// did, and the mean share of the screen they drew again.
+// JSON, for each step that drew anything, the milliseconds of its drawing (not of the step) and
+// the share of the screen it drew again.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* dressup_time_frames(int count, int whole) {
     app::answer.clear();
     if (!app::shown || count <= 0) return "";
     drawAndFinish(false);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(SDL_GetRenderer(app::shown->window()), &w, &h);
-    double total = 0.0, share = 0.0;
-    int drawn = 0;
+    nlohmann::json frames = nlohmann::json::array();
     for (int i = 0; i < count && app::stepOnce(); ++i) {
         const double ms = drawAndFinish(whole != 0);
         const auto& boxes = app::shown->drawer().shown();
         if (boxes.empty()) continue;
         long area = 0;
         for (const app::PixelBox& b : boxes) area += b.area();
-        total += ms;
-        share += static_cast<double>(area) / (static_cast<double>(w) * h);
-        ++drawn;
+        frames.push_back({{"ms", ms}, {"share", static_cast<double>(area) / (static_cast<double>(w) * h)}});
     }
     app::WakePage();
-    const nlohmann::json j = {{"ms", drawn ? total / drawn : 0.0}, {"drawn", drawn}, {"share", drawn ? share / drawn : 0.0}};
-    app::answer = j.dump();
+    app::answer = frames.dump();
     return app::answer.c_str();
 }
 
