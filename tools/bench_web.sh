@@ -2,9 +2,9 @@
 # Builds the page and a bare SDL2 page beside it (one PNG drawn, the same emscripten and SDL2
 # libraries, tests/web/bare), then measures both in headless chromium (tests/web/bench.mjs):
 # bytes to the first frame and of the whole first visit counted at the server, the first
-# frame cold, warm and on a slow phone connection, a drawn studio and battle frame at
-# 1170 x 2532 beside the bare page's full-screen picture at that size, the heap over several
-# battles, CPU while idle.
+# frame cold, warm and on a slow phone connection, studio and judging frames at 1170 x 2532 as
+# the page draws them and drawn whole, beside the bare page's full-screen picture at that size,
+# the heap over several battles, CPU while idle.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh browser

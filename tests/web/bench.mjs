@@ -2,9 +2,10 @@
 // (tests/web/bare, built by tools/bench_web.sh with the same emscripten and libraries, served
 // the same way): bytes to the first frame and of the whole first visit, counted at the
 // server; page open to the first drawn frame cold (new profile), warm (from the service
-// worker) and on a slow phone connection; a drawn studio and battle frame at 1170 x 2532 beside
-// the bare page's one full-screen picture at that size; the WebAssembly heap after each of
-// several battles; the CPU the still main menu takes.
+// worker) and on a slow phone connection; frames of the studio and of the judging at 1170 x 2532
+// as the page draws them and drawn whole, beside the bare page's one full-screen picture at that
+// size, and the browser's CPU per drawn frame beside the bare page's; the WebAssembly heap after
+// each of several battles; the CPU the still main menu takes.
 // Prints a table and writes build/web-bench.json.
 import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';

@@ -165,10 +165,12 @@ describe('the page on a phone', () => {
         const next = () => (--left ? requestAnimationFrame(next) : done());
         requestAnimationFrame(next);
       }), count);
-      // The page draws where the script got to, then a frame drawn whole is where the kept
-      // canvas starts from.
-      await browserFrames(30);
-      await page.evaluate(() => Module.ccall('dressup_draw_and_read', 'number', ['number'], [1]));
+      // Over the browser's frames, the page draws where the script got to, then a frame drawn
+      // whole is where the kept canvas starts from.
+      if (c.slide === 'frames') {
+        await browserFrames(30);
+        await page.evaluate(() => Module.ccall('dressup_draw_and_read', 'number', ['number'], [1]));
+      }
       const drawnBefore = await page.evaluate(() => Module._dressup_frames_drawn());
       // The model moves to the category's view for about half a second.
       await play(page, 'tap CatagoryImage8');

@@ -341,10 +341,13 @@
   // (Made sooner, it holds up the page's thread, which hands the bytes on to the compiler.)
   // The game's renderer draws with it as it is (WebGL 1, as SDL's renderer asks for). It
   // draws only in two dimensions, so it has no depth or stencil buffer to clear each frame;
-  // nothing of the page behind the canvas shows through it, so it is opaque. Without WebGL
-  // (refused, or none in this browser) the game draws in software instead.
+  // nothing of the page behind the canvas shows through it, so it is opaque. It keeps its
+  // pixels from one frame to the next, so that a frame draws again only what changed (a moving
+  // model, a pulsing button) straight on it; the browser then copies the canvas once a drawn
+  // frame, cheaper than drawing it whole in a software renderer and on a phone's graphics chip
+  // alike. Without WebGL (refused, or none in this browser) the game draws in software instead.
   var CONTEXT = { alpha: false, depth: false, stencil: false, antialias: false, premultipliedAlpha: true,
-    preserveDrawingBuffer: false, powerPreference: 'default', failIfMajorPerformanceCaveat: false };
+    preserveDrawingBuffer: true, powerPreference: 'default', failIfMajorPerformanceCaveat: false };
   var contextMade = false;
   function makeDrawingContext() {
     if (contextMade) return;
