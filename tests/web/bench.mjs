@@ -191,6 +191,7 @@ async function drawnFrames(context, game, bare, pid) {
   };
   const drawnSoFar = () => look.evaluate(() => Module._dressup_frames_drawn());
   const cpuSlides = [], cpuBare = [];
+  await look.bringToFront();
   for (let i = 0; i < rounds; i++) {
     cpuSlides.push(await cpuPerFrame(async () => {
       const from = await drawnSoFar();
@@ -200,13 +201,16 @@ async function drawnFrames(context, game, bare, pid) {
       }
       return (await drawnSoFar()) - from;
     }));
+    // Only the page in front gets the browser's frames.
     await look.evaluate(() => Module.pauseMainLoop());
+    await picture.bringToFront();
     await picture.evaluate(() => Module.resumeMainLoop());
     cpuBare.push(await cpuPerFrame(async () => {
       await browserFrames(picture, 90);
       return 90;
     }));
     await picture.evaluate(() => Module.pauseMainLoop());
+    await look.bringToFront();
     await look.evaluate(() => Module.resumeMainLoop());
   }
   await play(look, [...dressing.slice(2), 'tap Submit', 'wait 6']);
