@@ -66,6 +66,21 @@ Module['dressupStorage'] = (function () {
       if (Module['onStorageCopied']) Module['onStorageCopied'](storage.copies);
     });
   };
+  // The folder's database is opened as soon as this script runs, while the program still
+  // compiles: on a first visit the browser makes it then (as IDBFS makes it, which keeps it
+  // open for the folder), so the start only reads it. A failure here is met again, and said,
+  // when the folder is read.
+  var opening = null;
+  Module['preInit'] = [].concat(Module['preInit'] || [], [function () {
+    try {
+      if (typeof indexedDB === 'undefined' || !indexedDB) return;
+    } catch (err) {
+      return;
+    }
+    opening = new Promise(function (done) {
+      try { IDBFS.getDB(folder, function () { done(); }); } catch (err) { done(); }
+    });
+  }]);
   Module['preRun'] = [].concat(Module['preRun'] || [], [function () {
     FS.mkdir(folder);
     if (typeof indexedDB === 'undefined') {
@@ -75,16 +90,19 @@ Module['dressupStorage'] = (function () {
     }
     FS.mount(IDBFS, {}, folder);
     addRunDependency('dressup-data');
-    try {
-      FS.syncfs(true, function (err) {
-        if (err) { usable = false; problem('it could not be read (' + describe(err) + ')'); }
+    var read = function () {
+      try {
+        FS.syncfs(true, function (err) {
+          if (err) { usable = false; problem('it could not be read (' + describe(err) + ')'); }
+          removeRunDependency('dressup-data');
+        });
+      } catch (err) {
+        usable = false;
+        problem('it could not be opened (' + describe(err) + ')');
         removeRunDependency('dressup-data');
-      });
-    } catch (err) {
-      usable = false;
-      problem('it could not be opened (' + describe(err) + ')');
-      removeRunDependency('dressup-data');
-    }
+      }
+    };
+    if (opening) opening.then(read); else read();
   }]);
   return storage;
 })();

@@ -45,6 +45,8 @@ add_compile_options(-fwasm-exceptions -mtail-call -Wno-deprecated-experimental-c
 set(CMAKE_C_FLAGS_RELEASE "-Oz -DNDEBUG")
 set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG")
 add_link_options(-fwasm-exceptions -mtail-call -Oz)
+# Only the fill and copy are WebAssembly's bulk-memory instructions (bulk_memory.cpp).
+set_source_files_properties("${CMAKE_CURRENT_LIST_DIR}/bulk_memory.cpp" PROPERTIES COMPILE_OPTIONS "-mbulk-memory;-fno-builtin")
 
 # In the page the art sits at /assets and the typeface where Debian keeps it: the page brings
 # them in groups (file_groups.json, packed by tools/web/assemble.py), the first screen's before

@@ -400,7 +400,13 @@
   // The program, its JavaScript and the first screen's files all come at once.
   var program = fetchProgram();
   var startFiles = files.fetchStart(startScene, function (n) { progress('files', n); });
-  program.then(function (got) { if (got[1]) files.keep('dressup.wasm', got[1], 'application/wasm'); }, downloadFailed);
+  // Its copy goes into the cache once the first frame is shown: a copy of 4 MB made on the
+  // page's thread would hold up the start.
+  var whenShown = null;
+  var shown = new Promise(function (resolve) { whenShown = resolve; });
+  program.then(function (got) {
+    if (got[1]) shown.then(function () { files.keep('dressup.wasm', got[1], 'application/wasm'); });
+  }, downloadFailed);
   startFiles.catch(downloadFailed);
   window.Module = {
     canvas: document.getElementById('canvas'),
@@ -425,6 +431,7 @@
     onFirstFrame: function () {
       loading.hidden = true;
       window.dressupFirstFrame = performance.now();
+      whenShown();
       registerWorker();
       offerSaveFile();
       offerTextEntry();
