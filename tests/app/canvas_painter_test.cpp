@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <thread>
 
 #include "app/draw_list.h"
@@ -322,6 +323,35 @@ TEST_F(CanvasPainterTest, AResizingPictureIsStretchedUntilItSettles) {
     EXPECT_NE(settled.texture, first);
     EXPECT_EQ(settled.width, 110);
     EXPECT_TRUE(settled.opaque);
+}
+
+TEST_F(CanvasPainterTest, AZoomingPictureIsDrawnAtItsFirstStepAndOnceItSettles) {
+    app::SpriteCache& sprites = canvas->drawer().sprites();
+    sprites.SetAlwaysExact(false);
+    sprites.Get("fixture/green", 100, 100);
+    for (int i = 0; i < 30; ++i) sprites.EndFrame();
+    // A zoom longer than the settling time, a new size every frame: the first step is drawn,
+    // and the rest is stretched from it (not drawn anew each time the settling time passes).
+    std::set<SDL_Texture*> drawn;
+    int size = 100;
+    for (int step = 0; step < 40; ++step) {
+        size += 3;
+        drawn.insert(sprites.Get("fixture/green", size, size).texture);
+        sprites.EndFrame();
+    }
+    EXPECT_EQ(drawn.size(), 1u);
+    // Once the size stays, the picture is drawn at it after the settling time, and kept.
+    const auto still = [&] {
+        const app::SpriteCache::Raster& r = sprites.Get("fixture/green", size, size);
+        sprites.EndFrame();
+        return r.width;
+    };
+    for (int i = 0; i < 11; ++i) EXPECT_NE(still(), size) << "frame " << i << " after the zoom";
+    for (int i = 0; i < 5; ++i) still();
+    EXPECT_EQ(still(), size);
+    // A size that jumps after a still while is drawn at once.
+    for (int i = 0; i < 30; ++i) still();
+    EXPECT_EQ(sprites.Get("fixture/green", 160, 160).width, 160);
 }
 
 TEST_F(CanvasPainterTest, BandsOfAScaledOrMirroredPictureMeetWithoutSeams) {

@@ -253,9 +253,28 @@ SpriteCache::Raster* SpriteCache::Nearest(Art& art, int w, int h) {
     return best;
 }
 
-bool SpriteCache::MustDraw(Art& art, const Raster* nearest, int w, int h) const {
+bool SpriteCache::Moving(Art& art, int w, int h) {
+    if (art.askedIn != frame_) {
+        art.askedBefore = art.askedIn == frame_ - 1 ? std::move(art.asked) : decltype(art.asked){};
+        art.asked.clear();
+        art.askedIn = frame_;
+        art.resizedBeforeThisFrame = art.lastResized;
+    }
+    const std::pair<int, int> size{w, h};
+    if (std::find(art.asked.begin(), art.asked.end(), size) == art.asked.end()) {
+        art.asked.push_back(size);
+        // A size the frame before did not ask for; a picture that comes into view is not resized.
+        if (!art.askedBefore.empty() && std::find(art.askedBefore.begin(), art.askedBefore.end(), size) == art.askedBefore.end())
+            art.lastResized = frame_;
+    }
+    // Judged by what came before this frame: the first step of a zoom after a still while is
+    // drawn at once, as a size that jumps and stays is.
+    return frame_ - art.lastDrawn < kSettleFrames || frame_ - art.resizedBeforeThisFrame < kSettleFrames;
+}
+
+bool SpriteCache::MustDraw(Art& art, const Raster* nearest, int w, int h) {
+    const bool moving = Moving(art, w, h) && !alwaysExact_;
     const bool exact = nearest && nearest->width == w && nearest->height == h;
-    const bool moving = !alwaysExact_ && frame_ - art.lastDrawn < kSettleFrames;
     return !exact && !(nearest && moving);
 }
 

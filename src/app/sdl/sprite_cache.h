@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <utility>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -78,6 +79,12 @@ private:
         SvgDocument document;
         std::vector<Raster> rasters;
         long lastDrawn = -1000;
+        // The sizes it was asked for in the frame `askedIn` and in the frame before it, and
+        // the last frame it was asked for a size the frame before did not ask for: a picture
+        // that zooms is asked for a new size every frame.
+        long askedIn = -1000;
+        std::vector<std::pair<int, int>> asked, askedBefore;
+        long lastResized = -1000, resizedBeforeThisFrame = -1000;
     };
     Art& Find(const std::string& name);
     Raster* Draw(Art& art, const std::string& name, int width, int height);
@@ -90,7 +97,10 @@ private:
     // Makes the texture of drawn pixels and keeps it (takes the surface).
     Raster* Store(Art& art, const std::string& name, SDL_Surface* surface);
     Raster* Nearest(Art& art, int width, int height);
-    bool MustDraw(Art& art, const Raster* nearest, int width, int height) const;
+    // Notes the size asked for; whether the picture is still moving (its size changed lately,
+    // or it was drawn anew lately), so that the nearest drawn size serves until it settles.
+    bool Moving(Art& art, int width, int height);
+    bool MustDraw(Art& art, const Raster* nearest, int width, int height);
     const Raster& Placeholder();
     // The raster's texture of its waiting pixels, on the renderer; false when none can be made.
     bool MakeTexture(Raster& r, const std::string& name);
