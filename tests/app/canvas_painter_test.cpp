@@ -340,6 +340,7 @@ TEST_F(CanvasPainterTest, AZoomingPictureIsDrawnAtItsFirstStepAndOnceItSettles) 
         sprites.EndFrame();
     }
     EXPECT_EQ(drawn.size(), 1u);
+    EXPECT_TRUE(sprites.stretched());
     // Once the size stays, the picture is drawn at it after the settling time, and kept.
     const auto still = [&] {
         const app::SpriteCache::Raster& r = sprites.Get("fixture/green", size, size);
@@ -352,6 +353,25 @@ TEST_F(CanvasPainterTest, AZoomingPictureIsDrawnAtItsFirstStepAndOnceItSettles) 
     // A size that jumps after a still while is drawn at once.
     for (int i = 0; i < 30; ++i) still();
     EXPECT_EQ(sprites.Get("fixture/green", 160, 160).width, 160);
+}
+
+TEST_F(CanvasPainterTest, AScreenComingToRestDrawsWhatMovedAtItsOwnSizeAtOnce) {
+    app::SpriteCache& sprites = canvas->drawer().sprites();
+    sprites.SetAlwaysExact(false);
+    for (int size = 100; size < 130; size += 3) {
+        sprites.Get("fixture/green", size, size);
+        sprites.EndFrame();
+    }
+    ASSERT_TRUE(sprites.stretched());
+    EXPECT_NE(sprites.Get("fixture/green", 130, 130).width, 130);
+    sprites.EndFrame();
+    // The frame drawn as the screen rests: exact at once, and nothing left stretched.
+    sprites.SettleNextFrame();
+    EXPECT_EQ(sprites.Get("fixture/green", 130, 130).width, 130);
+    sprites.EndFrame();
+    EXPECT_FALSE(sprites.stretched());
+    // Only that frame: a picture moving again later is stretched again.
+    EXPECT_NE(sprites.Get("fixture/green", 140, 140).width, 140);
 }
 
 TEST_F(CanvasPainterTest, BandsOfAScaledOrMirroredPictureMeetWithoutSeams) {

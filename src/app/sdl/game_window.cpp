@@ -312,6 +312,13 @@ void GameWindow::PictureLost() {
 bool GameWindow::TakeInput() { return std::exchange(input_, false); }
 bool GameWindow::TakeRedraw() { return std::exchange(redraw_, false); }
 
+bool GameWindow::PresentSettled() {
+    if (!presented_ || !drawer_->sprites().stretched()) return false;
+    drawer_->sprites().SettleNextFrame();
+    Present();
+    return true;
+}
+
 double GameWindow::displayRate() const {
     SDL_DisplayMode mode{};
     const int display = SDL_GetWindowDisplayIndex(window_);

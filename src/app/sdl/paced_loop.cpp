@@ -56,6 +56,8 @@ bool PacedLoop::Turn(double seconds, bool& stepped) {
     if (pacer_.ShouldDraw(changes, t, forced)) window_.Present();
     // A script steps at a fixed rate and never rests.
     if (seconds < 0.0) resting_ = StillAfterStep(t, changes, forced);
+    // What moved was stretched from the sizes drawn on its way; it rests at its own.
+    if (resting_) window_.PresentSettled();
     return true;
 }
 

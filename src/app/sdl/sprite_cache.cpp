@@ -273,7 +273,7 @@ bool SpriteCache::Moving(Art& art, int w, int h) {
 }
 
 bool SpriteCache::MustDraw(Art& art, const Raster* nearest, int w, int h) {
-    const bool moving = Moving(art, w, h) && !alwaysExact_;
+    const bool moving = Moving(art, w, h) && !alwaysExact_ && !settleNow_;
     const bool exact = nearest && nearest->width == w && nearest->height == h;
     return !exact && !(nearest && moving);
 }
@@ -286,6 +286,7 @@ const SpriteCache::Raster& SpriteCache::Get(const std::string& name, int w, int 
     Raster* best = Nearest(art, w, h);
     if (MustDraw(art, best, w, h)) best = Draw(art, name, w, h);
     if (!best) return Placeholder();
+    if (best->width != w || best->height != h) stretchedNow_ = true;
     best->lastUsed = frame_;
     return *best;
 }
@@ -403,6 +404,8 @@ const SpriteCache::Raster& SpriteCache::Placeholder() {
 
 void SpriteCache::EndFrame() {
     ++frame_;
+    stretched_ = std::exchange(stretchedNow_, false);
+    settleNow_ = false;
     if (frame_ % 60 == 0) Forget(kForgetFrames);
 }
 

@@ -65,6 +65,11 @@ public:
     glm::vec2 NaturalSize(const std::string& name);
     // Counts the frame and lets go of pictures not shown for a while.
     void EndFrame();
+    // Whether the last frame showed a picture stretched from another size while it moved.
+    bool stretched() const { return stretched_; }
+    // The next frame draws every picture at its exact size: the screen has come to rest, and
+    // no later frame would settle what moved.
+    void SettleNextFrame() { settleNow_ = true; }
     // Lets go of every picture not drawn in the last `unusedFrames` frames.
     void Forget(long unusedFrames);
     std::size_t textureBytes() const;
@@ -112,6 +117,8 @@ private:
     Raster placeholder_;
     long frame_ = 0;
     bool alwaysExact_ = false;
+    bool settleNow_ = false;
+    bool stretchedNow_ = false, stretched_ = false;
     bool keepPixels_ = false;
 };
 
