@@ -47,6 +47,10 @@ set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG")
 add_link_options(-fwasm-exceptions -mtail-call -Oz)
 # Only the fill and copy are WebAssembly's bulk-memory instructions (bulk_memory.cpp).
 set_source_files_properties("${CMAKE_CURRENT_LIST_DIR}/bulk_memory.cpp" PROPERTIES COMPILE_OPTIONS "-mbulk-memory;-fno-builtin")
+# The pictures' pixel scans run once for each picture drawn, the first screen's in the first
+# frame, when a first visit runs the program's baseline code (no inlining of its own): built
+# for speed, their small helpers are folded into the loops.
+set_source_files_properties("${CMAKE_SOURCE_DIR}/src/app/sdl/sprite_cache.cpp" PROPERTIES COMPILE_OPTIONS "-O2")
 
 # In the page the art sits at /assets and the typeface where Debian keeps it: the page brings
 # them in groups (file_groups.json, packed by tools/web/assemble.py), the first screen's before
