@@ -33,8 +33,9 @@ public:
     // the picture.
     void KeepPicture(bool keep);
     // The output keeps its pixels from one frame to the next (a back buffer that is never
-    // swapped, a page's canvas made to keep them): what changed is drawn again straight on it. While the overlay lies on it the
-    // picture is kept in the texture and copied out whole, as KeepPicture does.
+    // swapped, a page's canvas made to keep them): what changed is drawn again straight on it.
+    // While the overlay lies on it the picture is kept in the texture and copied out whole, as
+    // KeepPicture does.
     void KeepScreen(bool keep);
     // The next frame is drawn whole (the kept picture was lost).
     void ForgetPicture() { damage_.Forget(); }

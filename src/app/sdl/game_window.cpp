@@ -312,11 +312,10 @@ void GameWindow::PictureLost() {
 bool GameWindow::TakeInput() { return std::exchange(input_, false); }
 bool GameWindow::TakeRedraw() { return std::exchange(redraw_, false); }
 
-bool GameWindow::PresentSettled() {
-    if (!presented_ || !drawer_->sprites().stretched()) return false;
+void GameWindow::PresentSettled() {
+    if (!presented_ || !drawer_->sprites().stretched()) return;
     drawer_->sprites().SettleNextFrame();
     Present();
-    return true;
 }
 
 double GameWindow::displayRate() const {

@@ -47,8 +47,8 @@ public:
     // next frame must be drawn whatever the game shows.
     bool TakeRedraw();
     // Draws the screen once more, with every picture at its exact size, when the last frame
-    // showed one stretched while it moved; the screen is about to rest. False when not needed.
-    bool PresentSettled();
+    // showed one stretched while it moved; the screen is about to rest.
+    void PresentSettled();
     // What the output holds was lost (its textures, or the page's canvas reset): the next
     // frame is drawn whole, whatever the game shows.
     void PictureLost();

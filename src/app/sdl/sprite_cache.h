@@ -8,9 +8,9 @@
 #include <SDL.h>
 
 #include <array>
-#include <utility>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "app/svg_document.h"
