@@ -1,5 +1,6 @@
 // Drawing a small fixture scene offscreen and comparing it with the picture it should make.
 #ifdef DRESSUP_HAS_SDL
+#include <array>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -309,6 +310,44 @@ TEST_F(CanvasPainterTest, AMissingPictureShowsThePlaceholderAndIsReported) {
     const auto magenta = [](Uint32 p) { return p == 0xFFFF00FFu; };
     EXPECT_GT(CountPixels({kWidth / 2 - 50, kHeight / 2 - 50, 100, 100}, magenta), 2000);
     EXPECT_TRUE(Logged("No picture 'fixture/absent'", engine::LogLevel::Warning));
+}
+
+// What the cache finds out about each picture it draws: where its paint is, whether it covers
+// everything, the flat colours along its edges, and the solid box in its middle.
+TEST_F(CanvasPainterTest, APicturesPaintItsEdgesAndItsSolidMiddleAreFoundAsDrawn) {
+    using Raster = app::SpriteCache::Raster;
+    const Uint32 green = 0xFF00FF00u;
+    struct Case {
+        const char* name;
+        int size;
+        bool opaque;
+        SDL_Rect part;
+        std::vector<SDL_Rect> bands;
+        std::array<Uint32, 4> edges;  // top, bottom, left, right
+        SDL_Rect solidCore;
+    };
+    std::vector<SDL_Rect> steps;
+    for (int top = 0; top < 320; top += 32) steps.push_back({top < 160 ? 0 : 160, top, 160, 32});
+    const Case cases[] = {
+        {"fixture/green", 100, true, {0, 0, 100, 100}, {}, {green, green, green, green}, {0, 0, 0, 0}},
+        {"fixture/quarters", 100, true, {0, 0, 100, 100}, {}, {0, 0, 0, 0}, {0, 0, 0, 0}},
+        {"fixture/card", 100, false, {20, 20, 60, 60}, {}, {0, 0, 0, 0}, {20, 20, 60, 60}},
+        {"fixture/steps", 320, false, {0, 0, 320, 320}, steps, {0, 0, 0, 0}, {160, 160, 160, 160}},
+    };
+    const auto same = [](const SDL_Rect& a, const SDL_Rect& b) {
+        return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Raster& r = canvas->drawer().sprites().Get(c.name, c.size, c.size);
+        EXPECT_EQ(r.opaque, c.opaque);
+        EXPECT_TRUE(same(r.part, c.part)) << r.part.x << "," << r.part.y << " " << r.part.w << "x" << r.part.h;
+        ASSERT_EQ(r.bands.size(), c.bands.size());
+        for (std::size_t b = 0; b < c.bands.size(); ++b) EXPECT_TRUE(same(r.bands[b], c.bands[b])) << "band " << b;
+        EXPECT_EQ(r.edgeColours, c.edges);
+        EXPECT_TRUE(same(r.solidCore, c.solidCore))
+            << r.solidCore.x << "," << r.solidCore.y << " " << r.solidCore.w << "x" << r.solidCore.h;
+    }
 }
 
 TEST_F(CanvasPainterTest, AResizingPictureIsStretchedUntilItSettles) {

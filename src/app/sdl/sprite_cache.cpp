@@ -34,29 +34,45 @@ constexpr long kBandPixels = 96 * 1024;
 
 // Where a drawn picture has any paint, and whether it is paint all over; and the painted
 // part of each band of rows, so that a sparse picture (two earrings far apart, a figure's
-// outline) is drawn over little more than its paint.
+// outline) is drawn over little more than its paint. The pictures are 32-bit with alpha in
+// the top byte (ARGB8888, or ABGR8888 as the page draws them).
 constexpr int kBandRows = 32;
+constexpr Uint32 kAlpha = 0xFF000000u;
 struct Coverage {
     SDL_Rect painted{0, 0, 0, 0};
     bool opaque = true;
     std::vector<SDL_Rect> bands;
 };
 Coverage coverage(SDL_Surface* s) {
+    // Each row is looked at from both ends for its first and last painted pixel; only a row
+    // painted from end to end, while all before were opaque, is read whole, with nothing but
+    // an AND per pixel (a first visit runs this in the browser's baseline code, pixel by pixel).
     Coverage c;
-    int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
+    const int w = s->w;
+    int x0 = w, y0 = s->h, x1 = -1, y1 = -1;
     for (int top = 0; top < s->h; top += kBandRows) {
-        int bx0 = s->w, by0 = -1, bx1 = -1, by1 = -1;
-        for (int y = top; y < std::min(s->h, top + kBandRows); ++y) {
+        int bx0 = w, by0 = -1, bx1 = -1, by1 = -1;
+        const int bottom = top + kBandRows < s->h ? top + kBandRows : s->h;
+        for (int y = top; y < bottom; ++y) {
             const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-            for (int x = 0; x < s->w; ++x) {
-                const Uint32 alpha = row[x] >> 24;
-                if (alpha != 0xFF) c.opaque = false;
-                if (alpha == 0) continue;
-                bx0 = std::min(bx0, x);
-                bx1 = std::max(bx1, x);
-                if (by0 < 0) by0 = y;
-                by1 = y;
+            int first = 0;
+            while (first < w && !(row[first] & kAlpha)) ++first;
+            if (first == w) {
+                c.opaque = false;
+                continue;
             }
+            int last = w - 1;
+            while (!(row[last] & kAlpha)) --last;
+            if (first > 0 || last < w - 1) c.opaque = false;
+            if (c.opaque) {
+                Uint32 all = kAlpha;
+                for (int x = 0; x < w; ++x) all &= row[x];
+                c.opaque = all == kAlpha;
+            }
+            if (first < bx0) bx0 = first;
+            if (last > bx1) bx1 = last;
+            if (by0 < 0) by0 = y;
+            by1 = y;
         }
         if (bx1 < 0) continue;
         c.bands.push_back({bx0, by0, bx1 - bx0 + 1, by1 - by0 + 1});
@@ -78,14 +94,15 @@ Uint32 pixelAt(const SDL_Surface* s, int x, int y) {
     return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x];
 }
 
-// The colour of the `depth` outermost rows (or columns) along each edge, where it is one.
+// The colour (ARGB) of the `depth` outermost rows (or columns) along each edge, where it is one.
 std::array<Uint32, 4> edgeColours(SDL_Surface* s, int depth) {
-    const auto one = [s](int x0, int y0, int x1, int y1) {
+    const bool swapped = s->format->format == SDL_PIXELFORMAT_ABGR8888;
+    const auto one = [s, swapped](int x0, int y0, int x1, int y1) {
         const Uint32 c = pixelAt(s, x0, y0);
         for (int y = y0; y < y1; ++y)
             for (int x = x0; x < x1; ++x)
                 if (pixelAt(s, x, y) != c) return Uint32{0};
-        return c;
+        return swapped ? (c & 0xFF00FF00u) | ((c & 0xFFu) << 16) | ((c >> 16) & 0xFFu) : c;
     };
     const int rows = std::min(depth, s->h), columns = std::min(depth, s->w);
     return {one(0, 0, s->w, rows), one(0, s->h - rows, s->w, s->h), one(0, 0, columns, s->h),
@@ -115,7 +132,7 @@ SDL_Rect solidCore(SDL_Surface* s) {
 // The painted part alone when the rest is a wide empty margin: blending skips it then.
 SDL_Surface* trimmed(SDL_Surface* s, const SDL_Rect& painted) {
     if (static_cast<long>(painted.w) * painted.h > static_cast<long>(s->w) * s->h * 9 / 10) return nullptr;
-    SDL_Surface* part = SDL_CreateRGBSurfaceWithFormat(0, painted.w, painted.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* part = SDL_CreateRGBSurfaceWithFormat(0, painted.w, painted.h, 32, s->format->format);
     if (!part) return nullptr;
     SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
     SDL_BlitSurface(s, &painted, part, nullptr);

@@ -4,19 +4,13 @@
 
 #include "core/item_details.h"
 
-// Fills `pixels` (width x height, in the renderer's order: each pixel one 32-bit word A R G B,
-// straight alpha) with the page's drawing of the file at `path`; 0 when the page has none ready.
+// Fills `pixels` (width x height, bytes R G B A with straight alpha, as the page's canvas gives
+// them) with the page's drawing of the file at `path`; 0 when the page has none ready.
 EM_JS(int, dressup_page_picture, (const char* path, int width, int height, void* pixels), {
   var files = window.dressupFiles;
   var drawn = files && files.drawPicture ? files.drawPicture(UTF8ToString(path), width, height) : null;
   if (!drawn || drawn.length !== width * height * 4) return 0;
-  // The canvas gives bytes R G B A, which as little-endian words are A B G R: red and blue trade places.
-  var from = new Uint32Array(drawn.buffer, drawn.byteOffset, width * height);
-  var to = new Uint32Array(HEAPU8.buffer, pixels, width * height);
-  for (var i = 0; i < from.length; ++i) {
-    var v = from[i];
-    to[i] = (v & 0xff00ff00) | ((v & 0xff) << 16) | ((v >>> 16) & 0xff);
-  }
+  HEAPU8.set(drawn, pixels);
   return 1;
 });
 
@@ -35,9 +29,19 @@ SDL_Surface* PagePicture(const std::string& folder, const std::string& name, int
     // memory set to zero.
     const std::string path = folder + "/" + name + ".svg";
     if (!dressup_page_has_picture(path.c_str())) return nullptr;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!surface) return nullptr;
-    if (surface->pitch != width * 4 || !dressup_page_picture(path.c_str(), width, height, surface->pixels)) {
+    // In the canvas's own byte order, which the renderer takes as it is: a copy, no reordering.
+    // Every pixel is written by the page, so the memory is not set to zero first (a screenful).
+    const std::size_t bytes = static_cast<std::size_t>(width) * height * 4;
+    void* pixels = SDL_malloc(bytes);
+    SDL_Surface* surface = pixels ? SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, width * 4,
+                                                                       SDL_PIXELFORMAT_ABGR8888)
+                                  : nullptr;
+    if (!surface) {
+        SDL_free(pixels);
+        return nullptr;
+    }
+    surface->flags &= ~SDL_PREALLOC;  // the surface owns its pixels: SDL_FreeSurface frees them
+    if (!dressup_page_picture(path.c_str(), width, height, surface->pixels)) {
         SDL_FreeSurface(surface);
         return nullptr;
     }

@@ -10,7 +10,7 @@
 namespace app {
 
 // The picture `name` (<folder>/<name>.svg, unchanged by any colour) at width x height, in the
-// renderer's pixel order, drawn by the page; null when the page has no decoded copy of it or
+// canvas's byte order (SDL_PIXELFORMAT_ABGR8888), drawn by the page; null when the page has no decoded copy of it or
 // cannot draw it so (its placement in the box is one the page does not follow), and the
 // program's own rasteriser draws it.
 SDL_Surface* PagePicture(const std::string& folder, const std::string& name, int width, int height);
