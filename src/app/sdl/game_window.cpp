@@ -83,8 +83,16 @@ std::unique_ptr<GameWindow> GameWindow::Open(std::string& error, const std::func
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     // Fingers are handled as fingers; the mouse events SDL makes from them would press twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    w->window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kStartWidth, kStartHeight,
-                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+#ifdef __EMSCRIPTEN__
+    // In the page the renderer draws with WebGL: a window made for it at once, or SDL's renderer
+    // makes the window again for it, and sets up the canvas a second time.
+    flags |= SDL_WINDOW_OPENGL;
+#endif
+    w->window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kStartWidth, kStartHeight, flags);
+    if (!w->window_ && (flags & SDL_WINDOW_OPENGL))
+        w->window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kStartWidth, kStartHeight,
+                                      flags & ~SDL_WINDOW_OPENGL);
     if (!w->window_) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;

@@ -57,12 +57,14 @@ set_source_files_properties("${CMAKE_SOURCE_DIR}/src/app/sdl/sprite_cache.cpp" P
 # the start and the rest in the background.
 set(dressup_asset_dir /assets)
 
+# The page makes the drawing context (page.js) and the program turns on none of its extensions;
+# canvas_size.js sets the canvas's size only where it changes.
 function(dressup_web_program target)
   set(web_dir "${CMAKE_CURRENT_SOURCE_DIR}/src/app/web")
   set_target_properties(${target} PROPERTIES SUFFIX ".js")
   target_link_options(${target} PRIVATE
-    -sENVIRONMENT=web -sGL_PREINITIALIZED_CONTEXT=1 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432 -sFORCE_FILESYSTEM=1 -lidbfs.js
+    -sENVIRONMENT=web -sGL_PREINITIALIZED_CONTEXT=1 -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432 -sFORCE_FILESYSTEM=1 -lidbfs.js
     "-sEXPORTED_RUNTIME_METHODS=[\"FS\",\"ccall\",\"UTF8ToString\",\"addRunDependency\",\"removeRunDependency\"]"
-    "--pre-js=${web_dir}/pre.js")
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${web_dir}/pre.js")
+    "--pre-js=${web_dir}/pre.js" "--js-library=${web_dir}/canvas_size.js")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${web_dir}/pre.js;${web_dir}/canvas_size.js")
 endfunction()

@@ -346,6 +346,8 @@
   // model, a pulsing button) straight on it; the browser then copies the canvas once a drawn
   // frame, cheaper than drawing it whole in a software renderer and on a phone's graphics chip
   // alike. Without WebGL (refused, or none in this browser) the game draws in software instead.
+  // No extension of the context is turned on: the renderer uses none, and turning on each is a
+  // round trip to the graphics process (the program is built not to turn them all on).
   var CONTEXT = { alpha: false, depth: false, stencil: false, antialias: false, premultipliedAlpha: true,
     preserveDrawingBuffer: true, powerPreference: 'default', failIfMajorPerformanceCaveat: false };
   var contextMade = false;
@@ -353,13 +355,14 @@
     if (contextMade) return;
     contextMade = true;
     var context = null;
-    try { context = document.getElementById('canvas').getContext('webgl', CONTEXT); } catch (e) { /* none */ }
+    var canvas = document.getElementById('canvas');
+    // At the size the game's window gives it, the page's in device pixels, so that its drawing
+    // buffer is made once.
+    var box = canvas.getBoundingClientRect();
+    canvas.width = Math.floor(box.width * window.devicePixelRatio);
+    canvas.height = Math.floor(box.height * window.devicePixelRatio);
+    try { context = canvas.getContext('webgl', CONTEXT); } catch (e) { /* none */ }
     if (!context) return;
-    // The game's graphics layer turns on every extension the context offers as it starts,
-    // each a round trip to the graphics process; turned on now, they are there when it asks.
-    (context.getSupportedExtensions() || []).forEach(function (name) {
-      if (name.indexOf('lose_context') < 0 && name.indexOf('debug') < 0) context.getExtension(name);
-    });
     window.Module.preinitializedWebGLContext = context;
   }
 

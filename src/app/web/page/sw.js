@@ -9,7 +9,22 @@ const VERSION = '@VERSION@';
 const CACHE = 'dressup-' + VERSION;
 const FILES = '@FILES@';   // the page and the program, what an offline start needs
 
+// What the build's cache holds is read from it by the browser itself, without starting this
+// worker for it: on a later visit the page, its scripts and the program come straight from the
+// cache while the worker would still be starting. A file not kept yet, and a request with a
+// query (a start in another scene), still pass through the worker below. Browsers without
+// static routes ask the worker for everything, as before.
+function routeFromCache(event) {
+  if (typeof event.addRoutes !== 'function' || typeof URLPattern !== 'function') return Promise.resolve();
+  const scope = new URL(self.registration.scope).pathname;
+  return Promise.resolve(event.addRoutes({
+    condition: { requestMethod: 'GET', urlPattern: new URLPattern({ pathname: scope + '*', search: '' }) },
+    source: { cacheName: CACHE },
+  })).catch((err) => console.warn('No static routes: ' + err));
+}
+
 self.addEventListener('install', (event) => {
+  event.waitUntil(routeFromCache(event));
   event.waitUntil(caches.open(CACHE).then((cache) => Promise.all(FILES.map((name) =>
     cache.match(name).then((kept) => kept || fetch(new Request(name, { cache: 'force-cache' })).then((response) => {
       if (!response.ok) throw new Error(name + ': ' + response.status);
