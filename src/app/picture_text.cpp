@@ -1,7 +1,6 @@
 #include "app/picture_text.h"
 
-#include <fstream>
-#include <sstream>
+#include <cstdio>
 
 #include "app/svg_recolour.h"
 #include "core/item_details.h"
@@ -12,11 +11,17 @@ std::optional<std::string> FileText(const std::string& folder, const std::string
     const bool safe = !name.empty() && name.find("..") == std::string::npos && name.front() != '/' &&
                       name.find('\\') == std::string::npos;
     if (!safe) return std::nullopt;
-    std::ifstream in(folder + "/" + name + ".svg", std::ios::binary);
+    // Read in large pieces straight into the text: a screen asks for a score of pictures at once,
+    // and in the page a stream's character-by-character copy was a good part of its first frame.
+    std::FILE* in = std::fopen((folder + "/" + name + ".svg").c_str(), "rb");
     if (!in) return std::nullopt;
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::string text;
+    char piece[16384];
+    for (std::size_t got; (got = std::fread(piece, 1, sizeof piece, in)) > 0;) text.append(piece, got);
+    const bool failed = std::ferror(in) != 0;
+    std::fclose(in);
+    if (failed) return std::nullopt;
+    return text;
 }
 }  // namespace
 

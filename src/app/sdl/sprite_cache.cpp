@@ -112,16 +112,22 @@ std::array<Uint32, 4> edgeColours(SDL_Surface* s, int depth) {
 // The run of opaque pixels through the middle of the middle row, grown up and down while the
 // rows above and below are opaque all along it.
 SDL_Rect solidCore(SDL_Surface* s) {
-    const auto opaque = [s](int x, int y) { return (pixelAt(s, x, y) >> 24) == 0xFF; };
+    if (s->w <= 0 || s->h <= 0) return {0, 0, 0, 0};
+    const auto row = [s](int y) {
+        return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    };
     const int cx = s->w / 2, cy = s->h / 2;
-    if (s->w <= 0 || s->h <= 0 || !opaque(cx, cy)) return {0, 0, 0, 0};
+    const Uint32* middle = row(cy);
+    if ((middle[cx] & kAlpha) != kAlpha) return {0, 0, 0, 0};
     int x0 = cx, x1 = cx + 1;
-    while (x0 > 0 && opaque(x0 - 1, cy)) --x0;
-    while (x1 < s->w && opaque(x1, cy)) ++x1;
+    while (x0 > 0 && (middle[x0 - 1] & kAlpha) == kAlpha) --x0;
+    while (x1 < s->w && (middle[x1] & kAlpha) == kAlpha) ++x1;
+    // An AND along the run, as in coverage: the first visit's baseline code calls no helper per pixel.
     const auto rowOpaque = [&](int y) {
-        for (int x = x0; x < x1; ++x)
-            if (!opaque(x, y)) return false;
-        return true;
+        const Uint32* r = row(y);
+        Uint32 all = kAlpha;
+        for (int x = x0; x < x1; ++x) all &= r[x];
+        return all == kAlpha;
     };
     int y0 = cy, y1 = cy + 1;
     while (y0 > 0 && rowOpaque(y0 - 1)) --y0;
