@@ -107,17 +107,26 @@ async function visit(browser, server, { network, warmRounds = 0, everything = fa
   return result;
 }
 
-// Cold and warm first frames and the first visit's bytes, then first frames on a slow 4G.
-async function startUp(browser, server, { everything }) {
-  const cold = [], warm = [], firstBytes = [], slow = [];
-  let whole = null;
+// Cold and warm first frames and the first visit's bytes, then first frames on a slow 4G, of
+// the game and the bare page taken in turns, round by round (each round in the other order),
+// so that a change of the machine's load meets both alike. A visit of the bare page goes
+// first, unmeasured: the browser's first drawing context starts its graphics process.
+async function startUp(browser, game, bare) {
+  await visit(browser, bare, {});
+  const empty = () => ({ cold: [], warm: [], firstBytes: [], slow: [], whole: null });
+  const got = { game: empty(), bare: empty() };
+  const servers = { game, bare };
   for (let i = 0; i < rounds; i++) {
-    const v = await visit(browser, server, { warmRounds: 3, everything: everything && i === 0 });
-    cold.push(v.cold); warm.push(v.warm); firstBytes.push(v.firstBytes);
-    if (v.visit) whole = v.visit;
+    for (const name of i % 2 ? ['bare', 'game'] : ['game', 'bare']) {
+      const v = await visit(browser, servers[name], { warmRounds: 3, everything: name === 'game' && i === 0 });
+      got[name].cold.push(v.cold); got[name].warm.push(v.warm); got[name].firstBytes.push(v.firstBytes);
+      if (v.visit) got[name].whole = v.visit;
+    }
   }
-  for (let i = 0; i < slowRounds; i++) slow.push((await visit(browser, server, { network: slow4g })).cold);
-  return { cold: median(cold), warm: median(warm), firstBytes: median(firstBytes), slow: median(slow), whole };
+  for (let i = 0; i < slowRounds; i++)
+    for (const name of ['game', 'bare']) got[name].slow.push((await visit(browser, servers[name], { network: slow4g })).cold);
+  const summed = (r) => ({ cold: median(r.cold), warm: median(r.warm), firstBytes: median(r.firstBytes), slow: median(r.slow), whole: r.whole });
+  return { ours: summed(got.game), base: summed(got.bare) };
 }
 
 // A battle of the casual look from the main menu and back, in the desktop's script language.
@@ -263,8 +272,7 @@ async function main() {
   bare.answers = path.join(folder, 'bare.jsonl');
   const browser = await startBrowser();
   try {
-    const ours = await startUp(browser, game, { everything: true });
-    const base = await startUp(browser, bare, { everything: false });
+    const { ours, base } = await startUp(browser, game, bare);
 
     const context = await browser.createBrowserContext();
     const pid = browser.process().pid;

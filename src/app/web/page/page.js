@@ -36,11 +36,12 @@
     [/^Progress is not kept in this browser's storage: (.+)\. Play goes on\.$/, 'इस ब्राउज़र में प्रगति नहीं रखी जा रही: $1। खेल चलता रहेगा।'],
     [/^(.+) of (.+)$/, '$1 / $2']
   ];
+  var browserReadsHindi = /^hi\b/.test((navigator.languages && navigator.languages[0]) || navigator.language || '');
   function readsHindi() {
     try {
       if (window.Module && Module.calledRun) return Module.ccall('dressup_reads_hindi', 'number', [], []) === 1;
     } catch (e) { /* the game is not there yet */ }
-    return /^hi\b/.test((navigator.languages && navigator.languages[0]) || navigator.language || '');
+    return browserReadsHindi;
   }
   function words(text) {
     if (!text || !readsHindi()) return text;
