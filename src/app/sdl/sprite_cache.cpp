@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <thread>
 #include <utility>
 
@@ -31,6 +32,16 @@ constexpr std::size_t kMaxRastersPerPicture = 2;
 constexpr int kMaxSide = 4096;
 // Pictures larger than this many pixels are drawn in several bands at once.
 constexpr long kBandPixels = 96 * 1024;
+
+// The threads pictures are drawn on at once. The page has one: the threads it starts run one
+// after another on it (single_thread.cpp).
+unsigned drawingThreads() {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    return 1;
+#else
+    return std::max(1u, std::thread::hardware_concurrency());
+#endif
+}
 
 // Where a drawn picture has any paint, and whether it is paint all over; and the painted
 // part of each band of rows, so that a sparse picture (two earrings far apart, a figure's
@@ -135,14 +146,67 @@ SDL_Rect solidCore(SDL_Surface* s) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-// The painted part alone when the rest is a wide empty margin: blending skips it then.
-SDL_Surface* trimmed(SDL_Surface* s, const SDL_Rect& painted) {
-    if (static_cast<long>(painted.w) * painted.h > static_cast<long>(s->w) * s->h * 9 / 10) return nullptr;
-    SDL_Surface* part = SDL_CreateRGBSurfaceWithFormat(0, painted.w, painted.h, 32, s->format->format);
-    if (!part) return nullptr;
-    SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(s, &painted, part, nullptr);
-    return part;
+// The drawn pixels to keep (takes them), and in `place` the part of the picture they hold: the
+// painted part alone when the rest is a wide empty margin (blending skips it then). The part is
+// moved to the front of the surface's own pixels, row after row: a large picture is never held
+// twice over to trim it. The pixels past the part are left as they were; partView gives the
+// part as a surface.
+SDL_Surface* compacted(SDL_Surface* s, const SDL_Rect& painted, SDL_Rect& place) {
+    const bool trim = static_cast<long>(painted.w) * painted.h <= static_cast<long>(s->w) * s->h * 9 / 10;
+    place = trim ? painted : SDL_Rect{0, 0, s->w, s->h};
+    // Each row lands at or before where it was read, after the rows still to be read.
+    auto* pixels = static_cast<Uint8*>(s->pixels);
+    for (int y = 0; y < place.h; ++y)
+        std::memmove(pixels + static_cast<std::size_t>(y) * place.w * 4,
+                     pixels + static_cast<std::size_t>(place.y + y) * s->pitch + static_cast<std::size_t>(place.x) * 4,
+                     static_cast<std::size_t>(place.w) * 4);
+    return s;
+}
+
+// The part at the front of a compacted surface's pixels, as a surface over them (the surface
+// itself when the part is all of it).
+SDL_Surface* partView(SDL_Surface* s, const SDL_Rect& place) {
+    if (place.w == s->w && place.h == s->h) return s;
+    return SDL_CreateRGBSurfaceWithFormatFrom(s->pixels, place.w, place.h, 32, place.w * 4, s->format->format);
+}
+
+// Drawn pixels in one of the two orders with alpha in the top byte, as the pixel scans read
+// them (takes the surface).
+SDL_Surface* alphaOnTop(SDL_Surface* s) {
+    const Uint32 order = s->format->format;
+    if (order == SDL_PIXELFORMAT_ARGB8888 || order == SDL_PIXELFORMAT_ABGR8888) return s;
+    SDL_Surface* reordered = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    return reordered;
+}
+
+// The rasteriser's pixels (A B G R) put in the renderer's own order (A R G B) where they are, so
+// that a copy needs no per-pixel reordering, without a second picture's worth of memory: the
+// pixels pass to a surface of that order (takes the surface).
+SDL_Surface* inRendererOrder(SDL_Surface* drawn) {
+    if (drawn->format->format == SDL_PIXELFORMAT_ARGB8888) return drawn;
+    SDL_Surface* s = drawn->format->format == SDL_PIXELFORMAT_ABGR8888 && !(drawn->flags & SDL_PREALLOC)
+                         ? SDL_CreateRGBSurfaceWithFormatFrom(drawn->pixels, drawn->w, drawn->h, 32, drawn->pitch,
+                                                              SDL_PIXELFORMAT_ARGB8888)
+                         : nullptr;
+    if (!s) {
+        s = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(drawn);
+        return s;
+    }
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + static_cast<std::size_t>(y) * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            const Uint32 v = row[x];
+            row[x] = (v & 0xFF00FF00u) | ((v & 0xFFu) << 16) | ((v >> 16) & 0xFFu);
+        }
+    }
+    // SDL frees a surface's pixels as they were allocated unless they were handed to it: the new
+    // surface frees them, the old one no more.
+    s->flags = (s->flags & ~SDL_PREALLOC) | (drawn->flags & SDL_SIMD_ALIGNED);
+    drawn->flags |= SDL_PREALLOC;
+    SDL_FreeSurface(drawn);
+    return s;
 }
 
 SDL_Surface* svgPixels(const std::string& text) {
@@ -198,10 +262,7 @@ glm::vec2 SpriteCache::NaturalSize(const std::string& name) {
 
 SDL_Surface* SpriteCache::Rasterize(const SvgDocument& document, int w, int h) {
     SDL_Surface* drawn = svgPixels(document.SizedText(w, h));
-    // In the renderer's own pixel order, so that a copy needs no per-pixel reordering.
-    SDL_Surface* surface = drawn ? SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-    if (drawn) SDL_FreeSurface(drawn);
-    return surface;
+    return drawn ? inRendererOrder(drawn) : nullptr;
 }
 
 SpriteCache::Raster* SpriteCache::Draw(Art& art, const std::string& name, int w, int h) {
@@ -210,19 +271,18 @@ SpriteCache::Raster* SpriteCache::Draw(Art& art, const std::string& name, int w,
 }
 
 SpriteCache::Raster* SpriteCache::Store(Art& art, const std::string& name, SDL_Surface* surface) {
+    if (surface) surface = alphaOnTop(surface);
     const Coverage covered = surface ? coverage(surface) : Coverage{};
-    SDL_Surface* part = surface ? trimmed(surface, covered.painted) : nullptr;
-    if (!surface) {
+    Raster r{nullptr, surface ? surface->w : 0, surface ? surface->h : 0, {}, covered.opaque, frame_, nullptr, covered.bands};
+    if (surface && !covered.opaque) r.solidCore = solidCore(surface);
+    r.waiting = surface ? compacted(surface, covered.painted, r.part) : nullptr;
+    if (!r.waiting) {
         engine::Log::Warning("Cannot draw the picture '" + name + "': " + SDL_GetError());
         art.ok = false;
         return nullptr;
     }
-    const SDL_Rect place = part ? covered.painted : SDL_Rect{0, 0, surface->w, surface->h};
-    Raster r{nullptr, surface->w, surface->h, place, covered.opaque, frame_, nullptr, covered.bands};
-    if (covered.opaque) r.edgeColours = edgeColours(surface, kEdgeRows);
-    else r.solidCore = solidCore(surface);
-    r.waiting = part ? part : surface;
-    if (part) SDL_FreeSurface(surface);
+    // An opaque picture is kept whole: its pixels are where they were.
+    if (covered.opaque) r.edgeColours = edgeColours(r.waiting, kEdgeRows);
     if (renderer_ && !MakeTexture(r, name)) {
         art.ok = false;
         return nullptr;
@@ -240,19 +300,21 @@ SpriteCache::Raster* SpriteCache::Store(Art& art, const std::string& name, SDL_S
 
 bool SpriteCache::MakeTexture(Raster& r, const std::string& name) {
     SDL_Surface* kept = std::exchange(r.waiting, nullptr);
-    r.texture = SDL_CreateTextureFromSurface(renderer_, kept);
+    SDL_Surface* part = partView(kept, r.part);
+    r.texture = part ? SDL_CreateTextureFromSurface(renderer_, part) : nullptr;
+    // The pixels kept for drawing into a picture in memory are the part's alone.
+    SDL_Surface* pixels = keepPixels_ && r.texture ? (part == kept ? kept : SDL_DuplicateSurface(part)) : nullptr;
+    if (part && part != kept) SDL_FreeSurface(part);
+    if (pixels != kept) SDL_FreeSurface(kept);
     if (!r.texture) {
         engine::Log::Warning("Cannot draw the picture '" + name + "': " + SDL_GetError());
-        SDL_FreeSurface(kept);
         return false;
     }
-    if (keepPixels_) {
+    if (pixels) {
         // Run-length coding copies the solid runs whole and skips the empty ones.
-        SDL_SetSurfaceBlendMode(kept, r.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetSurfaceRLE(kept, 1);
-        r.surface = kept;
-    } else {
-        SDL_FreeSurface(kept);
+        SDL_SetSurfaceBlendMode(pixels, r.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetSurfaceRLE(pixels, 1);
+        r.surface = pixels;
     }
     return true;
 }
@@ -323,6 +385,7 @@ void SpriteCache::Prepare(const std::vector<Wanted>& wanted) {
         std::vector<SDL_Surface*> bands;
     };
     std::vector<Job> jobs;
+    const unsigned threads = drawingThreads();
     for (const Wanted& want : wanted) {
         const int w = std::clamp(want.width, 1, kMaxSide), h = std::clamp(want.height, 1, kMaxSide);
         Art& art = Find(*want.name);
@@ -336,7 +399,7 @@ void SpriteCache::Prepare(const std::vector<Wanted>& wanted) {
         }
         // A large stretching picture is drawn in bands of rows, side by side like the others.
         const long pixels = static_cast<long>(w) * h;
-        const int bands = art.document.stretches() ? static_cast<int>(std::clamp(pixels / kBandPixels, 1L, 8L)) : 1;
+        const int bands = art.document.stretches() && threads > 1 ? static_cast<int>(std::clamp(pixels / kBandPixels, 1L, 8L)) : 1;
         const int rows = (h + bands - 1) / bands;
         jobs.push_back({&art, want.name, w, h, rows, std::vector<SDL_Surface*>(static_cast<std::size_t>((h + rows - 1) / rows))});
     }
@@ -348,22 +411,31 @@ void SpriteCache::Prepare(const std::vector<Wanted>& wanted) {
     for (Job& j : jobs)
         for (std::size_t b = 0; b < j.bands.size(); ++b) pieces.push_back({&j, b});
     if (pieces.size() < 2) return;
+    const auto draw = [](const Piece& piece) {
+        Job& j = *piece.job;
+        const int top = static_cast<int>(piece.band) * j.rowsPerBand;
+        j.bands[piece.band] = j.bands.size() == 1
+                                  ? Rasterize(j.art->document, j.w, j.h)
+                                  : RasterizeBand(j.art->document, j.w, j.h, top, std::min(j.rowsPerBand, j.h - top));
+    };
+    if (threads == 1) {
+        // One after another, each picture kept as soon as it is drawn: drawing them all first
+        // would hold every picture of the screen at once, up to a screenful of memory each.
+        for (const Piece& piece : pieces) {
+            draw(piece);
+            Job& j = *piece.job;
+            if (piece.band + 1 == j.bands.size()) Store(*j.art, *j.name, Joined(j.bands, j.w, j.h, j.rowsPerBand));
+        }
+        return;
+    }
     // Drawing vector pictures is the slow part of a new screen: spread it over the cores.
     // The workers only turn text into pixels; the textures are made here, on this thread.
-    const unsigned workers = std::min<unsigned>(static_cast<unsigned>(pieces.size()),
-                                                std::max(1u, std::thread::hardware_concurrency()));
+    const unsigned workers = std::min<unsigned>(static_cast<unsigned>(pieces.size()), threads);
     std::atomic<std::size_t> next{0};
     std::vector<std::thread> pool;
     for (unsigned i = 0; i < workers; ++i)
         pool.emplace_back([&] {
-            for (std::size_t k = next++; k < pieces.size(); k = next++) {
-                Job& j = *pieces[k].job;
-                const int top = static_cast<int>(pieces[k].band) * j.rowsPerBand;
-                j.bands[pieces[k].band] = j.bands.size() == 1
-                                              ? Rasterize(j.art->document, j.w, j.h)
-                                              : RasterizeBand(j.art->document, j.w, j.h, top,
-                                                              std::min(j.rowsPerBand, j.h - top));
-            }
+            for (std::size_t k = next++; k < pieces.size(); k = next++) draw(pieces[k]);
         });
     for (auto& t : pool) t.join();
     for (Job& j : jobs) Store(*j.art, *j.name, Joined(j.bands, j.w, j.h, j.rowsPerBand));

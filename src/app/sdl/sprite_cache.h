@@ -30,7 +30,8 @@ public:
         // The painted parts of bands of rows (picture pixels, inside `part`), when drawing
         // them alone leaves out much empty space; empty when `part` is drawn whole.
         std::vector<SDL_Rect> bands;
-        // Drawn before the cache had its renderer: the pixels the texture is made of.
+        // Drawn before the cache had its renderer: the pixels the texture is made of, those of
+        // `part` at their front (a surface of the whole picture, compacted).
         SDL_Surface* waiting = nullptr;
         // The one colour (ARGB) of the kEdgeRows rows or columns along each edge (top, bottom,
         // left, right) of an opaque picture, 0 where they are not one colour: a backdrop
