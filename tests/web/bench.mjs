@@ -23,7 +23,7 @@ const megabytes = (n) => n / 1048576;
 const slow4g = { download: 200000, upload: 93750, latency: 150 };
 const phoneView = { width: 540, height: 960, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 
-// CPU seconds of the browser and every process it started, in all and by kind: the page's
+// CPU seconds of the browser and every process it started, each with its kind: the page's
 // renderer, the GPU process, the audio service (where the sound goes to the speakers).
 function browserCpuSeconds(browserPid) {
   const tick = 100;
@@ -46,11 +46,20 @@ function browserCpuSeconds(browserPid) {
     for (let p = pid; p > 1; p = parents.get(p) ?? 0) if (p === browserPid) return true;
     return false;
   };
+  const processes = new Map();
+  for (const [pid, seconds] of cpu) if (within(pid)) processes.set(pid, { seconds, kind: kind.get(pid) });
+  return processes;
+}
+
+// The CPU seconds taken from `before` (browserCpuSeconds) to now, in all and by kind, by the
+// processes there now: one started meanwhile counts whole, one that ended meanwhile (a closed
+// page's renderer) is left out rather than taken off.
+function cpuSince(before, browserPid) {
   const sum = { all: 0, renderer: 0, gpu: 0, audio: 0, other: 0 };
-  for (const [pid, seconds] of cpu) {
-    if (!within(pid)) continue;
-    sum.all += seconds;
-    sum[kind.get(pid)] += seconds;
+  for (const [pid, now] of browserCpuSeconds(browserPid)) {
+    const taken = now.seconds - (before.get(pid)?.seconds ?? 0);
+    sum.all += taken;
+    sum[now.kind] += taken;
   }
   return sum;
 }
@@ -195,8 +204,8 @@ async function drawnFrames(context, game, bare, pid) {
   const cpuPerFrame = async (run) => {
     const before = browserCpuSeconds(pid);
     const count = await run();
-    const after = browserCpuSeconds(pid);
-    return (after.renderer + after.gpu - before.renderer - before.gpu) * 1000 / count;
+    const taken = cpuSince(before, pid);
+    return (taken.renderer + taken.gpu) * 1000 / count;
   };
   const drawnSoFar = () => look.evaluate(() => Module._dressup_frames_drawn());
   const cpuSlides = [], cpuBare = [];
@@ -298,14 +307,18 @@ async function main() {
       const cpuBefore = browserCpuSeconds(pid);
       const wallBefore = Date.now();
       await new Promise((r) => setTimeout(r, seconds * 1000));
-      const after = browserCpuSeconds(pid);
+      const taken = cpuSince(cpuBefore, pid);
       const wall = (Date.now() - wallBefore) / 1000;
-      return Object.fromEntries(Object.keys(after).map((k) => [k, (after[k] - cpuBefore[k]) / wall]));
+      return Object.fromEntries(Object.keys(taken).map((k) => [k, taken[k] / wall]));
     };
     await new Promise((r) => setTimeout(r, 1000));
     const ambient = await cpuOver(8);
     await new Promise((r) => setTimeout(r, 3000));
-    const idle = await cpuOver(10);
+    // At rest, three windows of ten seconds: the one of the middle renderer figure, so that one
+    // window the machine's other work crowded into does not make the figure.
+    const rests = [];
+    for (let i = 0; i < 3; i++) rests.push(await cpuOver(10));
+    const idle = rests.sort((a, b) => a.renderer - b.renderer)[1];
     await context.close();
 
     const times = (a, b) => `${(a / b).toFixed(2)}x bare`;
@@ -320,7 +333,7 @@ async function main() {
       ...drawnRows(draws),
       [`WebAssembly heap after each of ${battles} battles`, heaps.map((h) => megabytes(h).toFixed(1)).join(' / ') + ' MB', 'flat after the first battle'],
       ['CPU of the browser, main menu, its first seconds (the button pulses)', cpuText(ambient), 'report'],
-      ['CPU while the main menu sits still (at rest), its music playing', cpuText(idle), 'renderer at most 3 %'],
+      ['CPU while the main menu sits still (at rest), its music playing (the middle of three windows of 10 s)', cpuText(idle), 'renderer at most 3 %'],
     ];
     console.log('| figure | value | goal |\n|---|---|---|');
     for (const [name, value, goal] of rows) console.log(`| ${name} | ${value} | ${goal} |`);
