@@ -1,9 +1,10 @@
 #include "app/svg_document.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
-#include <sstream>
 
 namespace app {
 namespace {
@@ -56,14 +57,19 @@ bool SvgDocument::Parse(std::string text) {
     const auto width = findAttribute(attributes_, "width");
     const auto height = findAttribute(attributes_, "height");
     if (auto box = findAttribute(attributes_, "viewBox")) {
-        std::string values = box->value;
-        for (char& c : values)
-            if (c == ',') c = ' ';
-        std::istringstream in(values);
-        std::string x, y, w, h;
-        in >> x >> y >> w >> h;
-        origin_ = {number(x), number(y)};
-        natural_ = {number(w), number(h)};
+        // Four numbers apart by spaces or commas; one missing counts 0.
+        const std::string& values = box->value;
+        const auto apart = [](char c) { return c == ',' || std::isspace(static_cast<unsigned char>(c)); };
+        float v[4] = {};
+        std::size_t p = 0;
+        for (float& f : v) {
+            while (p < values.size() && apart(values[p])) ++p;
+            const std::size_t start = p;
+            while (p < values.size() && !apart(values[p])) ++p;
+            f = number(values.substr(start, p - start));
+        }
+        origin_ = {v[0], v[1]};
+        natural_ = {v[2], v[3]};
     } else if (width && height) {
         // The drawing keeps its own coordinates once the size changes.
         natural_ = {number(width->value), number(height->value)};
@@ -77,11 +83,17 @@ bool SvgDocument::Parse(std::string text) {
 }
 
 std::string SvgDocument::Text(int width, int height, glm::vec4 view) const {
-    std::ostringstream out;
-    out.precision(9);
-    out << head_ << " width=\"" << width << "\" height=\"" << height << "\" viewBox=\"" << view.x << ' ' << view.y << ' '
-        << view.z << ' ' << view.w << '"' << attributes_ << tail_;
-    return out.str();
+    // Formatted as a stream with nine digits would be, without a stream: a screen's pictures
+    // are each given their size this way in its first frame.
+    char size[192];
+    const int length = std::snprintf(size, sizeof size, " width=\"%d\" height=\"%d\" viewBox=\"%.9g %.9g %.9g %.9g\"",
+                                     width, height, static_cast<double>(view.x), static_cast<double>(view.y),
+                                     static_cast<double>(view.z), static_cast<double>(view.w));
+    std::string text;
+    text.reserve(head_.size() + static_cast<std::size_t>(std::max(length, 0)) + attributes_.size() + tail_.size());
+    text.append(head_).append(size, static_cast<std::size_t>(std::clamp(length, 0, static_cast<int>(sizeof size) - 1)));
+    text.append(attributes_).append(tail_);
+    return text;
 }
 
 std::string SvgDocument::SizedText(int width, int height) const {

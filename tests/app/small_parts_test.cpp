@@ -73,6 +73,16 @@ TEST(SvgDocumentTest, ABandOfAStretchingDrawingShowsItsRowsAlone) {
         << doc.BandText(50, 960, 240, 240);
 }
 
+TEST(SvgDocumentTest, AViewBoxApartByCommasAndAFractionOfItKeepTheirDigits) {
+    app::SvgDocument doc;
+    ASSERT_TRUE(doc.Parse(R"(<svg viewBox=" 0,0, 100 ,100 " preserveAspectRatio="none"><rect/></svg>)"));
+    EXPECT_EQ(doc.naturalSize(), glm::vec2(100, 100));
+    // A third of the drawing's height, as nine significant digits of a float.
+    EXPECT_NE(doc.BandText(7, 3, 1, 1).find(R"(<svg width="7" height="1" viewBox="0 33.3333321 100 33.3333321")"),
+              std::string::npos)
+        << doc.BandText(7, 3, 1, 1);
+}
+
 TEST(SvgDocumentTest, TextWithoutARootOrASizeIsRefused) {
     app::SvgDocument doc;
     EXPECT_FALSE(doc.Parse("not a picture"));
