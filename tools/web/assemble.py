@@ -121,6 +121,7 @@ def main(objects: Path, site: Path) -> None:
     sizes = {name: (site / name).stat().st_size for name in ["dressup.wasm"]}
     fill(site / "page.js", {"'@FILES@'": json.dumps(sizes), "@VERSION@": version})
     fill(site / "files.js", {"'@GROUPS@'": json.dumps(groups), "@VERSION@": version})
+    fill(site / "index.html", {"@START_PACK@": packs[0]})
     shutil.copy2(PAGE / "sw.js", site / "sw.js")
     # An offline start needs the page, the program and the first screen's files; the other
     # groups are kept as the page fetches them.
