@@ -154,6 +154,7 @@ SDL_Rect solidCore(SDL_Surface* s) {
 SDL_Surface* compacted(SDL_Surface* s, const SDL_Rect& painted, SDL_Rect& place) {
     const bool trim = static_cast<long>(painted.w) * painted.h <= static_cast<long>(s->w) * s->h * 9 / 10;
     place = trim ? painted : SDL_Rect{0, 0, s->w, s->h};
+    if (!trim) return s;
     // Each row lands at or before where it was read, after the rows still to be read.
     auto* pixels = static_cast<Uint8*>(s->pixels);
     for (int y = 0; y < place.h; ++y)
