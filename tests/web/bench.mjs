@@ -301,13 +301,18 @@ async function main() {
     await menu.close();
 
     // The menu's play button pulses: drawn at the ambient rate at first, then not at all once
-    // nobody has touched the page for a while (the paced loop's rest).
-    const still = await openGame(context, game.url);
+    // nobody has touched the page for a while (the paced loop's rest). Measured in a browser
+    // of its own, so that the renderers of the pages before (closed, still ending) and what
+    // they left behind are not counted as the menu's.
+    await context.close();
+    const quiet = await startBrowser();
+    const quietPid = quiet.process().pid;
+    await openGame(await quiet.createBrowserContext(), game.url);
     const cpuOver = async (seconds) => {
-      const cpuBefore = browserCpuSeconds(pid);
+      const cpuBefore = browserCpuSeconds(quietPid);
       const wallBefore = Date.now();
       await new Promise((r) => setTimeout(r, seconds * 1000));
-      const taken = cpuSince(cpuBefore, pid);
+      const taken = cpuSince(cpuBefore, quietPid);
       const wall = (Date.now() - wallBefore) / 1000;
       return Object.fromEntries(Object.keys(taken).map((k) => [k, taken[k] / wall]));
     };
@@ -319,7 +324,7 @@ async function main() {
     const rests = [];
     for (let i = 0; i < 3; i++) rests.push(await cpuOver(10));
     const idle = rests.sort((a, b) => a.renderer - b.renderer)[1];
-    await context.close();
+    await quiet.close();
 
     const times = (a, b) => `${(a / b).toFixed(2)}x bare`;
     const percent = (x) => `${(x * 100).toFixed(1)} %`;
