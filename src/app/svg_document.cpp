@@ -89,9 +89,10 @@ std::string SvgDocument::Text(int width, int height, glm::vec4 view) const {
     const int length = std::snprintf(size, sizeof size, " width=\"%d\" height=\"%d\" viewBox=\"%.9g %.9g %.9g %.9g\"",
                                      width, height, static_cast<double>(view.x), static_cast<double>(view.y),
                                      static_cast<double>(view.z), static_cast<double>(view.w));
+    const auto written = static_cast<std::size_t>(std::clamp(length, 0, static_cast<int>(sizeof size) - 1));
     std::string text;
-    text.reserve(head_.size() + static_cast<std::size_t>(std::max(length, 0)) + attributes_.size() + tail_.size());
-    text.append(head_).append(size, static_cast<std::size_t>(std::clamp(length, 0, static_cast<int>(sizeof size) - 1)));
+    text.reserve(head_.size() + written + attributes_.size() + tail_.size());
+    text.append(head_).append(size, written);
     text.append(attributes_).append(tail_);
     return text;
 }

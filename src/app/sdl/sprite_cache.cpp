@@ -100,6 +100,10 @@ Coverage coverage(SDL_Surface* s) {
     return c;
 }
 
+// A pixel of one of the two orders with alpha on top in the other (A B G R <-> A R G B): red
+// and blue change places.
+constexpr Uint32 redAndBlueSwapped(Uint32 v) { return (v & 0xFF00FF00u) | ((v & 0xFFu) << 16) | ((v >> 16) & 0xFFu); }
+
 // The pixel at x, y of a 32-bit surface.
 Uint32 pixelAt(const SDL_Surface* s, int x, int y) {
     return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x];
@@ -113,7 +117,7 @@ std::array<Uint32, 4> edgeColours(SDL_Surface* s, int depth) {
         for (int y = y0; y < y1; ++y)
             for (int x = x0; x < x1; ++x)
                 if (pixelAt(s, x, y) != c) return Uint32{0};
-        return swapped ? (c & 0xFF00FF00u) | ((c & 0xFFu) << 16) | ((c >> 16) & 0xFFu) : c;
+        return swapped ? redAndBlueSwapped(c) : c;
     };
     const int rows = std::min(depth, s->h), columns = std::min(depth, s->w);
     return {one(0, 0, s->w, rows), one(0, s->h - rows, s->w, s->h), one(0, 0, columns, s->h),
@@ -197,10 +201,7 @@ SDL_Surface* inRendererOrder(SDL_Surface* drawn) {
     }
     for (int y = 0; y < s->h; ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + static_cast<std::size_t>(y) * s->pitch);
-        for (int x = 0; x < s->w; ++x) {
-            const Uint32 v = row[x];
-            row[x] = (v & 0xFF00FF00u) | ((v & 0xFFu) << 16) | ((v >> 16) & 0xFFu);
-        }
+        for (int x = 0; x < s->w; ++x) row[x] = redAndBlueSwapped(row[x]);
     }
     // SDL frees a surface's pixels as they were allocated unless they were handed to it: the new
     // surface frees them, the old one no more.
